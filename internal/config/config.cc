@@ -1,0 +1,62 @@
+#include "internal/config/config.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <mutex>
+
+#include "service/config/codec.h"
+
+namespace tavren::config {
+
+ServiceSettings C;
+
+namespace {
+RemoteReader& Reader() {
+  static RemoteReader reader;
+  return reader;
+}
+}  // namespace
+
+void SetRemoteReader(RemoteReader reader) { Reader() = std::move(reader); }
+
+errors::Error Load(const std::string& path, ServiceSettings& out) {
+  Loader loader;
+  if (auto e = loader.ScanFile(path, out)) return e;
+  if (!out.App.Etcd.Endpoints.empty()) {
+    if (out.App.EtcdConfig.empty()) return errors::Newf("get etcd config err, {}", "path invalid");
+    if (!Reader()) return errors::Error::New("config load err, no etcd reader available");
+    auto docs = Reader()(out.App.Etcd, out.App.EtcdConfig);
+    if (!docs) return docs.error();
+    if (auto e = loader.Scan(path, *docs, out)) return e;
+  }
+  if (out.Service.Timeout == 0) out.Service.Timeout = 60;
+  return {};
+}
+
+void MustLoad(const std::string& path) {
+  static std::once_flag once;
+  std::call_once(once, [&] {
+    if (auto e = Load(path, C)) {
+      std::fprintf(stderr, "%s\n", e.Text().c_str());
+      std::fflush(stderr);
+      std::exit(1);
+    }
+  });
+}
+
+std::string ToPrintedJSON(const ServiceSettings& settings) { return Encode(settings).dump(1); }
+
+void PrintWithJSON() {
+  if (!C.App.PrintConfig) return;
+  std::string text;
+  try {
+    text = ToPrintedJSON(C);
+  } catch (const std::exception& e) {
+    std::cout << "[CONFIG] JSON marshal error: " << e.what() << std::endl;
+    return;
+  }
+  std::cout << text << std::endl;
+}
+
+}  // namespace tavren::config

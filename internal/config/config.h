@@ -1,0 +1,72 @@
+// The service's settings record `C`: written once by MustLoad during start-up, then only
+// read (without locks) by every task.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "service/config/loader.h"
+#include "service/config/settings.h"
+
+namespace tavren::config {
+
+struct OperationConfig {
+  std::string Schema;      // empty: "http"
+  std::string Host;        // empty: the operation service's default address
+  std::string PrivateKey;  // RSA private key (PKCS#1 PEM) signing requests
+  template <class S, class V>
+  static void Fields(S& s, V& v) {
+    v("Schema", s.Schema);
+    v("Host", s.Host);
+    v("PrivateKey", s.PrivateKey);
+  }
+};
+
+struct ServiceConfig {
+  int Timeout = 0;  // seconds; 0 becomes 60 after loading
+  bool CloseLogWithService = false;
+  bool CloseDriverInstruct = false;
+  template <class S, class V>
+  static void Fields(S& s, V& v) {
+    v("Timeout", s.Timeout);
+    v("CloseLogWithService", s.CloseLogWithService);
+    v("CloseDriverInstruct", s.CloseDriverInstruct);
+  }
+};
+
+struct ServiceSettings {
+  Config App;
+  OperationConfig Operation;
+  ServiceConfig Service;
+  template <class S, class V>
+  static void Fields(S& s, V& v) {
+    v("App", s.App);
+    v("Operation", s.Operation);
+    v("Service", s.Service);
+  }
+  // True exactly when App.RunMode is "debug".
+  bool IsDebugMode() const { return App.RunMode == "debug"; }
+};
+
+// The process-wide settings.
+extern ServiceSettings C;
+
+// Reads the documents under an etcd key prefix for the remote pass. Installed by the
+// start-up code that owns the etcd client; when none is installed and etcd endpoints are
+// configured, the remote pass fails.
+using RemoteReader = std::function<errors::Result<std::vector<Document>>(const EtcdConfig&, const std::string& prefix)>;
+void SetRemoteReader(RemoteReader reader);
+
+// Loads the settings into `C` the first time it is called; later calls do nothing. Every
+// failure prints one line to standard error and ends the process with status 1.
+void MustLoad(const std::string& path);
+// Loads into `out` without touching `C` or ending the process (for tools and tests).
+errors::Error Load(const std::string& path, ServiceSettings& out);
+
+// When App.PrintConfig is set, writes `C` as indented JSON (secrets masked) to stdout.
+void PrintWithJSON();
+// The JSON text PrintWithJSON writes.
+std::string ToPrintedJSON(const ServiceSettings& settings);
+
+}  // namespace tavren::config

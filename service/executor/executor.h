@@ -1,0 +1,45 @@
+// The shared elastic executor: runs blocking business work off the I/O threads.
+//
+// A task never waits for a free thread: when no thread is idle, a new one starts (up to
+// `max_threads`), so tasks that wait on other tasks cannot starve the pool. Threads that
+// stay idle for `idle_timeout` retire.
+//
+// Thread safety: Post may be called from any thread, including from inside a task.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace tavren {
+
+class Executor {
+ public:
+  struct Options {
+    std::size_t max_threads = 4096;
+    std::chrono::milliseconds idle_timeout = std::chrono::seconds(60);
+  };
+
+  // The process-wide executor. Never destroyed.
+  static Executor& Shared();
+
+  explicit Executor(Options options);
+  Executor() : Executor(Options{}) {}
+  // Waits for queued and running tasks, then for every thread to end.
+  ~Executor();
+  Executor(const Executor&) = delete;
+  Executor& operator=(const Executor&) = delete;
+
+  // Queues `task`. Tasks must not throw; an exception escaping a task ends the process.
+  void Post(std::function<void()> task);
+
+  std::size_t Threads() const;  // live threads
+  std::size_t Idle() const;     // threads waiting for work
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace tavren

@@ -1,0 +1,59 @@
+// A log file writer that starts a new file per period and when a size is reached.
+//
+// Files are named <base>.<YYYYMMDDhhmm> after the start of their period in local time
+// (a size rotation within one period adds ".1", ".2", ...); <base> itself is a symbolic
+// link to the current file. Old files are removed by count or by age.
+//
+// Thread safety: Write and Flush may be called from any thread (one internal lock).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "service/errors/errors.h"
+
+namespace tavren::logger {
+
+class RotatingFile {
+ public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+  struct Options {
+    std::string base;
+    std::chrono::minutes rotation_time{0};  // 0: one file per day
+    std::int64_t rotation_size = 0;         // bytes, 0: no size limit
+    std::chrono::minutes max_age{0};        // 0 with rotation_count 0: seven days
+    std::uint32_t rotation_count = 0;
+    Clock clock;                            // system_clock::now when empty
+  };
+
+  // Opens the current file. Fails on conflicting removal options or an unopenable file.
+  static errors::Result<std::unique_ptr<RotatingFile>> Open(Options options);
+  ~RotatingFile();
+
+  errors::Error Write(std::string_view line);
+  void Flush();
+  // The file currently written (for tests and diagnostics).
+  std::string CurrentPath() const;
+
+ private:
+  explicit RotatingFile(Options options) : options_(std::move(options)) {}
+  std::string PeriodName(std::chrono::system_clock::time_point now) const;
+  errors::Error Rotate(const std::string& path);  // opens `path`, relinks, removes old files
+  void RemoveOld();
+
+  Options options_;
+  mutable std::mutex mu_;
+  std::FILE* file_ = nullptr;   // guarded by mu_
+  std::string period_;          // guarded by mu_: name of the current period
+  std::string path_;            // guarded by mu_
+  int generation_ = 0;          // guarded by mu_: size rotations within the period
+  std::int64_t size_ = 0;       // guarded by mu_
+};
+
+}  // namespace tavren::logger
