@@ -1,0 +1,52 @@
+// Serving unary gRPC calls: every unary handler runs through the server's interceptor
+// chain on the shared executor, never on a gRPC thread, and its Context ends when the call
+// ends (client gone, deadline passed) or the server's unary deadline passes.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+#include <grpcpp/grpcpp.h>
+
+#include "service/context/context.h"
+
+namespace tavren::app {
+
+struct UnaryCall {
+  grpc::CallbackServerContext* server_context = nullptr;
+  std::string method;  // full method name, "/driver.DriverService/HealthCheck"
+  Context ctx;
+  const google::protobuf::Message* request = nullptr;
+  google::protobuf::Message* reply = nullptr;
+};
+
+using UnaryHandler = std::function<grpc::Status(UnaryCall&)>;
+// An interceptor: runs around `next` and may answer instead of it.
+using UnaryMiddleware = std::function<grpc::Status(UnaryCall&, const UnaryHandler& next)>;
+
+// The interceptor chain of one server, outermost first. Built before the server starts,
+// read-only afterwards.
+class UnaryChain {
+ public:
+  void Use(UnaryMiddleware middleware) { middlewares_.push_back(std::move(middleware)); }
+  void SetDeadline(std::chrono::seconds deadline) { deadline_ = deadline; }
+  std::chrono::seconds Deadline() const { return deadline_; }
+  grpc::Status Invoke(UnaryCall& call, const UnaryHandler& handler) const;
+
+ private:
+  std::vector<UnaryMiddleware> middlewares_;
+  std::chrono::seconds deadline_{0};  // 0: none
+};
+
+// Starts serving one unary call: runs `handler` through `chain` on the shared executor and
+// finishes the returned reactor with its status. Return the result from the callback
+// service method. `chain` must outlive the call.
+grpc::ServerUnaryReactor* ServeUnary(const UnaryChain& chain, grpc::CallbackServerContext* server_context,
+                                     std::string method, const google::protobuf::Message* request,
+                                     google::protobuf::Message* reply, UnaryHandler handler);
+
+}  // namespace tavren::app
