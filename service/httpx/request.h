@@ -1,0 +1,150 @@
+// The request a handler sees: what was asked (method, path, path parameters, query, headers,
+// body), the request's Context, the answer being built, and the position in the handler
+// chain.
+//
+// A Request is used by one task at a time: the handler chain runs on one executor thread.
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "service/context/context.h"
+#include "service/errors/errors.h"
+
+namespace tavren::i18n {
+class Bundle;
+}
+
+namespace tavren::httpx {
+
+class Request;
+
+// A handler or middleware. A middleware calls `r.Next()` to run the rest of the chain and may
+// act before and after it; a handler that answers calls Abort (ResJSON and ResError do).
+using HandlerFunc = std::function<void(Request&)>;
+using HandlersChain = std::vector<HandlerFunc>;
+
+// Header fields; names compared without regard to case. Order of insertion kept.
+class Headers {
+ public:
+  // The first value of `name`, empty when absent.
+  std::string Get(std::string_view name) const;
+  std::optional<std::string> Find(std::string_view name) const;
+  bool Has(std::string_view name) const { return Find(name).has_value(); }
+  // Replaces every value of `name`.
+  void Set(std::string name, std::string value);
+  void Add(std::string name, std::string value);
+  void Del(std::string_view name);
+  const std::vector<std::pair<std::string, std::string>>& All() const { return fields_; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> fields_;
+};
+
+class Request {
+ public:
+  // Parses `target` (origin form "/path?query"). Fails for a target that is not a valid
+  // origin-form URL.
+  [[nodiscard]] static errors::Result<Request> Make(std::string method, std::string_view target, Headers headers,
+                                                    std::string body, Context ctx);
+
+  Request(Request&&) = default;
+  Request& operator=(Request&&) = default;
+
+  // ---- what was asked
+  const std::string& Method() const { return method_; }
+  // The percent-decoded path.
+  const std::string& Path() const { return path_; }
+  const std::string& Target() const { return target_; }
+  // The route pattern that matched ("/driver/instance/:id"); empty for the not-found answer.
+  const std::string& FullPath() const { return full_path_; }
+  // A path parameter (":id"), empty when absent.
+  std::string Param(std::string_view name) const;
+  const std::vector<std::pair<std::string, std::string>>& Params() const { return params_; }
+  // The first value of query parameter `name`, empty when absent.
+  std::string Query(std::string_view name) const;
+  std::optional<std::string> FindQuery(std::string_view name) const;
+  std::vector<std::string> QueryValues(std::string_view name) const;
+  const std::vector<std::pair<std::string, std::string>>& QueryParams() const { return query_; }
+  std::string Header(std::string_view name) const { return headers_.Get(name); }
+  const Headers& RequestHeaders() const { return headers_; }
+  const std::string& Body() const { return body_; }
+  // "ip:port" of the peer; empty when unknown.
+  const std::string& RemoteAddress() const { return remote_; }
+  void SetRemoteAddress(std::string remote) { remote_ = std::move(remote); }
+
+  // ---- the request's Context: ends when the client goes away or the deadline passes.
+  const tavren::Context& Context() const { return ctx_; }
+  void SetContext(tavren::Context ctx) { ctx_ = std::move(ctx); }
+
+  // Translation bundle chosen by the localisation middleware (nullptr when none).
+  const std::shared_ptr<const i18n::Bundle>& Bundle() const { return bundle_; }
+  void SetBundle(std::shared_ptr<const i18n::Bundle> bundle) { bundle_ = std::move(bundle); }
+
+  // Values shared by the handlers of one request.
+  void Set(std::string key, std::any value) { values_[std::move(key)] = std::move(value); }
+  const std::any* Get(std::string_view key) const;
+
+  // ---- the answer
+  int Status() const { return status_; }
+  void SetStatus(int status) { status_ = status; }
+  Headers& ResponseHeaders() { return response_headers_; }
+  const Headers& ResponseHeaders() const { return response_headers_; }
+  void SetHeader(std::string name, std::string value) { response_headers_.Set(std::move(name), std::move(value)); }
+  // Sets status, content type and body. A later Write replaces the earlier one.
+  void Write(int status, std::string content_type, std::string body);
+  std::string& ResponseBody() { return response_body_; }
+  const std::string& ResponseBody() const { return response_body_; }
+  bool Written() const { return written_; }
+
+  // ---- the chain
+  // Runs the remaining handlers of the chain (those not yet run and not skipped by Abort).
+  void Next();
+  // No later handler of the chain runs; the ones already running finish.
+  void Abort() { index_ = kAborted; }
+  void AbortWithStatus(int status) {
+    SetStatus(status);
+    written_ = true;
+    Abort();
+  }
+  bool IsAborted() const { return index_ >= kAborted; }
+
+  // Installs the chain and runs it from the start (used by the router).
+  void Run(const HandlersChain* chain, std::string full_path,
+           std::vector<std::pair<std::string, std::string>> params);
+
+ private:
+  Request() = default;
+  static constexpr std::size_t kAborted = static_cast<std::size_t>(1) << 30;
+
+  std::string method_;
+  std::string target_;
+  std::string path_;
+  std::string full_path_;
+  std::vector<std::pair<std::string, std::string>> params_;
+  std::vector<std::pair<std::string, std::string>> query_;
+  Headers headers_;
+  std::string body_;
+  std::string remote_;
+  tavren::Context ctx_ = tavren::Context::Background();
+  std::shared_ptr<const i18n::Bundle> bundle_;
+  std::map<std::string, std::any, std::less<>> values_;
+
+  int status_ = 200;
+  Headers response_headers_;
+  std::string response_body_;
+  bool written_ = false;
+
+  const HandlersChain* chain_ = nullptr;
+  std::size_t index_ = 0;
+};
+
+}  // namespace tavren::httpx
