@@ -29,7 +29,7 @@ Error Error::WithStack(const Error& cause) {
   auto d = std::make_shared<Data>();
   d->text = cause.Text();
   d->cause = cause;
-  d->stack = std::make_shared<const Stack>(Stack::Capture(2));
+  d->stack = std::make_shared<const Stack>(Stack::Capture(1));  // from WithStack's caller on
   return Error(std::move(d));
 }
 

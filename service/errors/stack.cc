@@ -16,7 +16,7 @@ struct Stack::Frames {
 Stack Stack::Capture(int skip) {
   Stack s;
   auto f = std::make_shared<Frames>();
-  f->trace = boost::stacktrace::stacktrace(static_cast<std::size_t>(skip) + 1, static_cast<std::size_t>(-1));
+  f->trace = boost::stacktrace::stacktrace(static_cast<std::size_t>(skip) + 1, static_cast<std::size_t>(-1));  // +1: Capture itself
   s.frames_ = std::move(f);
   return s;
 }

@@ -8,7 +8,7 @@ namespace tavren::errors {
 
 class Stack {
  public:
-  // Captures the caller's stack, skipping `skip` innermost frames of the capture itself.
+  // Captures the stack of Capture's caller, leaving out `skip` further innermost frames.
   static Stack Capture(int skip = 0);
 
   // One frame per two lines:

@@ -1,0 +1,113 @@
+// The rotating log file: period names, the link, size rotation, removal by count and age.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "service/logger/rotating_file.h"
+#include "tests/support/process.h"
+
+namespace tavren::logger {
+namespace {
+namespace fs = std::filesystem;
+using std::chrono::minutes;
+
+// Local time in a fixed zone so period names are predictable.
+class RotatingFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("TZ", "Asia/Shanghai", 1);
+    ::tzset();
+  }
+  void TearDown() override {
+    ::unsetenv("TZ");
+    ::tzset();
+  }
+  static std::chrono::system_clock::time_point At(int year, int mon, int day, int hour, int min) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = mon - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = min;
+    t.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&t));
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testing::TempDir dir_;
+  std::chrono::system_clock::time_point now_;
+};
+
+TEST_F(RotatingFileTest, NamesFilesByPeriodStartAndLinksTheCurrentOne) {
+  now_ = At(2026, 3, 9, 14, 47);
+  RotatingFile::Options o;
+  o.base = dir_ / "svc.log";
+  o.rotation_time = minutes(30);
+  o.clock = [this] { return now_; };
+  auto f = RotatingFile::Open(o);
+  ASSERT_TRUE(f) << f.error().Text();
+  ASSERT_FALSE((*f)->Write("a\n"));
+  EXPECT_EQ((*f)->CurrentPath(), dir_ / "svc.log.202603091430");
+  now_ = At(2026, 3, 9, 15, 2);
+  ASSERT_FALSE((*f)->Write("b\n"));
+  (*f)->Flush();
+  EXPECT_EQ((*f)->CurrentPath(), dir_ / "svc.log.202603091500");
+  EXPECT_EQ(fs::read_symlink(dir_ / "svc.log"), "svc.log.202603091500");
+  EXPECT_EQ(testing::ReadFile(dir_ / "svc.log"), "b\n");
+  EXPECT_EQ(testing::ReadFile(dir_ / "svc.log.202603091430"), "a\n");
+}
+
+TEST_F(RotatingFileTest, DailyPeriodsStartAtLocalMidnight) {
+  now_ = At(2026, 3, 9, 7, 30);  // 23:30 UTC of the day before
+  RotatingFile::Options o;
+  o.base = dir_ / "svc.log";
+  o.clock = [this] { return now_; };
+  auto f = RotatingFile::Open(o);
+  ASSERT_TRUE(f);
+  EXPECT_EQ((*f)->CurrentPath(), dir_ / "svc.log.202603090000");
+}
+
+TEST_F(RotatingFileTest, SizeRotationAndRemovalByCount) {
+  now_ = At(2026, 3, 9, 10, 0);
+  RotatingFile::Options o;
+  o.base = dir_ / "svc.log";
+  o.rotation_time = minutes(60);
+  o.rotation_size = 10;
+  o.rotation_count = 2;
+  o.clock = [this] { return now_; };
+  auto f = RotatingFile::Open(o);
+  ASSERT_TRUE(f);
+  for (int i = 0; i < 4; ++i) ASSERT_FALSE((*f)->Write("12345678\n"));
+  (*f)->Flush();
+  // Four writes of 9 bytes with a 10-byte limit make four files; two are kept.
+  EXPECT_THAT(Files(), ::testing::ElementsAre("svc.log", "svc.log.202603091000.2", "svc.log.202603091000.3"));
+}
+
+TEST_F(RotatingFileTest, RemovalByAge) {
+  now_ = At(2026, 3, 9, 10, 0);
+  std::ofstream(dir_ / "svc.log.202603010000") << "old";
+  fs::last_write_time(dir_ / "svc.log.202603010000", fs::file_time_type::clock::now() - std::chrono::hours(24 * 8));
+  std::ofstream(dir_ / "svc.log.202603080000") << "recent";
+  std::ofstream(dir_ / "other.log.202603010000") << "not ours";
+  RotatingFile::Options o;
+  o.base = dir_ / "svc.log";
+  // Neither age nor count set: seven days.
+  auto f = RotatingFile::Open(o);
+  ASSERT_TRUE(f);
+  auto names = Files();
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains("svc.log.202603010000")));
+  EXPECT_THAT(names, ::testing::Contains("svc.log.202603080000"));
+  EXPECT_THAT(names, ::testing::Contains("other.log.202603010000"));
+}
+
+}  // namespace
+}  // namespace tavren::logger
