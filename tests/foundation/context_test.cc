@@ -1,0 +1,93 @@
+// Context: cancellation from parent to children, deadlines, wake-ups, values.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "service/context/context.h"
+
+namespace tavren {
+namespace {
+using namespace std::chrono_literals;
+
+TEST(ContextTest, CancelReachesChildrenNotParents) {
+  auto [parent, cancel_parent] = WithCancel(Context::Background());
+  auto [child, cancel_child] = WithCancel(parent);
+  auto [grandchild, cancel_grandchild] = WithTimeout(child, 1h);
+  cancel_child();
+  EXPECT_TRUE(child.Done());
+  EXPECT_TRUE(grandchild.Done());
+  EXPECT_TRUE(grandchild.Err().Is(Canceled));
+  EXPECT_FALSE(parent.Done());
+  cancel_parent();
+  EXPECT_EQ(parent.Err().Text(), "context canceled");
+}
+
+TEST(ContextTest, DeadlineEndsTheContextAndWakesWaiters) {
+  auto [ctx, cancel] = WithTimeout(Context::Background(), 50ms);
+  std::atomic<bool> called{false};
+  auto reg = ctx.OnDone([&] { called = true; });
+  EXPECT_TRUE(ctx.WaitFor(5s));
+  EXPECT_TRUE(ctx.Err().Is(DeadlineExceeded));
+  EXPECT_EQ(ctx.Err().Text(), "context deadline exceeded");
+  EXPECT_TRUE(called);
+  cancel();  // after the end: no effect
+  EXPECT_TRUE(ctx.Err().Is(DeadlineExceeded));
+}
+
+TEST(ContextTest, ChildDeadlineNeverLaterThanParent) {
+  auto [parent, c1] = WithTimeout(Context::Background(), 1s);
+  auto [child, c2] = WithTimeout(parent, 1h);
+  ASSERT_TRUE(child.Deadline());
+  EXPECT_EQ(*child.Deadline(), *parent.Deadline());
+  auto [past, c3] = WithDeadline(Context::Background(), Context::Clock::now() - 1s);
+  EXPECT_TRUE(past.Done());
+}
+
+TEST(ContextTest, OnDoneRunsAtOnceWhenEndedAndNotAfterRelease) {
+  auto [ctx, cancel] = WithCancel(Context::Background());
+  int runs = 0;
+  {
+    auto reg = ctx.OnDone([&] { ++runs; });
+  }  // released before the end
+  cancel();
+  EXPECT_EQ(runs, 0);
+  auto reg = ctx.OnDone([&] { ++runs; });
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(ContextTest, CancelFromAnotherThreadWakesWait) {
+  auto [ctx, cancel] = WithCancel(Context::Background());
+  std::thread t([cancel = cancel] {
+    std::this_thread::sleep_for(20ms);
+    cancel();
+  });
+  ctx.Wait();
+  EXPECT_TRUE(ctx.Done());
+  t.join();
+}
+
+TEST(ContextTest, ValuesAreInheritedAndShadowed) {
+  Context a = Context::Background().WithValue("trace_id", "t1").WithValue("tag", "x");
+  auto [b, cancel] = WithCancel(a);
+  Context c = b.WithValue("tag", "y");
+  EXPECT_EQ(c.Value(kTraceID), "t1");
+  EXPECT_EQ(c.Value(kTag), "y");
+  EXPECT_EQ(a.Value(kTag), "x");
+  EXPECT_EQ(a.Value(kUserID), "");
+  cancel();
+  EXPECT_TRUE(c.Done());  // values-only children share the parent's end
+}
+
+TEST(ContextTest, ManyShortLivedChildrenOfALongLivedParent) {
+  auto [parent, cancel] = WithCancel(Context::Background());
+  for (int i = 0; i < 10000; ++i) {
+    auto [child, c] = WithTimeout(parent, 1h);
+    c();
+  }
+  cancel();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace tavren
