@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite (the command CI runs).
+#
+#   scripts/test.sh              RelWithDebInfo build in build/ci, all tests
+#   scripts/test.sh --sanitize   the same under AddressSanitizer + UBSan in build/asan
+#
+# Tests start their own Redis, etcd, PostgreSQL and MariaDB servers on free loopback ports.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build/ci
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  build_dir=build/asan
+  cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address,undefined)
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+
+bash scripts/install-deps.sh
+jobs=$(nproc)
+cmake -S . -B "$build_dir" -G Ninja "${cmake_args[@]}"
+ninja -C "$build_dir" -j"$jobs"
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j"$jobs"
