@@ -96,6 +96,7 @@ class Router {
   struct Table;
 
  private:
+  friend class RouterGroup;
   std::unique_ptr<Table> table_;
 };
 
