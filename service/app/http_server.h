@@ -65,6 +65,8 @@ class HttpServer {
 
   // The router requests are served by (for tests and diagnostics).
   httpx::Router& Router();
+  // True on one of the server's I/O threads (handlers never run there).
+  bool OnIoThread() const;
 
   struct Impl;
 
