@@ -20,6 +20,13 @@ packages=(
   wrk curl procps
 )
 
+# PostgreSQL and MariaDB refuse to run as root: tests started as root run them as this
+# unprivileged account (needs the passwd package's useradd, present on every Debian).
+if ! id -u tavren-test >/dev/null 2>&1; then
+  if [ "$(id -u)" -eq 0 ]; then useradd --system --no-create-home --shell /usr/sbin/nologin tavren-test
+  else sudo useradd --system --no-create-home --shell /usr/sbin/nologin tavren-test; fi
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,641 @@
+#include "service/sqlstore/query.h"
+
+#include <array>
+#include <cmath>
+
+namespace tavren::sqlstore {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::uint64_t kTimeSubtype = 0x54;  // 'T'
+
+errors::Error NameError(std::string_view name) {
+  return errors::NewResponseWithField(400, std::string(name), 100030001, json::object(),
+                                      fmt::format("字段名不合法: {}", name));
+}
+
+std::optional<std::int64_t> IntOf(const json& v) {
+  if (v.is_number_integer()) return v.get<std::int64_t>();
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 9.2e18) return static_cast<std::int64_t>(d);
+  }
+  return std::nullopt;
+}
+
+// A number in plain decimal form (whole doubles without a fraction).
+std::string NumberText(const json& v) {
+  if (auto i = IntOf(v)) return std::to_string(*i);
+  return v.dump();
+}
+
+// Text form of a scalar, as JSON path conditions compare it.
+std::string PlainText(const json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number()) return NumberText(v);
+  if (IsTimeValue(v)) return timex::FormatLocal(TimeValueOf(v));
+  return v.dump();
+}
+
+Param ParamOf(const json& v) {
+  if (IsTimeValue(v)) return timex::FormatLocal(TimeValueOf(v));
+  switch (v.type()) {
+    case json::value_t::null: return nullptr;
+    case json::value_t::string: return v.get<std::string>();
+    case json::value_t::boolean: return static_cast<long long>(v.get<bool>() ? 1 : 0);
+    case json::value_t::number_integer: return static_cast<long long>(v.get<std::int64_t>());
+    case json::value_t::number_unsigned: return static_cast<long long>(v.get<std::uint64_t>());
+    case json::value_t::number_float: return v.get<double>();
+    default: return v.dump();
+  }
+}
+
+class Builder {
+ public:
+  Builder(DBType db, Sql& out) : db_(db), out_(out) {}
+
+  std::string Bind(Param p) {
+    out_.params.push_back(std::move(p));
+    return ":p" + std::to_string(out_.params.size());
+  }
+  std::string BindJson(const json& v) { return Bind(ParamOf(v)); }
+
+  // The column as compared with `v`: the quoted name, or its local date-time text when
+  // `v` is a time value.
+  errors::Result<std::string> Col(std::string_view c, const json& v) {
+    if (auto e = CheckName(c)) return errors::Fail(e);
+    const std::string q = Quote(db_, c);
+    if (!IsTimeValue(v)) return q;
+    switch (db_) {
+      case DBType::kMySQL: return "DATE_FORMAT(" + q + ",'%Y-%m-%d %H:%i:%s')";
+      case DBType::kPostgres: return "to_char(" + q + ",'YYYY-MM-DD HH24:MI:SS')";
+      case DBType::kSQLite: return "strftime('%Y-%m-%d %H:%M:%S'," + q + ")";
+    }
+    return q;
+  }
+
+  // The value at the JSON path `c` = column.key.key... equals v.
+  errors::Result<std::string> JsonPath(std::string_view c, const json& v) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+      auto p = c.find('.', start);
+      parts.push_back(c.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
+      if (p == std::string_view::npos) break;
+      start = p + 1;
+    }
+    for (auto part : parts) {
+      if (auto e = CheckName(part)) return errors::Fail(e);
+    }
+    const std::string col = Quote(db_, parts[0]);
+    std::string path = "$";
+    for (std::size_t i = 1; i < parts.size(); ++i) path += ".\"" + std::string(parts[i]) + "\"";
+    switch (db_) {
+      case DBType::kSQLite: {
+        const std::string p = Bind(path);
+        return "json_extract(" + col + "," + p + ") = " + BindJson(v);
+      }
+      case DBType::kMySQL: {
+        const std::string p = Bind(path);
+        return "JSON_UNQUOTE(JSON_EXTRACT(" + col + "," + p + ")) = " + Bind(PlainText(v));
+      }
+      case DBType::kPostgres: {
+        std::string arr;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+          if (i > 1) arr += ",";
+          arr += "CAST(" + Bind(std::string(parts[i])) + " AS text)";
+        }
+        return "(CAST(" + col + " AS jsonb) #>> ARRAY[" + arr + "]) = CAST(" + Bind(PlainText(v)) + " AS text)";
+      }
+    }
+    return std::string();
+  }
+
+  errors::Result<std::string> List(const json& list) {
+    std::string s;
+    for (const auto& e : list) {
+      if (!s.empty()) s += ",";
+      s += BindJson(e);
+    }
+    return s;
+  }
+
+  errors::Result<std::string> Like(std::string_view c, const json& v, bool negate) {
+    std::string pattern;
+    if (v.is_string()) {
+      const std::string s = v.get<std::string>();
+      if (s.empty()) return std::string();
+      if (s.front() == '^') {
+        pattern = s.substr(1) + "%";
+      } else if (s.back() == '$') {
+        pattern = "%" + s.substr(0, s.size() - 1);
+      } else {
+        pattern = "%" + s + "%";
+      }
+    } else {
+      pattern = "%" + PlainText(v) + "%";
+    }
+    auto col = Col(c, json());
+    if (!col) return col;
+    return *col + (negate ? " NOT LIKE " : " LIKE ") + Bind(pattern);
+  }
+
+  // Equality of c with v, or membership when v is a list.
+  errors::Result<std::string> EqualOrIn(std::string_view c, const json& v) {
+    if (v.is_array()) {
+      auto col = Col(c, v.empty() ? json() : v[0]);
+      if (!col) return col;
+      if (v.empty()) return std::string("1=0");
+      auto l = List(v);
+      if (!l) return l;
+      return *col + " IN (" + *l + ")";
+    }
+    if (v.is_null()) {
+      auto col = Col(c, v);
+      if (!col) return col;
+      return *col + " IS NULL";
+    }
+    if (c.find('.') != std::string_view::npos) return JsonPath(c, v);
+    auto col = Col(c, v);
+    if (!col) return col;
+    return *col + " = " + BindJson(v);
+  }
+
+  // The conditions of one object's entries, each with its own key as column, joined.
+  errors::Result<std::string> Group(const json& obj, std::string_view joiner, bool plain) {
+    std::vector<std::string> parts;
+    for (const auto& [key, value] : obj.items()) {
+      auto cond = plain ? EqualOrIn(key, value) : Cond(key, key, value);
+      if (!cond) return cond;
+      if (!cond->empty()) parts.push_back(*cond);
+    }
+    return Join(parts, joiner);
+  }
+
+  static std::string Join(const std::vector<std::string>& parts, std::string_view joiner) {
+    if (parts.empty()) return "";
+    if (parts.size() == 1) return parts[0];
+    std::string s;
+    for (const auto& p : parts) {
+      if (!s.empty()) s += joiner;
+      s += "(" + p + ")";
+    }
+    return s;
+  }
+
+  // The operator rule: column c, key k, value v. "" means no condition.
+  errors::Result<std::string> Cond(std::string_view c, std::string_view k, const json& v) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCompare = {
+        {{"$gt", " > "}, {"$gte", " >= "}, {"$lt", " < "}, {"$lte", " <= "}}};
+    if (k == "$eq") {
+      if (c.find('.') != std::string_view::npos) return JsonPath(c, v);
+      auto col = Col(c, v);
+      if (!col) return col;
+      if (v.is_null()) return *col + " IS NULL";
+      return *col + " = " + BindJson(v);
+    }
+    if (k == "$ne") {
+      auto col = Col(c, v);
+      if (!col) return col;
+      if (v.is_null()) return *col + " IS NOT NULL";
+      return *col + " != " + BindJson(v);
+    }
+    for (const auto& [op, sql] : kCompare) {
+      if (k == op) {
+        auto col = Col(c, v);
+        if (!col) return col;
+        return *col + std::string(sql) + BindJson(v);
+      }
+    }
+    if (k == "$in" || k == "$nin") {
+      if (!v.is_array()) return std::string();
+      auto col = Col(c, v.empty() ? json() : v[0]);
+      if (!col) return col;
+      if (v.empty()) return std::string(k == "$in" ? "1=0" : "1=1");
+      auto l = List(v);
+      if (!l) return l;
+      return *col + (k == "$in" ? " IN (" : " NOT IN (") + *l + ")";
+    }
+    if (k == "$regex") return Like(c, v, false);
+    if (k == "$exists") {
+      if (!v.is_boolean()) return std::string();
+      auto col = Col(c, json());
+      if (!col) return col;
+      return *col + (v.get<bool>() ? " IS NOT NULL" : " IS NULL");
+    }
+    if (k == "$not") {
+      if (v.is_object()) {
+        std::vector<std::string> parts;
+        for (const auto& [ik, iv] : v.items()) {
+          if (ik == "$in") {
+            auto cond = EqualOrIn(c, iv);
+            if (!cond) return cond;
+            parts.push_back("NOT (" + *cond + ")");
+          } else if (ik == "$regex") {
+            auto cond = Like(c, iv, true);
+            if (!cond) return cond;
+            if (!cond->empty()) parts.push_back(*cond);
+          }
+        }
+        return Join(parts, " AND ");
+      }
+      auto cond = EqualOrIn(c, v);
+      if (!cond) return cond;
+      return "NOT (" + *cond + ")";
+    }
+    if (k == "$and" || k == "$or") {
+      const std::string_view joiner = k == "$and" ? " AND " : " OR ";
+      if (v.is_array()) {
+        std::vector<std::string> groups;
+        for (const auto& item : v) {
+          if (!item.is_object()) continue;
+          auto g = Group(item, " AND ", false);
+          if (!g) return g;
+          if (!g->empty()) groups.push_back(*g);
+        }
+        return Join(groups, joiner);
+      }
+      if (v.is_object()) return Group(v, joiner, true);
+      return std::string();
+    }
+    // Any other key: by the kind of v, with c unchanged.
+    if (v.is_array()) {
+      if (c.find('.') != std::string_view::npos) {
+        std::vector<std::string> parts;
+        for (const auto& e : v) {
+          auto p = JsonPath(c, e);
+          if (!p) return p;
+          parts.push_back(*p);
+        }
+        if (parts.empty()) return std::string("1=0");
+        return Join(parts, " OR ");
+      }
+      return EqualOrIn(c, v);
+    }
+    if (v.is_object() && !IsTimeValue(v)) {
+      std::vector<std::string> parts;
+      for (const auto& [ik, iv] : v.items()) {
+        auto cond = Cond(c, ik, iv);
+        if (!cond) return cond;
+        if (!cond->empty()) parts.push_back(*cond);
+      }
+      return Join(parts, " AND ");
+    }
+    return EqualOrIn(c, v);
+  }
+
+ private:
+  DBType db_;
+  Sql& out_;
+};
+
+json ExpandValue(const json& v, timex::TimePoint now) {
+  if (!v.is_string()) return v;
+  const auto x = timex::ExpandRelative(v.get<std::string>(), now);
+  switch (x.kind) {
+    case timex::Expansion::kRange: return json{{"$gte", TimeValue(x.start)}, {"$lt", TimeValue(x.end)}};
+    case timex::Expansion::kEmptyRange: return json{{"$gte", nullptr}, {"$lt", nullptr}};
+    case timex::Expansion::kAbsolute: return TimeValue(x.start);
+    case timex::Expansion::kUnchanged: break;
+  }
+  return v;
+}
+
+}  // namespace
+
+void from_json(const json& j, QueryOption& q) {
+  q = QueryOption{};
+  if (!j.is_object()) throw json::type_error::create(302, "query option must be an object", &j);
+  auto obj = [&](const char* key, json& out) {
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) {
+      if (!it->is_object()) throw json::type_error::create(302, std::string(key) + " must be an object", &*it);
+      out = *it;
+    }
+  };
+  obj("filter", q.filter);
+  obj("project", q.project);
+  obj("sort", q.sort);
+  obj("groupBy", q.groupBy);
+  obj("groupFields", q.groupFields);
+  obj("distinct", q.distinct);
+  auto integer = [&](const char* key, std::optional<std::int64_t>& out) {
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) {
+      auto v = IntOf(*it);
+      if (!v) throw json::type_error::create(302, std::string(key) + " must be an integer", &*it);
+      out = v;
+    }
+  };
+  integer("skip", q.skip);
+  integer("limit", q.limit);
+  auto boolean = [&](const char* key, bool& out) {
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->get<bool>();
+  };
+  boolean("withCount", q.withCount);
+  boolean("withoutBody", q.withoutBody);
+  boolean("withTags", q.withTags);
+}
+
+void to_json(json& j, const QueryOption& q) {
+  j = json::object();
+  if (!q.filter.empty()) j["filter"] = q.filter;
+  if (!q.project.empty()) j["project"] = q.project;
+  if (!q.sort.empty()) j["sort"] = q.sort;
+  if (q.skip) j["skip"] = *q.skip;
+  if (q.limit) j["limit"] = *q.limit;
+  if (q.withCount) j["withCount"] = true;
+  if (q.withoutBody) j["withoutBody"] = true;
+  if (!q.groupBy.empty()) j["groupBy"] = q.groupBy;
+  if (!q.groupFields.empty()) j["groupFields"] = q.groupFields;
+}
+
+errors::Result<QueryOption> ParseQueryOption(std::string_view text) {
+  if (text.empty()) return QueryOption{};
+  try {
+    return json::parse(text).get<QueryOption>();
+  } catch (const json::exception& e) {
+    return errors::Fail(errors::NewResponseWithField(400, "query", 100030001, json::object(), e.what()));
+  }
+}
+
+json TimeValue(timex::TimePoint t) {
+  const std::string text = timex::FormatLocal(t, true);
+  return json::binary(std::vector<std::uint8_t>(text.begin(), text.end()), kTimeSubtype);
+}
+
+bool IsTimeValue(const json& v) {
+  return v.is_binary() && v.get_binary().has_subtype() && v.get_binary().subtype() == kTimeSubtype;
+}
+
+timex::TimePoint TimeValueOf(const json& v) {
+  const auto& bytes = v.get_binary();
+  auto t = timex::ParseLocal(std::string(bytes.begin(), bytes.end()));
+  return t ? *t : timex::TimePoint{};
+}
+
+bool IsTimeField(std::string_view name) {
+  static constexpr std::array<std::string_view, 14> kFields = {
+      "time",      "createTime", "updateTime", "modifyTime",  "handleTime",  "exportTime",   "printTime",
+      "startTime", "endTime",    "processTime", "timeoutTime", "confirmTime", "connectTime", "createTime_default"};
+  for (auto f : kFields) {
+    if (f == name) return true;
+  }
+  return false;
+}
+
+json ExpandTimes(const json& filter, timex::TimePoint now) {
+  if (!filter.is_object()) return filter;
+  json out = filter;
+  for (auto& [key, value] : out.items()) {
+    if (key == "$and" || key == "$or") {
+      if (value.is_array()) {
+        for (auto& item : value) item = ExpandTimes(item, now);
+      } else if (value.is_object()) {
+        value = ExpandTimes(value, now);
+      }
+      continue;
+    }
+    if (!IsTimeField(key)) continue;
+    if (value.is_string()) {
+      value = ExpandValue(value, now);
+    } else if (value.is_object()) {
+      for (auto& [ik, iv] : value.items()) iv = ExpandValue(iv, now);
+    }
+  }
+  return out;
+}
+
+errors::Error CheckName(std::string_view name) {
+  if (name.empty() || name.size() > 64) return NameError(name);
+  for (unsigned char ch : name) {
+    const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+                    ch >= 0x80;
+    if (!ok) return NameError(name);
+  }
+  return {};
+}
+
+std::string Quote(DBType db, std::string_view name) {
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+  if (db == DBType::kMySQL) return "`" + std::string(name) + "`";
+  return "\"" + std::string(name) + "\"";
+}
+
+std::string QualifiedTable(DBType db, std::string_view project, std::string_view table) {
+  if (db == DBType::kSQLite) return Quote(db, table);
+  return Quote(db, project) + "." + Quote(db, table);
+}
+
+errors::Result<Sql> BuildWhere(DBType db, const json& filter, timex::TimePoint now) {
+  Sql out;
+  if (!filter.is_object() || filter.empty()) return out;
+  Builder b(db, out);
+  const json expanded = ExpandTimes(filter, now);
+  std::vector<std::string> parts;
+  for (const auto& [key, value] : expanded.items()) {
+    auto cond = b.Cond(key, key, value);
+    if (!cond) return errors::Fail(cond.error());
+    if (!cond->empty()) parts.push_back(*cond);
+  }
+  out.text = Builder::Join(parts, " AND ");
+  return out;
+}
+
+namespace {
+
+std::string_view AggregateFunction(std::string_view key) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAgg = {
+      {{"$avg", "avg"}, {"$sum", "sum"}, {"$max", "max"}, {"$min", "min"}, {"$last", "last"}, {"$count", "count"},
+       {"$first", "first"}}};
+  for (const auto& [k, f] : kAgg) {
+    if (k == key) return f;
+  }
+  return {};
+}
+
+std::string_view StripDollar(std::string_view s) { return s.starts_with('$') ? s.substr(1) : s; }
+
+// Date formats per database: {key, MySQL, PostgreSQL, SQLite}.
+struct DateFormat {
+  std::string_view key, mysql, postgres, sqlite;
+};
+constexpr std::array<DateFormat, 13> kDateFormats = {{
+    {"$hour", "%H", "HH24", "%H"},
+    {"$minute", "%i", "MI", "%M"},
+    {"$month", "%m", "MM", "%m"},
+    {"$week", "%U", "WW", "%W"},
+    {"$dayOfWeek", "%w", "D", "%w"},
+    {"$dayOfMonth", "%d", "DD", "%d"},
+    {"$dayOfYear", "%m-%d", "MM-DD", "%m-%d"},
+    {"%Y", "%Y", "YYYY", "%Y"},
+    {"%Y-%V", "%Y-%U", "YYYY-WW", "%Y-%W"},
+    {"%Y-%m", "%Y-%m", "YYYY-MM", "%Y-%m"},
+    {"%Y-%m-%d", "%Y-%m-%d", "YYYY-MM-DD", "%Y-%m-%d"},
+    {"%Y-%m-%dT%H:%M:00", "%Y-%m-%d %H:%i:00", "YYYY-MM-DD HH24:MI:00", "%Y-%m-%d %H:%M:00"},
+    {"%Y-%m-%dT%H:00:00", "%Y-%m-%d %H:00:00", "YYYY-MM-DD HH24:00:00", "%Y-%m-%d %H:00:00"},
+}};
+
+const DateFormat* FindFormat(std::string_view key) {
+  for (const auto& f : kDateFormats) {
+    if (f.key == key) return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+errors::Result<SelectPlan> BuildSelect(DBType db, std::string_view table, const TableDef& def, const QueryOption& q,
+                                       bool records, timex::TimePoint now) {
+  SelectPlan plan;
+  auto where = BuildWhere(db, q.filter, now);
+  if (!where) return errors::Fail(where.error());
+  const std::string where_text = where->text.empty() ? "" : " WHERE " + where->text;
+  plan.count = Sql{"SELECT count(*) FROM " + std::string(table) + where_text, where->params};
+
+  const bool grouped = !q.groupBy.empty() || !q.groupFields.empty();
+  plan.as_records = records && !grouped;
+
+  // 1-2: projection keys (without empty ones), limited to the record's columns.
+  std::vector<std::string> select;
+  std::vector<std::string> projected;
+  for (const auto& [key, value] : q.project.items()) {
+    if (key.empty()) continue;
+    if (plan.as_records && !def.Find(key)) continue;
+    if (auto e = CheckName(key)) return errors::Fail(e);
+    projected.push_back(key);
+  }
+  if (plan.as_records) {
+    if (projected.empty()) {
+      for (const auto& c : def.columns) plan.columns.push_back(c.name);
+    } else {
+      plan.columns = projected;
+    }
+    for (const auto& c : plan.columns) select.push_back(Quote(db, c));
+  }
+
+  // Aggregates replace the projection.
+  std::vector<std::string> group_by;
+  std::string default_order;
+  if (grouped) {
+    if (!q.groupFields.empty()) {
+      projected.clear();
+      for (const auto& [name, spec] : q.groupFields.items()) {
+        if (!spec.is_object()) continue;
+        for (const auto& [agg, arg] : spec.items()) {
+          const auto fn = AggregateFunction(agg);
+          if (fn.empty()) continue;
+          if (auto e = CheckName(name)) return errors::Fail(e);
+          std::vector<std::string> args;
+          auto argument = [&](const json& a) -> errors::Error {
+            if (a.is_string()) {
+              const auto col = StripDollar(a.get_ref<const std::string&>());
+              if (auto e = CheckName(col)) return e;
+              args.push_back(Quote(db, col));
+            } else if (a.is_number()) {
+              args.push_back(NumberText(a));
+            } else {
+              return errors::NewResponseWithField(400, name, 100030001, json::object(),
+                                                  fmt::format("聚合参数不合法: {}", a.dump()));
+            }
+            return {};
+          };
+          if (arg.is_object()) {
+            for (const auto& [ik, iv] : arg.items()) {
+              const auto inner = AggregateFunction(ik);
+              if (inner.empty()) continue;
+              if (auto e = argument(iv)) return errors::Fail(e);
+              select.push_back(std::string(inner) + "(" + args.back() + ") AS " + Quote(db, name));
+            }
+            continue;
+          }
+          if (auto e = argument(arg)) return errors::Fail(e);
+          select.push_back(std::string(fn) + "(" + args.back() + ") AS " + Quote(db, name));
+        }
+      }
+    }
+    for (const auto& p : projected) select.push_back(Quote(db, p));
+    for (const auto& [name, spec] : q.groupBy.items()) {
+      if (auto e = CheckName(name)) return errors::Fail(e);
+      const std::string qname = Quote(db, name);
+      if (spec.is_string()) {
+        const auto col = StripDollar(spec.get_ref<const std::string&>());
+        if (col.empty()) {
+          group_by.push_back(qname);
+          select.push_back(qname);
+        } else {
+          if (auto e = CheckName(col)) return errors::Fail(e);
+          group_by.push_back(Quote(db, col));
+          select.push_back(Quote(db, col) + " AS " + qname);
+        }
+        continue;
+      }
+      if (!spec.is_object()) continue;
+      for (const auto& [part, value] : spec.items()) {
+        const DateFormat* f = nullptr;
+        std::string_view col;
+        if (part == "$dateToString") {
+          if (!value.is_object() || !value.contains("format") || !value.contains("date") ||
+              !value["format"].is_string() || !value["date"].is_string())
+            continue;
+          f = FindFormat(value["format"].get_ref<const std::string&>());
+          col = StripDollar(value["date"].get_ref<const std::string&>());
+        } else {
+          if (!value.is_string()) continue;
+          f = FindFormat(part);
+          col = StripDollar(value.get_ref<const std::string&>());
+        }
+        if (!f || f->key.starts_with('%') != (part == "$dateToString")) continue;
+        if (auto e = CheckName(col)) return errors::Fail(e);
+        const std::string qcol = Quote(db, col);
+        switch (db) {
+          case DBType::kMySQL:
+            select.push_back(fmt::format("DATE_FORMAT({},'{}') AS {}", qcol, f->mysql, qname));
+            break;
+          case DBType::kPostgres:
+            select.push_back(fmt::format("to_char({},'{}') AS {}", qcol, f->postgres, qname));
+            break;
+          case DBType::kSQLite:
+            select.push_back(fmt::format("strftime('{}',{}) AS {}", f->sqlite, qcol, qname));
+            break;
+        }
+        group_by.push_back(qname);
+        if (default_order.empty()) default_order = qname + " ASC";
+      }
+    }
+  } else if (!plan.as_records) {
+    for (const auto& p : projected) select.push_back(Quote(db, p));
+  }
+
+  std::string text = "SELECT " + (select.empty() ? std::string("*") : [&] {
+    std::string s;
+    for (const auto& e : select) s += (s.empty() ? "" : ",") + e;
+    return s;
+  }());
+  text += " FROM " + std::string(table) + where_text;
+  if (!group_by.empty()) {
+    std::string g;
+    for (const auto& e : group_by) g += (g.empty() ? "" : ",") + e;
+    text += " GROUP BY " + g;
+  }
+
+  std::string order;
+  for (const auto& [key, value] : q.sort.items()) {
+    const auto dir = IntOf(value);
+    if (!dir || (*dir != 1 && *dir != -1)) continue;
+    if (plan.as_records && !def.Find(key)) continue;
+    if (auto e = CheckName(key)) return errors::Fail(e);
+    order += (order.empty() ? "" : ",") + Quote(db, key) + (*dir == 1 ? " ASC" : " DESC");
+  }
+  if (q.sort.empty() && !default_order.empty()) order = default_order;
+  if (!order.empty()) text += " ORDER BY " + order;
+
+  if (q.skip) {
+    if (*q.skip >= 0 && q.limit && *q.limit >= 0) text += fmt::format(" LIMIT {} OFFSET {}", *q.limit, *q.skip);
+  } else if (q.limit && *q.limit >= 0) {
+    text += fmt::format(" LIMIT {}", *q.limit);
+  }
+  plan.select = Sql{std::move(text), std::move(where->params)};
+  return plan;
+}
+
+}  // namespace tavren::sqlstore

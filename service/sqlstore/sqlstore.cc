@@ -1,0 +1,807 @@
+#include "service/sqlstore/sqlstore.h"
+
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+
+#include <soci/connection-pool.h>
+#include <soci/mysql/soci-mysql.h>
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include "service/logger/logger.h"
+
+namespace tavren::sqlstore {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kDefaultPoolSize = 10;
+
+// A driver error in the text form CheckErr classifies:
+//   PostgreSQL "ERROR: <message> (SQLSTATE <code>)", MySQL "Error <number>: <message>",
+//   SQLite and others the backend's text.
+errors::Error DriverError(const std::exception& e) {
+  std::string text = e.what();
+  if (const auto* pg = dynamic_cast<const soci::postgresql_soci_error*>(&e)) {
+    std::string msg = text;
+    if (auto p = msg.find("ERROR:"); p != std::string::npos) msg = msg.substr(p + 6);
+    if (auto p = msg.find('\n'); p != std::string::npos) msg.resize(p);
+    while (!msg.empty() && msg.front() == ' ') msg.erase(0, 1);
+    while (!msg.empty() && (msg.back() == ' ' || msg.back() == '.')) msg.pop_back();
+    text = fmt::format("ERROR: {} (SQLSTATE {})", msg, pg->sqlstate());
+  } else if (const auto* my = dynamic_cast<const soci::mysql_soci_error*>(&e)) {
+    text = fmt::format("Error {}: {}", my->err_num_, text);
+  } else {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  }
+  return errors::Error::New(std::move(text));
+}
+
+// A statement error as callers see it: 400 / 100030001 with the driver's text.
+errors::Error StatementError(const errors::Error& err) {
+  if (err.Response()) return err;
+  return errors::WrapResponseWithField(err, 400, "", 100030001, json::object(), err.Text());
+}
+
+errors::Error NotFound(int code) {
+  return errors::WrapResponseWithField({}, 404, "", code, json::object(), "资源不存在");
+}
+
+std::string ConnValue(const std::string& v) {
+  if (!v.empty() && v.find_first_of(" '\\") == std::string::npos) return v;
+  std::string out = "'";
+  for (char c : v) {
+    if (c == '\'' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "'";
+}
+
+std::string SqlLiteral(std::string_view s) {
+  std::string out = "'";
+  for (char c : s) {
+    if (c == '\'') out += '\'';
+    out += c;
+  }
+  return out + "'";
+}
+
+std::string ParamsText(const std::vector<Param>& params) {
+  json arr = json::array();
+  for (const auto& p : params) {
+    std::visit([&](const auto& v) { arr.push_back(v); }, p);
+  }
+  return arr.dump();
+}
+
+enum class Op { kSave, kFindByID, kFind, kUpdate, kDelete };
+
+class Store;
+
+// A leased pooled session; given back on destruction.
+class Lease {
+ public:
+  Lease(Store* store, std::size_t pos);
+  ~Lease();
+  Lease(const Lease&) = delete;
+  Lease& operator=(const Lease&) = delete;
+  soci::session& session();
+
+ private:
+  Store* store_;
+  std::size_t pos_;
+};
+
+// Statement parameters kept alive for the duration of one statement.
+class Binder {
+ public:
+  explicit Binder(const std::vector<Param>& params) : inds_(params.size(), soci::i_ok) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      const auto& p = params[i];
+      if (std::holds_alternative<std::nullptr_t>(p)) {
+        strings_.emplace_back();
+        inds_[i] = soci::i_null;
+        kinds_.push_back(0);
+      } else if (const auto* s = std::get_if<std::string>(&p)) {
+        strings_.push_back(*s);
+        kinds_.push_back(0);
+      } else if (const auto* n = std::get_if<long long>(&p)) {
+        ints_.push_back(*n);
+        kinds_.push_back(1);
+      } else {
+        doubles_.push_back(std::get<double>(p));
+        kinds_.push_back(2);
+      }
+    }
+  }
+  void Bind(soci::statement& st) {
+    std::size_t s = 0, n = 0, d = 0;
+    for (std::size_t i = 0; i < kinds_.size(); ++i) {
+      switch (kinds_[i]) {
+        case 0: st.exchange(soci::use(strings_[s++], inds_[i])); break;
+        case 1: st.exchange(soci::use(ints_[n++], inds_[i])); break;
+        default: st.exchange(soci::use(doubles_[d++], inds_[i])); break;
+      }
+    }
+  }
+
+ private:
+  std::deque<std::string> strings_;
+  std::deque<long long> ints_;
+  std::deque<double> doubles_;
+  std::vector<int> kinds_;
+  std::vector<soci::indicator> inds_;
+};
+
+json CellToJson(const soci::row& r, std::size_t i) {
+  if (r.get_indicator(i) == soci::i_null) return nullptr;
+  switch (r.get_properties(i).get_data_type()) {
+    case soci::dt_string:
+    case soci::dt_xml:
+    case soci::dt_blob: return r.get<std::string>(i);
+    case soci::dt_double: return r.get<double>(i);
+    case soci::dt_integer: return r.get<int>(i);
+    case soci::dt_long_long: return r.get<long long>(i);
+    case soci::dt_unsigned_long_long: return r.get<unsigned long long>(i);
+    case soci::dt_date: {
+      std::tm tm = r.get<std::tm>(i);
+      return timex::FormatLocal(timex::LocalTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                                                 tm.tm_sec));
+    }
+  }
+  return nullptr;
+}
+
+json RecordValue(const Column& c, const std::string& text) {
+  switch (c.type) {
+    case ColumnType::kBool: return text == "1" || text == "t" || text == "true" || text == "TRUE";
+    case ColumnType::kTime: {
+      auto t = timex::ParseLocal(text);
+      return t ? json(timex::FormatLocal(*t, true)) : json(text);
+    }
+    case ColumnType::kString: break;
+  }
+  return text;
+}
+
+class Store : public Client, public std::enable_shared_from_this<Store> {
+ public:
+  Store(DBType db, const soci::backend_factory& factory, std::string conn, const DBConfig& cfg, timex::Clock clock)
+      : db_(db),
+        factory_(factory),
+        conn_(std::move(conn)),
+        debug_(cfg.Debug),
+        log_level_(cfg.LogLevel == 0 ? 3 : cfg.LogLevel),
+        size_(cfg.MaxOpenConns > 0 ? cfg.MaxOpenConns : kDefaultPoolSize),
+        max_idle_(cfg.MaxIdleConns),
+        lifetime_(std::chrono::seconds(cfg.MaxLifetime)),
+        clock_(std::move(clock)),
+        pool_(size_),
+        opened_(size_) {}
+
+  DBType Type() const override { return db_; }
+
+  errors::Error Ping() {
+    auto lease = Acquire(Context::Background());
+    if (!lease) return lease.error();
+    try {
+      int one = 0;
+      (*lease)->session() << "SELECT 1", soci::into(one);
+    } catch (const std::exception& e) {
+      return DriverError(e);
+    }
+    return {};
+  }
+
+  // --- pool -------------------------------------------------------------------------
+
+  errors::Result<std::unique_ptr<Lease>> Acquire(const Context& ctx) {
+    if (ctx.Done()) return errors::Fail(ctx.Err());
+    std::size_t pos = 0;
+    if (auto deadline = ctx.Deadline()) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Context::Clock::now()).count();
+      if (left <= 0 || !pool_.try_lease(pos, static_cast<int>(left))) return errors::Fail(DeadlineExceeded);
+    } else {
+      pos = pool_.lease();
+    }
+    auto lease = std::make_unique<Lease>(this, pos);
+    soci::session& s = pool_.at(pos);
+    try {
+      const auto now = std::chrono::steady_clock::now();
+      if (s.get_backend() != nullptr && lifetime_.count() > 0 && now - opened_[pos] > lifetime_) s.close();
+      if (s.get_backend() == nullptr) {
+        s.open(factory_, conn_);
+        opened_[pos] = now;
+        open_count_.fetch_add(1);
+      }
+    } catch (const std::exception& e) {
+      return errors::Fail(DriverError(e));
+    }
+    return lease;
+  }
+
+  void GiveBack(std::size_t pos) {
+    soci::session& s = pool_.at(pos);
+    // Keep at most MaxIdleConns open sessions idle (0 or less: no limit beyond the pool).
+    if (max_idle_ > 0 && s.get_backend() != nullptr) {
+      const int idle = open_count_.load() - busy_.load();
+      if (idle > max_idle_) {
+        try {
+          s.close();
+        } catch (...) {
+        }
+        open_count_.fetch_sub(1);
+      }
+    }
+    busy_.fetch_sub(1);
+    pool_.give_back(pos);
+  }
+
+  soci::session& At(std::size_t pos) { return pool_.at(pos); }
+  void MarkBusy() { busy_.fetch_add(1); }
+
+  void Close() {
+    for (std::size_t i = 0; i < size_; ++i) {
+      try {
+        pool_.at(i).close();
+      } catch (const std::exception& e) {
+        logger::Errorf("gormdb db close error: {}", e.what());
+      }
+    }
+  }
+
+  // --- statements ---------------------------------------------------------------------
+
+  void LogStatement(const Context& ctx, const Sql& sql) {
+    if (debug_) logger::WithContext(ctx).Infof("[sql] {} {}", sql.text, ParamsText(sql.params));
+  }
+  void LogFailure(const Context& ctx, const Sql& sql, const errors::Error& e) {
+    if (log_level_ >= 2) logger::WithContext(ctx).Warnf("[sql] {} {}: {}", sql.text, ParamsText(sql.params), e.Text());
+  }
+
+  template <class F>
+  errors::Result<std::invoke_result_t<F, soci::statement&>> Run(const Context& ctx, const Sql& sql, F&& body) {
+    auto lease = Acquire(ctx);
+    if (!lease) return errors::Fail(lease.error());
+    LogStatement(ctx, sql);
+    try {
+      Binder binder(sql.params);
+      soci::statement st((*lease)->session());
+      binder.Bind(st);
+      return body(st);
+    } catch (const std::exception& e) {
+      auto err = DriverError(e);
+      LogFailure(ctx, sql, err);
+      return errors::Fail(err);
+    }
+  }
+
+  errors::Result<std::int64_t> Exec(const Context& ctx, const Sql& sql) {
+    return Run(ctx, sql, [&](soci::statement& st) -> std::int64_t {
+      st.alloc();
+      st.prepare(sql.text);
+      st.define_and_bind();
+      st.execute(true);
+      return st.get_affected_rows();
+    });
+  }
+
+  errors::Result<std::int64_t> QueryCount(const Context& ctx, const Sql& sql) {
+    return Run(ctx, sql, [&](soci::statement& st) -> std::int64_t {
+      long long n = 0;
+      soci::indicator ind = soci::i_ok;
+      st.exchange(soci::into(n, ind));
+      st.alloc();
+      st.prepare(sql.text);
+      st.define_and_bind();
+      st.execute(true);
+      return n;
+    });
+  }
+
+  errors::Result<std::vector<std::string>> QueryStrings(const Context& ctx, const Sql& sql) {
+    return Run(ctx, sql, [&](soci::statement& st) {
+      std::vector<std::string> out;
+      std::string v;
+      soci::indicator ind = soci::i_ok;
+      st.exchange(soci::into(v, ind));
+      st.alloc();
+      st.prepare(sql.text);
+      st.define_and_bind();
+      if (st.execute(true)) {
+        do {
+          out.push_back(ind == soci::i_null ? "" : v);
+        } while (st.fetch());
+      }
+      return out;
+    });
+  }
+
+  errors::Result<std::vector<json>> QueryRecords(const Context& ctx, const Sql& sql, const TableDef& def,
+                                                 const std::vector<std::string>& columns) {
+    return Run(ctx, sql, [&](soci::statement& st) {
+      std::vector<json> out;
+      std::vector<std::string> values(columns.size());
+      std::vector<soci::indicator> inds(columns.size(), soci::i_ok);
+      for (std::size_t i = 0; i < columns.size(); ++i) st.exchange(soci::into(values[i], inds[i]));
+      st.alloc();
+      st.prepare(sql.text);
+      st.define_and_bind();
+      if (st.execute(true)) {
+        do {
+          json row = json::object();
+          for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (inds[i] == soci::i_null) continue;
+            row[columns[i]] = RecordValue(*def.Find(columns[i]), values[i]);
+          }
+          out.push_back(std::move(row));
+        } while (st.fetch());
+      }
+      return out;
+    });
+  }
+
+  errors::Result<std::vector<json>> QueryDocuments(const Context& ctx, const Sql& sql) {
+    return Run(ctx, sql, [&](soci::statement& st) {
+      std::vector<json> out;
+      soci::row r;
+      st.exchange(soci::into(r));
+      st.alloc();
+      st.prepare(sql.text);
+      st.define_and_bind();
+      if (st.execute(true)) {
+        do {
+          json doc = json::object();
+          for (std::size_t i = 0; i < r.size(); ++i) doc[r.get_properties(i).get_name()] = CellToJson(r, i);
+          out.push_back(std::move(doc));
+        } while (st.fetch());
+      }
+      return out;
+    });
+  }
+
+  // --- repairs ------------------------------------------------------------------------
+
+  std::string Table(std::string_view project, const TableDef& def) const {
+    return QualifiedTable(db_, project, def.name);
+  }
+
+  std::string ColumnType(const Column& c, bool indexed) const {
+    switch (c.type) {
+      case ColumnType::kBool: return db_ == DBType::kSQLite ? "numeric" : "boolean";
+      case ColumnType::kTime:
+        return db_ == DBType::kMySQL ? "datetime(6)" : db_ == DBType::kPostgres ? "timestamp(6)" : "datetime";
+      case ColumnType::kString: break;
+    }
+    if (db_ == DBType::kSQLite) return "text";
+    if (c.size > 0) return fmt::format("varchar({})", c.size);
+    if (db_ == DBType::kMySQL) return indexed ? "varchar(191)" : "longtext";
+    return "text";
+  }
+
+  static bool Indexed(const Column& c) { return c.primary || c.unique || !c.index.empty(); }
+
+  std::string ColumnDef(const Column& c, bool adding) const {
+    std::string s = Quote(db_, c.name) + " " + ColumnType(c, Indexed(c));
+    // Columns added to an existing table stay nullable: existing rows have no value.
+    if (c.not_null && !adding) s += " NOT NULL";
+    if (db_ == DBType::kMySQL && !c.comment.empty()) s += " COMMENT " + SqlLiteral(c.comment);
+    return s;
+  }
+
+  std::string IndexName(const TableDef& def, const Column& c) const {
+    const std::string base = c.index.empty() ? "uni_" + c.name : c.index;
+    return db_ == DBType::kMySQL ? base : def.name + "_" + base;
+  }
+
+  std::string IndexSql(std::string_view project, const TableDef& def, const Column& c) const {
+    const std::string kind = c.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
+    const std::string exists = db_ == DBType::kMySQL ? "" : "IF NOT EXISTS ";
+    std::string name = Quote(db_, IndexName(def, c));
+    if (db_ == DBType::kSQLite) name = Quote(db_, IndexName(def, c));
+    return kind + exists + name + " ON " + Table(project, def) + " (" + Quote(db_, c.name) + ")";
+  }
+
+  errors::Error CreateDatabase(const Context& ctx, std::string_view project) {
+    Sql sql;
+    if (db_ == DBType::kMySQL) {
+      sql.text = fmt::format("CREATE DATABASE IF NOT EXISTS `{}` DEFAULT CHARACTER SET = `utf8mb4`;", project);
+    } else if (db_ == DBType::kPostgres) {
+      sql.text = fmt::format("CREATE SCHEMA IF NOT EXISTS \"{}\";", project);
+    } else {
+      return {};
+    }
+    auto r = Exec(ctx, sql);
+    return r ? errors::Error{} : r.error();
+  }
+
+  errors::Error CreateTable(const Context& ctx, std::string_view project, const TableDef& def, bool retried = false) {
+    std::string cols;
+    for (const auto& c : def.columns) cols += (cols.empty() ? "" : ",") + ColumnDef(c, false);
+    for (const auto& c : def.columns) {
+      if (c.primary) cols += ",PRIMARY KEY (" + Quote(db_, c.name) + ")";
+    }
+    if (db_ == DBType::kMySQL) {
+      for (const auto& c : def.columns) {
+        if (c.unique || !c.index.empty())
+          cols += fmt::format(",{}KEY {} ({})", c.unique ? "UNIQUE " : "", Quote(db_, IndexName(def, c)),
+                              Quote(db_, c.name));
+      }
+    }
+    Sql create{"CREATE TABLE IF NOT EXISTS " + Table(project, def) + " (" + cols + ")", {}};
+    if (db_ == DBType::kMySQL) create.text += " DEFAULT CHARSET=utf8mb4";
+    auto r = Exec(ctx, create);
+    if (!r) {
+      if (!retried && CheckErr(r.error(), project) == ErrDBNotExist) {
+        if (auto e = CreateDatabase(ctx, project)) return e;
+        return CreateTable(ctx, project, def, true);
+      }
+      // PostgreSQL names a missing schema on CREATE TABLE; other texts are plain failures.
+      return r.error();
+    }
+    if (db_ != DBType::kMySQL) {
+      for (const auto& c : def.columns) {
+        if (c.unique || !c.index.empty()) {
+          if (auto x = Exec(ctx, Sql{IndexSql(project, def, c), {}}); !x) return x.error();
+        }
+      }
+    }
+    if (db_ == DBType::kPostgres) {
+      for (const auto& c : def.columns) {
+        if (c.comment.empty()) continue;
+        Sql comment{fmt::format("COMMENT ON COLUMN {}.{} IS {}", Table(project, def), Quote(db_, c.name),
+                                SqlLiteral(c.comment)),
+                    {}};
+        if (auto x = Exec(ctx, comment); !x) return x.error();
+      }
+    }
+    return {};
+  }
+
+  // Brings an existing table up to the definition: missing columns and indexes.
+  errors::Error UpdateTable(const Context& ctx, std::string_view project, const TableDef& def) {
+    Sql q;
+    if (db_ == DBType::kSQLite) {
+      q = Sql{"SELECT name FROM pragma_table_info(:p1)", {def.name}};
+    } else {
+      q = Sql{"SELECT column_name FROM information_schema.columns WHERE table_schema = :p1 AND table_name = :p2",
+              {std::string(project), def.name}};
+    }
+    auto existing = QueryStrings(ctx, q);
+    if (!existing) return existing.error();
+    if (existing->empty()) return CreateTable(ctx, project, def);
+    for (const auto& c : def.columns) {
+      if (std::find(existing->begin(), existing->end(), c.name) != existing->end()) continue;
+      Sql add{"ALTER TABLE " + Table(project, def) + " ADD COLUMN " + ColumnDef(c, true), {}};
+      if (auto r = Exec(ctx, add); !r) return r.error();
+    }
+    std::vector<std::string> indexes;
+    if (db_ == DBType::kMySQL) {
+      auto names = QueryStrings(ctx, Sql{"SELECT index_name FROM information_schema.statistics WHERE table_schema = "
+                                         ":p1 AND table_name = :p2",
+                                         {std::string(project), def.name}});
+      if (!names) return names.error();
+      indexes = *names;
+    }
+    for (const auto& c : def.columns) {
+      if (!c.unique && c.index.empty()) continue;
+      if (std::find(indexes.begin(), indexes.end(), IndexName(def, c)) != indexes.end()) continue;
+      if (auto r = Exec(ctx, Sql{IndexSql(project, def, c), {}}); !r) return r.error();
+    }
+    return {};
+  }
+
+  // Runs `run` once; on error repairs by the operation's rule and runs it once more.
+  template <class T, class F>
+  errors::Result<T> WithRepair(const Context& ctx, Op op, std::string_view project, const TableDef& def,
+                               T when_missing, F&& run) {
+    auto first = run();
+    if (first) return first;
+    const errors::Error kind = CheckErr(first.error(), project);
+    const bool missing = kind == ErrDBNotExist || kind == ErrTableNotExist;
+    const bool column = kind == ErrUnknownColumn || first.error().Text().find("does not exist") != std::string::npos;
+    errors::Error repair;
+    switch (op) {
+      case Op::kDelete: return errors::Fail(StatementError(first.error()));
+      case Op::kFindByID:
+        if (missing) return errors::Fail(NotFound(100030002));
+        break;
+      case Op::kFind:
+        if (missing) return when_missing;
+        break;
+      case Op::kUpdate:
+        if (missing) return errors::Fail(NotFound(100030001));
+        break;
+      case Op::kSave:
+        if (kind == ErrDBNotExist) {
+          repair = CreateDatabase(ctx, project);
+          if (!repair) repair = CreateTable(ctx, project, def);
+        } else if (kind == ErrTableNotExist) {
+          repair = CreateTable(ctx, project, def);
+        }
+        if (missing) {
+          if (repair) return errors::Fail(StatementError(repair));
+          auto second = run();
+          if (!second) return errors::Fail(StatementError(second.error()));
+          return second;
+        }
+        break;
+    }
+    if (column) {
+      if (auto e = UpdateTable(ctx, project, def)) return errors::Fail(StatementError(e));
+    } else if (kind != ErrCachePlan) {
+      return errors::Fail(StatementError(first.error()));
+    }
+    auto second = run();
+    if (!second) return errors::Fail(StatementError(second.error()));
+    return second;
+  }
+
+  // --- the operations -------------------------------------------------------------------
+
+  errors::Error CheckProject(std::string_view project) const {
+    return db_ == DBType::kSQLite && project.empty() ? errors::Error{} : CheckName(project);
+  }
+
+  // The value of column c for a row key (already known present).
+  Param ValueOf(const Column& c, const json& v) const {
+    if (v.is_null()) return nullptr;
+    switch (c.type) {
+      case ColumnType::kBool:
+        if (v.is_boolean()) return static_cast<long long>(v.get<bool>());
+        if (v.is_number()) return static_cast<long long>(v.get<double>() != 0);
+        return static_cast<long long>(v.is_string() && (v == "1" || v == "t" || v == "true"));
+      case ColumnType::kTime: {
+        if (IsTimeValue(v)) return timex::FormatLocal(TimeValueOf(v), true);
+        if (v.is_string()) {
+          auto t = timex::ParseLocal(v.get<std::string>());
+          if (t) return timex::FormatLocal(*t, true);
+          return v.get<std::string>();
+        }
+        return v.dump();
+      }
+      case ColumnType::kString: break;
+    }
+    return v.is_string() ? v.get<std::string>() : v.dump();
+  }
+
+  // The value written for a column the row does not set.
+  Param EmptyValue(const Column& c) const {
+    if (c.default_now) return timex::FormatLocal(clock_(), true);
+    if (!c.not_null) return nullptr;
+    switch (c.type) {
+      case ColumnType::kBool: return 0LL;
+      case ColumnType::kTime: return timex::FormatLocal(clock_(), true);
+      case ColumnType::kString: break;
+    }
+    return std::string();
+  }
+
+  Sql InsertSql(std::string_view project, const TableDef& def, const json& row) const {
+    Sql sql;
+    std::string cols, vals;
+    for (const auto& c : def.columns) {
+      auto it = row.find(c.name);
+      const bool present = it != row.end() && !it->is_null();
+      if (!present && !c.not_null && !c.default_now) continue;
+      sql.params.push_back(present ? ValueOf(c, *it) : EmptyValue(c));
+      cols += (cols.empty() ? "" : ",") + Quote(db_, c.name);
+      vals += (vals.empty() ? "" : ",") + fmt::format(":p{}", sql.params.size());
+    }
+    sql.text = "INSERT INTO " + Table(project, def) + " (" + cols + ") VALUES (" + vals + ")";
+    return sql;
+  }
+
+  errors::Result<std::int64_t> Save(const Context& ctx, std::string_view project, const TableDef& def,
+                                    const json& row) override {
+    if (auto e = CheckProject(project)) return errors::Fail(e);
+    const Sql sql = InsertSql(project, def, row);
+    return WithRepair<std::int64_t>(ctx, Op::kSave, project, def, 0, [&] { return Exec(ctx, sql); });
+  }
+
+  std::string ColumnList(const TableDef& def) const {
+    std::string s;
+    for (const auto& c : def.columns) s += (s.empty() ? "" : ",") + Quote(db_, c.name);
+    return s;
+  }
+
+  std::vector<std::string> ColumnNames(const TableDef& def) const {
+    std::vector<std::string> names;
+    for (const auto& c : def.columns) names.push_back(c.name);
+    return names;
+  }
+
+  errors::Result<std::optional<json>> FindByID(const Context& ctx, std::string_view project, const TableDef& def,
+                                               std::string_view id) override {
+    if (auto e = CheckProject(project)) return errors::Fail(e);
+    const Sql sql{"SELECT " + ColumnList(def) + " FROM " + Table(project, def) + " WHERE " + Quote(db_, "id") +
+                      " = :p1 LIMIT 1",
+                  {std::string(id)}};
+    auto rows = WithRepair<std::vector<json>>(ctx, Op::kFindByID, project, def, {},
+                                              [&] { return QueryRecords(ctx, sql, def, ColumnNames(def)); });
+    if (!rows) return errors::Fail(rows.error());
+    if (rows->empty()) return std::optional<json>();
+    return std::optional<json>(std::move(rows->front()));
+  }
+
+  errors::Result<FindResult> FindFilter(const Context& ctx, std::string_view project, const TableDef& def,
+                                        const QueryOption& q, bool records) override {
+    if (auto e = CheckProject(project)) return errors::Fail(e);
+    auto plan = BuildSelect(db_, Table(project, def), def, q, records, clock_());
+    if (!plan) return errors::Fail(plan.error());
+    return WithRepair<FindResult>(ctx, Op::kFind, project, def, {}, [&]() -> errors::Result<FindResult> {
+      FindResult out;
+      if (q.withoutBody || q.withCount) {
+        auto n = QueryCount(ctx, plan->count);
+        if (!n) return errors::Fail(n.error());
+        out.count = *n;
+        if (q.withoutBody) return out;
+      }
+      auto rows = plan->as_records ? QueryRecords(ctx, plan->select, def, plan->columns)
+                                   : QueryDocuments(ctx, plan->select);
+      if (!rows) return errors::Fail(rows.error());
+      out.rows = std::move(*rows);
+      return out;
+    });
+  }
+
+  errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project, const TableDef& def,
+                                     const QueryOption& q) override {
+    if (auto e = CheckProject(project)) return errors::Fail(e);
+    auto where = BuildWhere(db_, q.filter, clock_());
+    if (!where) return errors::Fail(where.error());
+    const Sql sql{"SELECT count(*) FROM " + Table(project, def) + (where->text.empty() ? "" : " WHERE " + where->text),
+                  where->params};
+    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, sql); });
+  }
+
+  errors::Result<std::int64_t> UpdateByID(const Context& ctx, std::string_view project, const TableDef& def,
+                                          std::string_view id, const json& row) override {
+    if (auto e = CheckProject(project)) return errors::Fail(e);
+    Sql sql;
+    std::string sets;
+    for (const auto& c : def.columns) {
+      auto it = row.find(c.name);
+      if (it == row.end() || c.primary) continue;
+      sql.params.push_back(ValueOf(c, *it));
+      sets += (sets.empty() ? "" : ",") + Quote(db_, c.name) + fmt::format(" = :p{}", sql.params.size());
+    }
+    if (sets.empty()) return 0;
+    sql.params.push_back(std::string(id));
+    sql.text = "UPDATE " + Table(project, def) + " SET " + sets + " WHERE " + Quote(db_, "id") +
+               fmt::format(" = :p{}", sql.params.size());
+    return WithRepair<std::int64_t>(ctx, Op::kUpdate, project, def, 0, [&] { return Exec(ctx, sql); });
+  }
+
+  errors::Result<std::int64_t> ReplaceByID(const Context& ctx, std::string_view project, const TableDef& def,
+                                           std::string_view id, const json& row) override {
+    if (auto e = CheckProject(project)) return errors::Fail(e);
+    Sql update;
+    std::string sets;
+    for (const auto& c : def.columns) {
+      if (c.primary) continue;
+      auto it = row.find(c.name);
+      const bool present = it != row.end() && !it->is_null();
+      update.params.push_back(present ? ValueOf(c, *it) : EmptyValue(c));
+      sets += (sets.empty() ? "" : ",") + Quote(db_, c.name) + fmt::format(" = :p{}", update.params.size());
+    }
+    update.params.push_back(std::string(id));
+    update.text = "UPDATE " + Table(project, def) + " SET " + sets + " WHERE " + Quote(db_, "id") +
+                  fmt::format(" = :p{}", update.params.size());
+    json full = row;
+    full["id"] = std::string(id);
+    const Sql insert = InsertSql(project, def, full);
+    const Sql exists{"SELECT count(*) FROM " + Table(project, def) + " WHERE " + Quote(db_, "id") + " = :p1",
+                     {std::string(id)}};
+    return WithRepair<std::int64_t>(ctx, Op::kUpdate, project, def, 0, [&]() -> errors::Result<std::int64_t> {
+      auto n = Exec(ctx, update);
+      if (!n || *n > 0) return n;
+      // MySQL counts changed rows only: a row that already holds these values is no
+      // reason to insert a duplicate.
+      auto found = QueryCount(ctx, exists);
+      if (!found) return found;
+      if (*found > 0) return *found;
+      return Exec(ctx, insert);
+    });
+  }
+
+  errors::Error DeleteByID(const Context& ctx, std::string_view project, const TableDef& def,
+                           std::string_view id) override {
+    if (auto e = CheckProject(project)) return e;
+    const Sql sql{"DELETE FROM " + Table(project, def) + " WHERE " + Quote(db_, "id") + " = :p1", {std::string(id)}};
+    auto r = WithRepair<std::int64_t>(ctx, Op::kDelete, project, def, 0, [&] { return Exec(ctx, sql); });
+    return r ? errors::Error{} : r.error();
+  }
+
+ private:
+  const DBType db_;
+  const soci::backend_factory& factory_;
+  const std::string conn_;
+  const bool debug_;
+  const int log_level_;
+  const std::size_t size_;
+  const int max_idle_;
+  const std::chrono::seconds lifetime_;
+  const timex::Clock clock_;
+  soci::connection_pool pool_;
+  // opened_[pos] is only touched by the holder of the lease on pos.
+  std::vector<std::chrono::steady_clock::time_point> opened_;
+  std::atomic<int> open_count_{0};
+  std::atomic<int> busy_{0};
+};
+
+Lease::Lease(Store* store, std::size_t pos) : store_(store), pos_(pos) { store_->MarkBusy(); }
+Lease::~Lease() { store_->GiveBack(pos_); }
+soci::session& Lease::session() { return store_->At(pos_); }
+
+}  // namespace
+
+errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(const DBConfig& cfg,
+                                                                                timex::Clock clock) {
+  DBType db;
+  const soci::backend_factory* factory = nullptr;
+  std::string conn;
+  if (cfg.DBType == "mysql") {
+    db = DBType::kMySQL;
+    factory = soci::factory_mysql();
+    const auto& m = cfg.MySQL;
+    conn = "host=" + ConnValue(m.Host) + " port=" + std::to_string(m.Port) + " user=" + ConnValue(m.User) +
+           " password=" + ConnValue(m.Password);
+    if (!m.DBName.empty()) conn += " db=" + ConnValue(m.DBName);
+    // The parameters of a MySQL data source name ("charset=utf8mb4&parseTime=True"): the
+    // ones the client library knows are passed on, the rest concern other drivers.
+    std::string_view params = m.Parameters;
+    bool charset = false;
+    while (!params.empty()) {
+      auto amp = params.find('&');
+      auto kv = params.substr(0, amp);
+      params = amp == std::string_view::npos ? std::string_view() : params.substr(amp + 1);
+      auto eq = kv.find('=');
+      if (eq == std::string_view::npos) continue;
+      auto key = kv.substr(0, eq);
+      auto value = std::string(kv.substr(eq + 1));
+      if (key == "charset") {
+        if (auto comma = value.find(','); comma != std::string::npos) value.resize(comma);
+        conn += " charset=" + ConnValue(value);
+        charset = true;
+      } else if (key == "timeout") {
+        conn += " connect_timeout=" + ConnValue(std::to_string(std::atoi(value.c_str())));
+      }
+    }
+    if (!charset) conn += " charset=utf8mb4";
+  } else if (cfg.DBType == "postgres") {
+    db = DBType::kPostgres;
+    factory = soci::factory_postgresql();
+    const auto& p = cfg.Postgres;
+    // Values are quoted so that an empty or spaced password keeps its place.
+    conn = fmt::format("host={} port={} user={} dbname={} password={} sslmode={}", ConnValue(p.Host), p.Port,
+                       ConnValue(p.User), ConnValue(p.DBName), ConnValue(p.Password),
+                       ConnValue(p.SSLMode.empty() ? "disable" : p.SSLMode));
+  } else if (cfg.DBType == "sqlite3") {
+    db = DBType::kSQLite;
+    factory = soci::factory_sqlite3();
+    std::error_code ec;
+    const auto dir = std::filesystem::path(cfg.Sqlite3.Path).parent_path();
+    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+    if (ec) return errors::Fail(errors::Newf("create sqlite folder {}: {}", dir.string(), ec.message()));
+    conn = "db=" + ConnValue(cfg.Sqlite3.Path) + " timeout=30 synchronous=normal";
+  } else {
+    return errors::Fail(errors::Error::New("unknown db"));
+  }
+  auto store = std::make_shared<Store>(db, *factory, conn, cfg, std::move(clock));
+  if (auto e = store->Ping()) return errors::Fail(errors::Newf("gormdb db ping err: {}", e.Text()));
+  if (db == DBType::kSQLite) {
+    // Many pooled connections share one file: write-ahead logging lets readers run
+    // beside a writer.
+    auto r = store->Exec(Context::Background(), Sql{"PRAGMA journal_mode=WAL", {}});
+    (void)r;
+  }
+  std::function<void()> cleanup = [store] { store->Close(); };
+  return std::make_pair(std::shared_ptr<Client>(store), std::move(cleanup));
+}
+
+}  // namespace tavren::sqlstore

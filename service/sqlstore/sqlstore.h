@@ -1,0 +1,100 @@
+// The SQL store: the service's only way into its database.
+//
+// Every operation works on one project's table: on MySQL the table lives in a database
+// named after the project, on PostgreSQL in a schema named after it, on SQLite all
+// projects share one set of tables. Databases, schemas, tables, indexes, comments and
+// missing columns are created on demand from the record's `TableDef`; driver errors are
+// classified by `CheckErr` and the operation is repaired and run once more where that
+// helps.
+//
+// Thread safety: a Client is shared by every request and background task; each operation
+// leases its own connection from the pool. Operations block: call them from the shared
+// executor, never from an I/O thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "service/config/settings.h"
+#include "service/context/context.h"
+#include "service/errors/errors.h"
+#include "service/sqlstore/query.h"
+#include "service/sqlstore/table.h"
+#include "service/timex/timex.h"
+
+namespace tavren::sqlstore {
+
+using DBConfig = config::DatabaseConfig;
+
+// Classification errors (compared by identity after CheckErr, never shown).
+extern const errors::Error ErrDBNotExist;     // "db not exist"
+extern const errors::Error ErrTableNotExist;  // "table not exist"
+extern const errors::Error ErrUnknownColumn;  // "Unknown column"
+extern const errors::Error ErrCachePlan;      // "cached plan must not change result type"
+extern const errors::Error ErrLackColumn;     // "does not exist"
+extern const errors::Error ErrDBNil;          // "数据库为空"
+extern const errors::Error ErrNotArray;       // "格式非数组"
+extern const errors::Error ErrElementNotMap;  // "格式数组元素非对象"
+extern const errors::Error ErrOrder;          // "排序字段值格式不正确"
+
+// Classifies a driver error by its text (see docs/sqlstore.md for the texts): one of
+// ErrDBNotExist, ErrTableNotExist, ErrUnknownColumn, ErrCachePlan, or `err` unchanged.
+errors::Error CheckErr(const errors::Error& err, std::string_view project);
+
+// A list query's answer.
+struct FindResult {
+  std::vector<nlohmann::json> rows;  // records (by the TableDef) or free-form documents
+  std::int64_t count = 0;            // filled when counting was asked for
+};
+
+class Client {
+ public:
+  virtual ~Client() = default;
+
+  virtual DBType Type() const = 0;
+
+  // Inserts `row`. Returns the rows affected.
+  [[nodiscard]] virtual errors::Result<std::int64_t> Save(const Context& ctx, std::string_view project,
+                                                          const TableDef& def, const nlohmann::json& row) = 0;
+  // The row whose `id` equals `id`; nullopt when there is none. A missing database or table
+  // answers 404 / 100030002.
+  [[nodiscard]] virtual errors::Result<std::optional<nlohmann::json>> FindByID(const Context& ctx,
+                                                                               std::string_view project,
+                                                                               const TableDef& def,
+                                                                               std::string_view id) = 0;
+  // Rows chosen by the query option. `records`: the destination is a list of records of
+  // `def` (projection and sort are limited to its columns) rather than free documents.
+  [[nodiscard]] virtual errors::Result<FindResult> FindFilter(const Context& ctx, std::string_view project,
+                                                              const TableDef& def, const QueryOption& q,
+                                                              bool records = true) = 0;
+  // The number of rows matching the option's filter.
+  [[nodiscard]] virtual errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project,
+                                                           const TableDef& def, const QueryOption& q) = 0;
+  // Writes only the keys present in `row` into the row with `id`. Returns rows affected.
+  [[nodiscard]] virtual errors::Result<std::int64_t> UpdateByID(const Context& ctx, std::string_view project,
+                                                                const TableDef& def, std::string_view id,
+                                                                const nlohmann::json& row) = 0;
+  // Writes every column (absent keys as NULL, or the column's empty value when it may not
+  // be NULL); inserts `row` when no row changed. Returns rows affected.
+  [[nodiscard]] virtual errors::Result<std::int64_t> ReplaceByID(const Context& ctx, std::string_view project,
+                                                                 const TableDef& def, std::string_view id,
+                                                                 const nlohmann::json& row) = 0;
+  // Deletes the rows with `id`; none is no error.
+  [[nodiscard]] virtual errors::Error DeleteByID(const Context& ctx, std::string_view project, const TableDef& def,
+                                                 std::string_view id) = 0;
+};
+
+// Opens the database of `settings` ("unknown db" for another DBType; "gormdb db ping err:
+// ..." when it does not answer). Returns the client and its clean-up, which closes the
+// pool. `clock` gives "now" for relative time values in filters.
+[[nodiscard]] errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
+    const DBConfig& settings, timex::Clock clock = timex::SystemClock());
+
+}  // namespace tavren::sqlstore

@@ -1,0 +1,308 @@
+#include "service/timex/timex.h"
+
+#include <ctime>
+#include <regex>
+
+#include "service/logger/logger.h"
+
+namespace tavren::timex {
+namespace {
+
+using std::chrono::system_clock;
+using Micros = std::chrono::microseconds;
+
+std::tm ToLocalTm(TimePoint t) {
+  std::time_t secs = system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  return tm;
+}
+
+// mktime normalises out-of-range fields, which is the calendar arithmetic we want.
+TimePoint FromTm(std::tm tm) {
+  tm.tm_isdst = -1;
+  return system_clock::from_time_t(std::mktime(&tm));
+}
+
+TimePoint CutToSecond(TimePoint t) { return std::chrono::floor<std::chrono::seconds>(t); }
+
+bool Digits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int Num(std::string_view s) {
+  int v = 0;
+  for (char c : s) v = v * 10 + (c - '0');
+  return v;
+}
+
+bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int DaysIn(int y, int m) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && LeapYear(y) ? 29 : kDays[m - 1];
+}
+
+errors::Error Bad(std::string_view text, std::string_view why) {
+  return errors::Newf("parsing time \"{}\": {}", text, why);
+}
+
+}  // namespace
+
+Clock SystemClock() {
+  return [] { return system_clock::now(); };
+}
+
+TimePoint LocalTime(int year, int month, int day, int hour, int minute, int second) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  return FromTm(tm);
+}
+
+errors::Result<TimePoint> Parse(std::string_view text) {
+  const std::size_t n = text.size();
+  const bool has_t = text.find('T') != std::string_view::npos;
+  const bool has_z = text.find('Z') != std::string_view::npos;
+  int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  long micros = 0;
+
+  auto date = [&](std::string_view s, int parts) -> bool {
+    if (!Digits(s.substr(0, 4))) return false;
+    year = Num(s.substr(0, 4));
+    if (parts >= 2) {
+      if (s[4] != '-' || !Digits(s.substr(5, 2))) return false;
+      month = Num(s.substr(5, 2));
+      if (month < 1 || month > 12) return false;
+    }
+    if (parts >= 3) {
+      if (s[7] != '-' || !Digits(s.substr(8, 2))) return false;
+      day = Num(s.substr(8, 2));
+      if (day < 1 || day > DaysIn(year, month)) return false;
+    }
+    return true;
+  };
+  auto date_time = [&](std::string_view s) -> bool {
+    if (!date(s, 3)) return false;
+    if (s[10] != (has_t ? 'T' : ' ')) return false;
+    if (!Digits(s.substr(11, 2)) || s[13] != ':' || !Digits(s.substr(14, 2)) || s[16] != ':' ||
+        !Digits(s.substr(17, 2)))
+      return false;
+    hour = Num(s.substr(11, 2));
+    minute = Num(s.substr(14, 2));
+    second = Num(s.substr(17, 2));
+    return hour < 24 && minute < 60 && second < 60;
+  };
+  auto fraction = [&](std::string_view s) -> bool {  // s = ".ddd"
+    if (s.size() < 2 || s[0] != '.' || !Digits(s.substr(1))) return false;
+    std::string digits(s.substr(1));
+    digits.resize(6, '0');
+    micros = std::stol(digits.substr(0, 6));
+    return true;
+  };
+  auto offset = [&](std::string_view s) -> bool {  // s = "+hh:mm"
+    return s.size() == 6 && (s[0] == '+' || s[0] == '-') && Digits(s.substr(1, 2)) && s[3] == ':' &&
+           Digits(s.substr(4, 2)) && Num(s.substr(1, 2)) < 24 && Num(s.substr(4, 2)) < 60;
+  };
+
+  bool ok = false;
+  if (n == 4) {
+    ok = date(text, 1);
+  } else if (n == 7) {
+    ok = date(text, 2);
+  } else if (n == 10) {
+    ok = date(text, 3);
+  } else if (n == 19) {
+    ok = date_time(text);
+  } else if (!has_z && n == 25) {
+    ok = date_time(text.substr(0, 19)) && offset(text.substr(19));
+  } else if (!has_z && n >= 27) {
+    ok = date_time(text.substr(0, 19)) && fraction(text.substr(19, n - 25)) && offset(text.substr(n - 6));
+  } else if (has_z && n == 20) {
+    ok = date_time(text.substr(0, 19)) && text[19] == 'Z';
+  } else if (has_z && n >= 22) {
+    ok = date_time(text.substr(0, 19)) && fraction(text.substr(19, n - 20)) && text[n - 1] == 'Z';
+  } else {
+    return errors::Fail(Bad(text, "unsupported length"));
+  }
+  if (!ok) return errors::Fail(Bad(text, "does not match the layout"));
+  return LocalTime(year, month, day, hour, minute, second) + Micros(micros);
+}
+
+std::string FormatRFC3339(TimePoint t) {
+  std::tm tm = ToLocalTm(t);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+  std::string out(buf);
+  long off = tm.tm_gmtoff;
+  if (off == 0) return out + "Z";
+  char sign = off < 0 ? '-' : '+';
+  off = off < 0 ? -off : off;
+  return out + fmt::format("{}{:02}:{:02}", sign, off / 3600, (off % 3600) / 60);
+}
+
+std::string FormatLocal(TimePoint t, bool micros) {
+  std::tm tm = ToLocalTm(t);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  if (!micros) return buf;
+  auto us = std::chrono::duration_cast<Micros>(t - CutToSecond(t)).count();
+  return fmt::format("{}.{:06}", buf, us);
+}
+
+errors::Result<TimePoint> ParseLocal(std::string_view text) {
+  if (text.size() >= 19) {
+    std::string s(text.substr(0, 19));
+    s[10] = ' ';
+    std::string_view rest = text.substr(19);
+    long micros = 0;
+    if (!rest.empty() && rest[0] == '.') {
+      std::size_t i = 1;
+      std::string digits;
+      while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') digits += rest[i++];
+      digits.resize(6, '0');
+      micros = std::stol(digits.substr(0, 6));
+      rest = rest.substr(i);
+    }
+    if (rest.empty() || rest == "Z" || (rest.size() >= 3 && (rest[0] == '+' || rest[0] == '-'))) {
+      auto t = Parse(s);
+      if (t) return *t + Micros(micros);
+    }
+  }
+  return Parse(text);
+}
+
+namespace {
+
+enum class Unit { kSecond, kMinute, kHour, kDay, kWeek, kMonth, kQuarter, kYear, kUnknown };
+
+Unit UnitOf(std::string_view s) {
+  if (s == "秒") return Unit::kSecond;
+  if (s == "分") return Unit::kMinute;
+  if (s == "时") return Unit::kHour;
+  if (s == "天") return Unit::kDay;
+  if (s == "周") return Unit::kWeek;
+  if (s == "月") return Unit::kMonth;
+  if (s == "季度") return Unit::kQuarter;
+  if (s == "年") return Unit::kYear;
+  return Unit::kUnknown;
+}
+
+// The beginning of the unit that holds `now`, as broken-down local time.
+std::tm BeginOf(Unit u, TimePoint now) {
+  std::tm tm = ToLocalTm(now);
+  switch (u) {
+    case Unit::kYear: tm.tm_mon = 0; [[fallthrough]];
+    case Unit::kMonth: tm.tm_mday = 1; [[fallthrough]];
+    case Unit::kDay: tm.tm_hour = 0; [[fallthrough]];
+    case Unit::kHour: tm.tm_min = 0; [[fallthrough]];
+    case Unit::kMinute: tm.tm_sec = 0; break;
+    case Unit::kQuarter:
+      tm.tm_mon = tm.tm_mon / 3 * 3;
+      tm.tm_mday = 1;
+      tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+      break;
+    case Unit::kWeek:
+      tm.tm_mday -= (tm.tm_wday + 6) % 7;
+      tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+      break;
+    default: break;
+  }
+  return tm;
+}
+
+// Moves broken-down local time by n units (calendar arithmetic through mktime).
+TimePoint Shift(std::tm tm, Unit u, long n) {
+  switch (u) {
+    case Unit::kSecond: tm.tm_sec += n; break;
+    case Unit::kMinute: tm.tm_min += n; break;
+    case Unit::kHour: tm.tm_hour += n; break;
+    case Unit::kDay: tm.tm_mday += n; break;
+    case Unit::kWeek: tm.tm_mday += 7 * n; break;
+    case Unit::kMonth: tm.tm_mon += n; break;
+    case Unit::kQuarter: tm.tm_mon += 3 * n; break;
+    case Unit::kYear: tm.tm_year += n; break;
+    default: break;
+  }
+  return FromTm(tm);
+}
+
+Expansion Range(TimePoint a, TimePoint b) { return {Expansion::kRange, a, b}; }
+
+void ReplaceAll(std::string& s, std::string_view what) {
+  for (auto p = s.find(what); p != std::string::npos; p = s.find(what)) s.erase(p, what.size());
+}
+
+}  // namespace
+
+Expansion ExpandRelative(std::string_view text, TimePoint now) {
+  const std::tm today = BeginOf(Unit::kDay, now);
+  const std::tm week = BeginOf(Unit::kWeek, now);
+  const std::tm year = BeginOf(Unit::kYear, now);
+  if (text == "今天") return Range(Shift(today, Unit::kDay, 0), Shift(today, Unit::kDay, 1));
+  if (text == "昨天") return Range(Shift(today, Unit::kDay, -1), Shift(today, Unit::kDay, 0));
+  if (text == "明天") return Range(Shift(today, Unit::kDay, 1), Shift(today, Unit::kDay, 2));
+  if (text == "本周") return Range(Shift(week, Unit::kWeek, 0), Shift(week, Unit::kWeek, 1));
+  if (text == "上周") return Range(Shift(week, Unit::kWeek, -1), Shift(week, Unit::kWeek, 0));
+  if (text == "今年") return Range(Shift(year, Unit::kYear, 0), Shift(year, Unit::kYear, 1));
+  if (text == "去年") return Range(Shift(year, Unit::kYear, -1), Shift(year, Unit::kYear, 0));
+  if (text == "明年") return Range(Shift(year, Unit::kYear, 1), Shift(year, Unit::kYear, 2));
+
+  const bool before = text.starts_with("前");
+  const bool after = text.starts_with("后");
+  if (before || after) {
+    std::string s(text);
+    const bool rolling = s.ends_with("当前");
+    if (rolling) ReplaceAll(s, "当前");
+    static const std::regex kNumber(R"(-?\d+(\.\d+)?)");
+    std::smatch m;
+    std::string count_text;
+    if (std::regex_search(s, m, kNumber)) count_text = m.str();
+    long n = 0;
+    try {
+      std::size_t used = 0;
+      if (count_text.empty()) throw std::invalid_argument("empty count");
+      n = std::stol(count_text, &used);
+      if (used != count_text.size()) throw std::invalid_argument("not a whole number");
+    } catch (const std::exception& e) {
+      logger::Errorf("时间周期转数字失败:{}", fmt::format("strconv.Atoi: parsing \"{}\": invalid syntax", count_text));
+      return {};
+    }
+    const std::string prefix = std::string(before ? "前" : "后") + count_text;
+    std::string unit_text = s;
+    if (auto p = unit_text.find(prefix); p != std::string::npos) unit_text.erase(p, prefix.size());
+    const Unit u = UnitOf(unit_text);
+    if (u == Unit::kUnknown) return {Expansion::kEmptyRange};
+    if (u == Unit::kSecond) {
+      const std::tm cut = ToLocalTm(now);
+      return before ? Range(Shift(cut, u, -n), now) : Range(now, Shift(cut, u, n));
+    }
+    if (rolling) {
+      const std::tm cur = ToLocalTm(now);
+      return before ? Range(Shift(cur, u, -n), now) : Range(now, Shift(cur, u, n));
+    }
+    const std::tm begin = BeginOf(u, now);
+    return before ? Range(Shift(begin, u, -n), Shift(begin, u, 0)) : Range(Shift(begin, u, 0), Shift(begin, u, n));
+  }
+
+  if (text.starts_with("当前")) {
+    const Unit u = UnitOf(text.substr(std::string_view("当前").size()));
+    if (u == Unit::kUnknown) return {Expansion::kEmptyRange};
+    if (u == Unit::kSecond) return Range(now, Shift(ToLocalTm(now), u, 1));
+    const std::tm begin = BeginOf(u, now);
+    return Range(Shift(begin, u, 0), Shift(begin, u, 1));
+  }
+
+  auto t = Parse(text);
+  if (!t) return {};
+  return {Expansion::kAbsolute, *t, {}};
+}
+
+}  // namespace tavren::timex

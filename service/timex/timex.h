@@ -1,0 +1,63 @@
+// Time texts and relative time periods.
+//
+// Stored and compared times are wall-clock times of the process's local zone (the TZ of
+// the process). Every calendar computation goes through the C library's local-time
+// functions, so days, weeks, months and daylight-saving changes follow the zone.
+//
+// Thread safety: every function is safe from any thread.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "service/errors/errors.h"
+
+namespace tavren::timex {
+
+using TimePoint = std::chrono::system_clock::time_point;
+// Gives "now". Injected where time-dependent logic must be testable.
+using Clock = std::function<TimePoint()>;
+Clock SystemClock();
+
+// Reads a time text by its length (4: year, 7: year-month, 10: date, 19: date and time with
+// `T` or a blank between, 25: with a zone offset, 27+: with a fraction and an offset,
+// 20 or 22+ with a trailing `Z`) as a wall-clock time of the local zone; any offset or
+// `Z` is checked for form and not applied. Anything else is an error carrying the
+// reason.
+[[nodiscard]] errors::Result<TimePoint> Parse(std::string_view text);
+
+// RFC 3339 with whole seconds in the local zone: "2024-03-05T08:09:10+08:00" (or "Z").
+std::string FormatRFC3339(TimePoint t);
+
+// "YYYY-MM-DD HH:MM:SS" in the local zone, with ".ffffff" when `micros` is set. This is
+// the form in which the store writes and compares times.
+std::string FormatLocal(TimePoint t, bool micros = false);
+// Reads the store's form back ("YYYY-MM-DD HH:MM:SS[.f...]", also with `T`, and with an
+// offset or `Z` that is ignored); falls back to Parse.
+[[nodiscard]] errors::Result<TimePoint> ParseLocal(std::string_view text);
+
+// Builds a local wall-clock time; fields out of range carry over as calendar arithmetic
+// does (the 31st of February is the 2nd or 3rd of March).
+TimePoint LocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// What a relative time text stands for.
+struct Expansion {
+  enum Kind {
+    kUnchanged,   // not a relative text, or one that did not read: leave the value alone
+    kRange,       // [start, end)
+    kEmptyRange,  // a period with an unknown unit: both bounds are empty
+    kAbsolute,    // an absolute time text: `start` holds it
+  };
+  Kind kind = kUnchanged;
+  TimePoint start{};
+  TimePoint end{};
+};
+
+// Expands a period word ("今天", "上周", ...), a counted period ("前3天", "后2月",
+// "前3天当前"), a current period ("当前月") or an absolute time text against `now`.
+Expansion ExpandRelative(std::string_view text, TimePoint now);
+
+}  // namespace tavren::timex
