@@ -1,0 +1,193 @@
+#include <optional>
+#include <utility>
+
+#include "internal/bll/driver.h"
+#include "service/ids/ids.h"
+
+namespace tavren::bll {
+
+namespace {
+
+using model::StreamKind;
+using model::StreamTraits;
+
+// Numbers of a free-form result are read as doubles, whatever their literal.
+void NumbersToDouble(nlohmann::json& j) {
+  if (j.is_number_integer() || j.is_number_unsigned()) {
+    j = j.get<double>();
+  } else if (j.is_structured()) {
+    for (auto& v : j) NumbersToDouble(v);
+  }
+}
+
+const std::string& AnswerBytes(const driver::Debug& a) { return a.data(); }
+template <class A>
+const std::string& AnswerBytes(const A& a) {
+  return a.message();
+}
+
+// Why a round trip did not bring an answer.
+enum class Stage { kNoStream, kSend, kContextEnded };
+struct Failure {
+  Stage stage;
+  errors::Error cause;
+};
+
+// Sends `request` on slot K of `service` and waits for its answer or the end of `ctx`.
+// The request id is in the table before the send and removed on every way out.
+template <StreamKind K>
+std::expected<typename StreamTraits<K>::Answer, Failure> RoundTrip(const Context& ctx, model::Service& service,
+                                                                     typename StreamTraits<K>::Request request) {
+  auto stream = service.Stream<K>();
+  if (!stream) return std::unexpected(Failure{Stage::kNoStream, {}});
+  auto& table = service.Table<K>();
+  const std::string id = ids::NewUUID();
+  auto slot = table.Add(id);
+  struct Cleanup {
+    decltype(table)& t;
+    const std::string& id;
+    ~Cleanup() { t.Delete(id); }
+  } cleanup{table, id};
+  request.set_request(id);
+  if (auto err = stream->Send(request)) return std::unexpected(Failure{Stage::kSend, err});
+  auto answer = slot->Wait(ctx);
+  if (!answer) return std::unexpected(Failure{Stage::kContextEnded, ctx.Err()});
+  return std::move(*answer);
+}
+
+}  // namespace
+
+errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(message);
+  } catch (const nlohmann::json::exception& e) {
+    return errors::Fail(errors::Error::New(e.what()));
+  }
+  if (!doc.is_object()) return errors::Fail(errors::Newf("answer is a JSON {}, not an object", doc.type_name()));
+  grpcResult out;
+  if (auto it = doc.find("code"); it != doc.end() && !it->is_null()) {
+    if (!it->is_number_integer() && !it->is_number_unsigned())
+      return errors::Fail(errors::Newf("answer key \"code\" is a JSON {}, not an integer", it->type_name()));
+    out.Code = it->get<long long>();
+  }
+  if (auto it = doc.find("error"); it != doc.end() && !it->is_null()) {
+    if (!it->is_string())
+      return errors::Fail(errors::Newf("answer key \"error\" is a JSON {}, not a string", it->type_name()));
+    out.Error = it->get<std::string>();
+  }
+  if (auto it = doc.find("result"); it != doc.end()) {
+    out.Result = std::move(*it);
+    NumbersToDouble(out.Result);
+  }
+  return out;
+}
+
+Driver::Driver(DriverDeps deps)
+    : Service(std::make_shared<model::DriverService>()),
+      Error(std::make_shared<model::DriverError>()),
+      deps_(std::move(deps)) {}
+
+std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
+
+template <StreamKind K>
+errors::Result<nlohmann::json> Driver::dispatch(const Context& ctx, const std::string& service_id,
+                                                typename StreamTraits<K>::Request request) {
+  auto service = Service->GetServiceById(service_id);
+  if (!service) return errors::Fail(service.error());
+  auto answer = RoundTrip<K>(ctx, **service, std::move(request));
+  if (!answer) {
+    switch (answer.error().stage) {
+      case Stage::kNoStream:
+        return errors::Fail(errors::New400Response(130010026, "服务为空"));
+      case Stage::kSend:
+        return errors::Fail(errors::Wrapf(answer.error().cause, 400, 130010027, "{}", answer.error().cause.Text()));
+      case Stage::kContextEnded:
+        return errors::Fail(errors::New400Response(130010028, "发送grpc请求响应超时"));
+    }
+  }
+  auto result = DecodeGrpcResult(AnswerBytes(*answer));
+  if (!result) return errors::Fail(errors::Wrapf(result.error(), 400, 130010029, "{}", result.error().Text()));
+  if (result->Code != 200) return errors::Fail(errors::New400Response(130010030, result->Error));
+  return std::move(result->Result);
+}
+
+errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_id, const std::string& config) {
+  driver::StartRequest req;
+  req.set_config(config);
+  auto r = dispatch<StreamKind::kStart>(ctx, service_id, std::move(req));
+  return r ? errors::Error() : r.error();
+}
+
+errors::Result<nlohmann::json> Driver::GrpcRun(const Context& ctx, const std::string& service_id,
+                                               const std::string& table_id, const std::string& id,
+                                               const std::string& serial_no, const std::string& command) {
+  driver::RunRequest req;
+  req.set_tableid(table_id);
+  req.set_id(id);
+  req.set_serialno(serial_no);
+  req.set_command(command);
+  return dispatch<StreamKind::kRun>(ctx, service_id, std::move(req));
+}
+
+errors::Result<nlohmann::json> Driver::GrpcWriteTag(const Context& ctx, const std::string& service_id,
+                                                    const std::string& table_id, const std::string& id,
+                                                    const std::string& serial_no, const std::string& tag) {
+  driver::RunRequest req;
+  req.set_tableid(table_id);
+  req.set_id(id);
+  req.set_serialno(serial_no);
+  req.set_command(tag);
+  return dispatch<StreamKind::kWriteTag>(ctx, service_id, std::move(req));
+}
+
+errors::Result<nlohmann::json> Driver::GrpcBatchRun(const Context& ctx, const std::string& service_id,
+                                                    const std::string& table_id, const std::vector<std::string>& ids,
+                                                    const std::string& serial_no, const std::string& command) {
+  driver::BatchRunRequest req;
+  req.set_tableid(table_id);
+  for (const auto& id : ids) req.add_id(id);
+  req.set_serialno(serial_no);
+  req.set_command(command);
+  return dispatch<StreamKind::kBatchRun>(ctx, service_id, std::move(req));
+}
+
+errors::Result<nlohmann::json> Driver::GrpcDebug(const Context& ctx, const std::string& service_id,
+                                                 const std::string& data) {
+  driver::Debug req;
+  req.set_data(data);
+  return dispatch<StreamKind::kDebug>(ctx, service_id, std::move(req));
+}
+
+errors::Result<std::string> Driver::GrpcSchema(const Context& ctx, const std::string& project_id,
+                                               const std::string& driver_id) {
+  auto service = Service->GetService(project_id, driver_id);
+  if (!service) return errors::Fail(service.error());
+  auto answer = RoundTrip<StreamKind::kSchema>(ctx, **service, driver::SchemaRequest());
+  if (!answer) {
+    switch (answer.error().stage) {
+      case Stage::kNoStream:
+        return errors::Fail(errors::Error::New("服务为空"));
+      case Stage::kSend:
+        return errors::Fail(errors::Newf("请求错误, {}", answer.error().cause.Text()));
+      case Stage::kContextEnded:
+        return errors::Fail(errors::Error::New("请求超时"));
+    }
+  }
+  auto result = DecodeGrpcResult(answer->message());
+  if (!result) return errors::Fail(errors::Newf("序列化返回值错误, {}", result.error().Text()));
+  if (result->Code != 200) return errors::Fail(errors::Error::New(result->Error));
+  if (!result->Result.is_string()) return errors::Fail(errors::Error::New("返回数据格式非字符串"));
+  return result->Result.get<std::string>();
+}
+
+errors::Result<std::string> Driver::Schema(const Context& ctx, const std::string& project_id,
+                                           const std::string& driver_id) {
+  auto schema = GrpcSchema(ctx, project_id, driver_id);
+  if (!schema) return errors::Fail(errors::Wrapf(schema.error(), 400, 130010013, "{}", schema.error().Text()));
+  return schema;
+}
+
+std::vector<entity::Driver> Driver::FindDrivers(const std::string& project_id) { return Service->Drivers(project_id); }
+
+}  // namespace tavren::bll

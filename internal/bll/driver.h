@@ -1,0 +1,83 @@
+// Driver: the driver operations of the service, and the shared state they use.
+//
+// Dispatch is the one way the service asks something of a driver process: pick the process
+// from the registry, write a request with a fresh request id down the stream of its kind,
+// wait on that request's one-answer slot until the answer comes back up the stream or the
+// caller's Context ends, and turn the answer document into a result or a numbered error.
+// Waiting holds no lock and blocks only the calling task (run it on the shared executor).
+//
+// Thread safety: every operation may run concurrently with any other.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "internal/model/entity/driver.h"
+#include "internal/model/model/driver_error.h"
+#include "internal/model/model/driver_service.h"
+#include "service/context/context.h"
+#include "service/errors/errors.h"
+
+namespace tavren::bll {
+
+// What NewDriver is built from. The instance, instruct and instruct log operations, the
+// data acquisition client and the scheduler join here as the operations that use them do.
+struct DriverDeps {};
+
+// A driver's answer document {"code", "error", "result"}. Numbers inside Result are doubles.
+struct grpcResult {
+  long long Code = 0;  // 200: success; a missing key reads as 0
+  std::string Error;
+  nlohmann::json Result;  // null when absent
+};
+
+// Decodes an answer document; the error's text says what is wrong with it.
+errors::Result<grpcResult> DecodeGrpcResult(const std::string& message);
+
+class Driver {
+ public:
+  explicit Driver(DriverDeps deps);
+
+  // Pushes an instance configuration document over the start stream; the answer's result
+  // is ignored.
+  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, const std::string& config);
+  [[nodiscard]] errors::Result<nlohmann::json> GrpcRun(const Context& ctx, const std::string& service_id,
+                                                       const std::string& table_id, const std::string& id,
+                                                       const std::string& serial_no, const std::string& command);
+  [[nodiscard]] errors::Result<nlohmann::json> GrpcWriteTag(const Context& ctx, const std::string& service_id,
+                                                            const std::string& table_id, const std::string& id,
+                                                            const std::string& serial_no, const std::string& tag);
+  [[nodiscard]] errors::Result<nlohmann::json> GrpcBatchRun(const Context& ctx, const std::string& service_id,
+                                                            const std::string& table_id,
+                                                            const std::vector<std::string>& ids,
+                                                            const std::string& serial_no, const std::string& command);
+  [[nodiscard]] errors::Result<nlohmann::json> GrpcDebug(const Context& ctx, const std::string& service_id,
+                                                         const std::string& data);
+  // The configuration schema text of some connected process of the driver type in the
+  // project. Fails with plain errors (the registry's 130010012 passes unchanged).
+  [[nodiscard]] errors::Result<std::string> GrpcSchema(const Context& ctx, const std::string& project_id,
+                                                       const std::string& driver_id);
+  // GrpcSchema with every failure wrapped as 130010013.
+  [[nodiscard]] errors::Result<std::string> Schema(const Context& ctx, const std::string& project_id,
+                                                   const std::string& driver_id);
+  // The connected processes of the project.
+  std::vector<entity::Driver> FindDrivers(const std::string& project_id);
+
+  // The connection registry and the errors kept for drivers' next health checks.
+  const std::shared_ptr<model::DriverService> Service;
+  const std::shared_ptr<model::DriverError> Error;
+
+ private:
+  template <model::StreamKind K>
+  errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,
+                                          typename model::StreamTraits<K>::Request request);
+
+  DriverDeps deps_;
+};
+
+std::shared_ptr<Driver> NewDriver(DriverDeps deps = {});
+
+}  // namespace tavren::bll

@@ -1,0 +1,66 @@
+#include "internal/grpc/provider/driver_provider.h"
+
+#include "service/logger/logger.h"
+
+namespace tavren::provider {
+
+using model::StreamKind;
+
+DriverProvider::DriverProvider(DriverProviderDeps deps, const app::UnaryChain& chain)
+    : deps_(std::move(deps)), chain_(chain) {
+  if (!deps_.Hooks) deps_.Hooks = std::make_shared<StartHooks>();
+}
+
+grpc::ServerBidiReactor<driver::SchemaResult, driver::SchemaRequest>* DriverProvider::SchemaStream(
+    grpc::CallbackServerContext* ctx) {
+  return open<StreamKind::kSchema>(ctx);
+}
+grpc::ServerBidiReactor<driver::StartResult, driver::StartRequest>* DriverProvider::StartStream(
+    grpc::CallbackServerContext* ctx) {
+  return open<StreamKind::kStart>(ctx);
+}
+grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* DriverProvider::RunStream(
+    grpc::CallbackServerContext* ctx) {
+  return open<StreamKind::kRun>(ctx);
+}
+grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* DriverProvider::WriteTagStream(
+    grpc::CallbackServerContext* ctx) {
+  return open<StreamKind::kWriteTag>(ctx);
+}
+grpc::ServerBidiReactor<driver::BatchRunResult, driver::BatchRunRequest>* DriverProvider::BatchRunStream(
+    grpc::CallbackServerContext* ctx) {
+  return open<StreamKind::kBatchRun>(ctx);
+}
+grpc::ServerBidiReactor<driver::Debug, driver::Debug>* DriverProvider::DebugStream(grpc::CallbackServerContext* ctx) {
+  return open<StreamKind::kDebug>(ctx);
+}
+
+driver::HealthCheckResponse DriverProvider::healthCheck(const Context& ctx, const std::string& service_id) {
+  logger::WithContext(ctx).Debugf("收到服务 {} 健康检查心跳", service_id);
+  driver::HealthCheckResponse out;
+  auto service = deps_.DriverBll->Service->GetServiceById(service_id);
+  if (!service) {
+    logger::WithContext(ctx).Errorf("健康检查服务 {} 错误 {}", service_id, service.error().Text());
+    out.set_status(driver::HealthCheckResponse::SERVICE_UNKNOWN);
+    auto* e = out.add_errors();
+    e->set_code(driver::Error::Health);
+    e->set_message(service.error().Text());
+    return out;
+  }
+  out.set_status(driver::HealthCheckResponse::SERVING);
+  for (auto& e : deps_.DriverBll->Error->Get(service_id)) *out.add_errors() = std::move(e);
+  return out;
+}
+
+grpc::ServerUnaryReactor* DriverProvider::HealthCheck(grpc::CallbackServerContext* ctx,
+                                                      const driver::HealthCheckRequest* request,
+                                                      driver::HealthCheckResponse* response) {
+  return app::ServeUnary(chain_, ctx, "/driver.DriverService/HealthCheck", request, response,
+                         [this](app::UnaryCall& call) {
+                           auto* req = static_cast<const driver::HealthCheckRequest*>(call.request);
+                           *static_cast<driver::HealthCheckResponse*>(call.reply) = healthCheck(call.ctx, req->service());
+                           return grpc::Status::OK;
+                         });
+}
+
+}  // namespace tavren::provider

@@ -1,0 +1,57 @@
+// DriverProvider: the gRPC service driver.DriverService. Serves the six driver streams
+// (callback reactors: no thread is held by an open stream) and the unary calls; unary
+// handlers run through the server's interceptor chain on the shared executor.
+#pragma once
+
+#include <memory>
+
+#include "driver.grpc.pb.h"
+#include "internal/bll/driver.h"
+#include "internal/grpc/provider/start_hooks.h"
+#include "internal/grpc/provider/stream_reactor.h"
+#include "service/app/unary.h"
+
+namespace tavren::provider {
+
+struct DriverProviderDeps {
+  std::shared_ptr<bll::Driver> DriverBll;
+  // The start stream's checks and reloads; nullptr: none.
+  std::shared_ptr<StartHooks> Hooks;
+  StreamOptions Streams;
+};
+
+class DriverProvider final : public driver::DriverService::CallbackService {
+ public:
+  // `chain` is the server's interceptor chain; it must outlive the server.
+  DriverProvider(DriverProviderDeps deps, const app::UnaryChain& chain);
+
+  grpc::ServerBidiReactor<driver::SchemaResult, driver::SchemaRequest>* SchemaStream(
+      grpc::CallbackServerContext* ctx) override;
+  grpc::ServerBidiReactor<driver::StartResult, driver::StartRequest>* StartStream(
+      grpc::CallbackServerContext* ctx) override;
+  grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* RunStream(grpc::CallbackServerContext* ctx) override;
+  grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* WriteTagStream(
+      grpc::CallbackServerContext* ctx) override;
+  grpc::ServerBidiReactor<driver::BatchRunResult, driver::BatchRunRequest>* BatchRunStream(
+      grpc::CallbackServerContext* ctx) override;
+  grpc::ServerBidiReactor<driver::Debug, driver::Debug>* DebugStream(grpc::CallbackServerContext* ctx) override;
+
+  // Heartbeat: SERVING with the errors recorded for the driver since its last heartbeat, or
+  // SERVICE_UNKNOWN with one Health error when the service id is not registered.
+  grpc::ServerUnaryReactor* HealthCheck(grpc::CallbackServerContext* ctx, const driver::HealthCheckRequest* request,
+                                        driver::HealthCheckResponse* response) override;
+
+  // The answer to a heartbeat (the unary call without gRPC around it).
+  driver::HealthCheckResponse healthCheck(const Context& ctx, const std::string& service_id);
+
+ private:
+  template <model::StreamKind K>
+  auto open(grpc::CallbackServerContext* ctx) {
+    return StreamReactor<K>::Open(ctx, deps_.DriverBll->Service, deps_.Hooks, deps_.Streams);
+  }
+
+  DriverProviderDeps deps_;
+  const app::UnaryChain& chain_;
+};
+
+}  // namespace tavren::provider

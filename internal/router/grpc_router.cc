@@ -1,0 +1,12 @@
+#include "internal/router/grpc_router.h"
+
+#include <grpcpp/grpcpp.h>
+
+namespace tavren::router {
+
+errors::Error GrpcRouter::Register(grpc::ServerBuilder& builder) {
+  builder.RegisterService(provider_.get());
+  return {};
+}
+
+}  // namespace tavren::router
