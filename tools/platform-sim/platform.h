@@ -1,0 +1,86 @@
+// The platform simulator's services: the core, spm, flow and flow-engine gRPC services over
+// an in-memory data set loaded from a JSON fixture.
+//
+// Every call except the two token methods must carry "authorization" with a token this
+// simulator issued and that has not expired; others are refused with UNAUTHENTICATED.
+// Every call (token methods included) is recorded. Failures of the data services answer
+// `status` false with `info` and `detail`, like the platform does.
+//
+// Thread safety: the services are called concurrently by the gRPC server; one lock guards
+// the data set and the issued tokens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+#include <grpcpp/grpcpp.h>
+#include <nlohmann/json.hpp>
+
+#include "service/errors/errors.h"
+#include "tools/simcommon/recorder.h"
+
+namespace tavren::sim {
+
+struct PlatformOptions {
+  std::string ak;  // required access key pair of token requests; empty: any pair is accepted
+  std::string sk;
+  std::int64_t token_lifetime = 3600;  // seconds
+};
+
+class Platform {
+ public:
+  // Reads the fixture: {"tables", "records", "users", "depts", "systemVariables", "flows",
+  // "groups", "answers"} (see tools.md).
+  static errors::Result<std::unique_ptr<Platform>> Load(const std::string& fixture_path, PlatformOptions options);
+  ~Platform();
+
+  // Adds every simulated service (and the call read-out) to the server being built.
+  void Register(grpc::ServerBuilder& builder);
+
+  Recorder& recorder() { return recorder_; }
+
+  // The answer to one call of the data services. `request` is the request as JSON with
+  // bytes fields decoded (raw text when not JSON); the result is a filled api::Response
+  // as JSON fields: status, code, info, detail, result (raw bytes).
+  struct Answer {
+    bool status = true;
+    int code = 200;
+    std::string info;
+    std::string detail;
+    std::string result;
+    std::int64_t count = 0;
+  };
+  Answer Handle(const std::string& method, const nlohmann::json& request, const std::string& project);
+
+  // Checks the token of a call and records it. OK, or UNAUTHENTICATED.
+  grpc::Status Admit(grpc::ServerContext* ctx, const std::string& method, const nlohmann::json& request,
+                     bool needs_token);
+
+ private:
+  Platform() = default;
+  Answer IssueToken(const nlohmann::json& request);
+
+  PlatformOptions options_;
+  Recorder recorder_;
+  std::mutex mu_;
+  nlohmann::json data_;                                   // guarded by mu_
+  std::vector<std::pair<std::string, std::int64_t>> tokens_;  // guarded by mu_: token, expiresAt
+  std::vector<std::unique_ptr<grpc::Service>> services_;
+};
+
+// The JSON form of a request: scalar fields as they are, bytes fields decoded as JSON
+// (kept as text when they are not JSON).
+nlohmann::json RequestJson(const google::protobuf::Message& message);
+
+// Whether `record` matches a query option's `filter`: equality, a list of accepted values,
+// and the operators $eq, $ne, $in, $nin, $gt, $gte, $lt, $lte, $exists, $and, $or.
+bool MatchFilter(const nlohmann::json& record, const nlohmann::json& filter);
+// Applies filter, projection, skip and limit of a query option to a list; `count` gets the
+// number of matches before paging.
+nlohmann::json ApplyQuery(const nlohmann::json& list, const nlohmann::json& query, std::int64_t* count);
+
+}  // namespace tavren::sim
