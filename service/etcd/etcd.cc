@@ -88,8 +88,7 @@ class Core : public std::enable_shared_from_this<Core> {
       ep->auth = pb::Auth::NewStub(ep->channel);
       endpoints_.push_back(std::move(ep));
     }
-    auto timeout = settings_.DialTimeout > 0 ? std::chrono::seconds(settings_.DialTimeout)
-                                             : std::chrono::duration_cast<std::chrono::seconds>(kDefaultDialTimeout);
+    auto timeout = DialTimeout();
     auto ready = WaitForAnyReady(std::chrono::system_clock::now() + timeout);
     if (ready < 0) {
       return errors::Newf("etcdclient: cannot connect to [{}] within {}s: context deadline exceeded",
@@ -115,9 +114,15 @@ class Core : public std::enable_shared_from_this<Core> {
       grpc::ClientContext cc;
       std::string token = Token();
       if (!token.empty()) cc.AddMetadata("token", token);
-      if (auto d = ctx.Deadline()) {
-        cc.set_deadline(std::chrono::system_clock::now() + (*d - Context::Clock::now()));
+      auto deadline = std::chrono::system_clock::time_point::max();
+      if (auto d = ctx.Deadline()) deadline = std::chrono::system_clock::now() + (*d - Context::Clock::now());
+      if (tried > 0) {
+        // A repeat after a broken connection waits for the channel to reconnect, bounded by
+        // the dial timeout.
+        cc.set_wait_for_ready(true);
+        deadline = std::min(deadline, std::chrono::system_clock::now() + DialTimeout());
       }
+      if (deadline != std::chrono::system_clock::time_point::max()) cc.set_deadline(deadline);
       grpc::Status status;
       {
         auto reg = ctx.OnDone([&cc] { cc.TryCancel(); });
@@ -129,7 +134,9 @@ class Core : public std::enable_shared_from_this<Core> {
         if (auto e = Authenticate(token); e) return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, e.Text());
         continue;
       }
-      if (IsUnavailable(status) && ++tried < endpoints_.size() && !ctx.Done()) {
+      // Every endpoint is tried once more than the list is long, so that a single endpoint
+      // whose connection broke (server restarted) is reconnected and asked again.
+      if (IsUnavailable(status) && ++tried <= endpoints_.size() && !ctx.Done()) {
         Rotate(idx);
         continue;
       }
@@ -150,7 +157,8 @@ class Core : public std::enable_shared_from_this<Core> {
       std::size_t idx = current_.load();
       Endpoint& ep = *endpoints_[idx % endpoints_.size()];
       grpc::ClientContext cc;
-      cc.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
+      cc.set_wait_for_ready(true);
+      cc.set_deadline(std::chrono::system_clock::now() + DialTimeout());
       pb::AuthenticateResponse resp;
       last = ep.auth->Authenticate(&cc, req, &resp);
       if (last.ok()) {
@@ -162,6 +170,11 @@ class Core : public std::enable_shared_from_this<Core> {
       Rotate(idx);
     }
     return errors::Error::Wrap(StatusError(last), "etcdclient: authenticate");
+  }
+
+  std::chrono::seconds DialTimeout() const {
+    return settings_.DialTimeout > 0 ? std::chrono::seconds(settings_.DialTimeout)
+                                     : std::chrono::duration_cast<std::chrono::seconds>(kDefaultDialTimeout);
   }
 
   std::string Token() const {
