@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -43,7 +45,7 @@ constexpr FieldDef kMonth{"month", 1, 12, kMonthNames.data(), 12};
 constexpr FieldDef kDow{"day-of-week", 0, 6, kDayNames.data(), 7};
 
 struct Field {
-  std::bitset<60> bits;
+  std::uint64_t bits = 0;  // bit v set: value v matches
   bool star = false;  // "*" or "?" without a step: matters for the day-of-month/day-of-week rule
 };
 
@@ -137,7 +139,7 @@ errors::Error ParseTerm(std::string_view term, const FieldDef& def, Field& field
   }
   if (end < def.min || end > def.max) return errors::Newf("{} is out of range {}-{}", end, def.min, def.max);
   if (start > end) return errors::Newf("range {}-{} runs backwards", start, end);
-  for (int v = start; v <= end; v += step) field.bits.set(static_cast<std::size_t>(v));
+  for (int v = start; v <= end; v += step) field.bits |= std::uint64_t{1} << v;
   field.star = field.star || star;
   return {};
 }
@@ -204,30 +206,40 @@ class SpecSchedule final : public Schedule {
 
  private:
   bool DayMatches(const Civil& t) const {
-    bool dom = dom_.bits.test(static_cast<std::size_t>(t.day));
-    bool dow = dow_.bits.test(static_cast<std::size_t>(Weekday(t)));
+    bool dom = (dom_.bits >> t.day) & 1;
+    bool dow = (dow_.bits >> Weekday(t)) & 1;
     if (dom_.star || dow_.star) return dom && dow;
     return dom || dow;
   }
 
+  // The first set bit of `f` at or after `from`; -1 when none.
+  static int NextBit(const Field& f, int from) {
+    std::uint64_t rest = from >= 64 ? 0 : f.bits >> from;
+    return rest == 0 ? -1 : from + std::countr_zero(rest);
+  }
+
   // The first local time at or after `t` whose fields all match, field by field from the
-  // month down; `added` lower fields are reset the first time a higher field moves.
+  // month down. The first time a field moves, the fields below it restart from zero.
   std::optional<Civil> NextLocal(Civil t, int limit) const {
     bool added = false;
-    auto reset_below = [&](int level) {  // 0 month, 1 day, 2 hour, 3 minute
+    auto reset_below = [&](int level) {  // 0 month, 1 day, 2 hour, 3 minute, 4 second
       if (added) return;
       added = true;
       if (level < 1) t.day = 1;
       if (level < 2) t.hour = 0;
       if (level < 3) t.minute = 0;
-      t.second = 0;
+      if (level < 4) t.second = 0;
     };
     for (;;) {
       if (t.year > limit) return std::nullopt;
-      if (!month_.bits.test(static_cast<std::size_t>(t.month))) {
+      if (int m = NextBit(month_, t.month); m != t.month) {
         reset_below(0);
-        ++t.month;
-        Carry(t);
+        if (m < 0) {
+          t.month = 1;
+          ++t.year;
+        } else {
+          t.month = m;
+        }
         continue;
       }
       if (!DayMatches(t)) {
@@ -236,22 +248,34 @@ class SpecSchedule final : public Schedule {
         Carry(t);
         continue;
       }
-      if (!hour_.bits.test(static_cast<std::size_t>(t.hour))) {
+      if (int h = NextBit(hour_, t.hour); h != t.hour) {
         reset_below(2);
-        ++t.hour;
-        Carry(t);
+        if (h < 0) {
+          t.hour = 24;
+          Carry(t);
+        } else {
+          t.hour = h;
+        }
         continue;
       }
-      if (!minute_.bits.test(static_cast<std::size_t>(t.minute))) {
+      if (int m = NextBit(minute_, t.minute); m != t.minute) {
         reset_below(3);
-        ++t.minute;
-        Carry(t);
+        if (m < 0) {
+          t.minute = 60;
+          Carry(t);
+        } else {
+          t.minute = m;
+        }
         continue;
       }
-      if (!second_.bits.test(static_cast<std::size_t>(t.second))) {
-        added = true;
-        ++t.second;
-        Carry(t);
+      if (int sec = NextBit(second_, t.second); sec != t.second) {
+        reset_below(4);
+        if (sec < 0) {
+          t.second = 60;
+          Carry(t);
+        } else {
+          t.second = sec;
+        }
         continue;
       }
       return t;
@@ -282,6 +306,11 @@ class ExtSchedule final : public Schedule {
   std::optional<TimePoint> Next(TimePoint t) const override {
     TimePoint cur = t;
     for (int step = 0; step < kMaxFilterSteps; ++step) {
+      // Skip disallowed years before searching, not firing by firing.
+      const int cur_year = ToLocal(cur).year;
+      auto from_year = ext_.NextAllowedYear(cur_year);
+      if (!from_year) return std::nullopt;
+      if (*from_year != cur_year) cur = std::max(cur, StartOfDay(*from_year, 1, 1) - seconds(1));
       auto next = inner_->Next(cur);
       if (!next) return std::nullopt;
       Civil c = ToLocal(*next);

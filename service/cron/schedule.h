@@ -31,7 +31,6 @@
 // Thread safety: schedules are immutable; Next may be called from any thread.
 #pragma once
 
-#include <bitset>
 #include <chrono>
 #include <memory>
 #include <optional>

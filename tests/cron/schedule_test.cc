@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,87 @@ TEST_F(ScheduleTest, ExtendedRuns) {
     auto s = ParseExt(c.expression);
     ASSERT_TRUE(s.has_value()) << s.error().Text();
     EXPECT_EQ(Runs(**s, c.from, static_cast<int>(c.want.size()) + (c.want.empty() ? 1 : 0)), c.want);
+  }
+}
+
+// Random expressions against a plain scan of every minute of a leap year.
+TEST_F(ScheduleTest, AgreesWithAMinuteByMinuteScan) {
+  using namespace std::chrono;
+  std::mt19937 rng(20240229);
+  auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  // A random field text and the set of values it names; `star` when it is "*" or "?".
+  auto field = [&](int lo, int hi, std::uint64_t& set, bool& star) {
+    set = 0;
+    star = false;
+    switch (uniform(0, 4)) {
+      case 0:
+        star = true;
+        for (int v = lo; v <= hi; ++v) set |= std::uint64_t{1} << v;
+        return std::string(uniform(0, 1) ? "*" : "?");
+      case 1: {
+        int v = uniform(lo, hi);
+        set |= std::uint64_t{1} << v;
+        return std::to_string(v);
+      }
+      case 2: {
+        std::string text;
+        for (int i = uniform(2, 3); i > 0; --i) {
+          int v = uniform(lo, hi);
+          set |= std::uint64_t{1} << v;
+          text += (text.empty() ? "" : ",") + std::to_string(v);
+        }
+        return text;
+      }
+      default: {
+        int a = uniform(lo, hi), b = uniform(a, hi), step = uniform(1, 7);
+        for (int v = a; v <= b; v += step) set |= std::uint64_t{1} << v;
+        return std::to_string(a) + "-" + std::to_string(b) + "/" + std::to_string(step);
+      }
+    }
+  };
+  const sys_seconds start = time_point_cast<seconds>(At("2024-01-01 00:00:00"));
+  const sys_seconds end = time_point_cast<seconds>(At("2025-01-01 00:00:00"));
+  constexpr std::size_t kFirings = 400;
+  for (int round = 0; round < 30; ++round) {
+    std::uint64_t sec, min, hour, dom, mon, dow;
+    bool star, dom_star, dow_star;
+    std::string text = field(0, 59, sec, star);
+    text += " " + field(0, 59, min, star);
+    text += " " + field(0, 23, hour, star);
+    text += " " + field(1, 31, dom, dom_star);
+    text += " " + field(1, 12, mon, star);
+    text += " " + field(0, 6, dow, dow_star);
+    SCOPED_TRACE(text);
+
+    std::vector<sys_seconds> want;
+    for (sys_seconds m = start; m < end && want.size() < kFirings; m += minutes(1)) {
+      const auto local = m + hours(8);  // the fixed zone of this suite
+      const auto day = floor<days>(local);
+      const year_month_day ymd(day);
+      const hh_mm_ss hms(local - day);
+      const bool dom_ok = (dom >> static_cast<unsigned>(ymd.day())) & 1;
+      const bool dow_ok = (dow >> weekday(day).c_encoding()) & 1;
+      const bool day_ok = dom_star || dow_star ? dom_ok && dow_ok : dom_ok || dow_ok;
+      if (!day_ok || !((mon >> static_cast<unsigned>(ymd.month())) & 1) || !((hour >> hms.hours().count()) & 1) ||
+          !((min >> hms.minutes().count()) & 1)) {
+        continue;
+      }
+      for (int s = 0; s < 60 && want.size() < kFirings; ++s) {
+        if ((sec >> s) & 1) want.push_back(m + seconds(s));
+      }
+    }
+
+    auto schedule = Parse(text);
+    ASSERT_TRUE(schedule.has_value()) << schedule.error().Text();
+    std::vector<sys_seconds> got;
+    TimePoint t = start - seconds(1);
+    while (got.size() < kFirings) {
+      auto next = (*schedule)->Next(t);
+      if (!next || *next >= end) break;
+      got.push_back(time_point_cast<seconds>(*next));
+      t = *next;
+    }
+    EXPECT_EQ(got, want);
   }
 }
 
