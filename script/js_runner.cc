@@ -1,0 +1,91 @@
+#include "script/js_runner.h"
+
+#include <vector>
+
+namespace tavren::script {
+
+JsRunner::JsRunner(std::shared_ptr<const Programs> programs, RunnerOptions options)
+    : programs_(std::move(programs)), options_(std::move(options)) {
+  if (options_.sweeper) sweeper_ = std::jthread([this](std::stop_token stop) { SweepLoop(std::move(stop)); });
+}
+
+JsRunner::~JsRunner() = default;  // sweeper_ goes first: stopped and joined
+
+std::chrono::steady_clock::time_point JsRunner::Now() const {
+  return options_.clock ? options_.clock() : std::chrono::steady_clock::now();
+}
+
+void JsRunner::SweepLoop(std::stop_token stop) {
+  std::mutex wait_mu;
+  std::unique_lock lock(wait_mu);
+  while (true) {
+    sweep_wake_.wait_for(lock, stop, options_.sweep_interval, [] { return false; });
+    if (stop.stop_requested()) return;
+    Sweep();
+  }
+}
+
+void JsRunner::Sweep() {
+  std::vector<std::shared_ptr<JSvm>> expired;  // destroyed after the lock is released
+  {
+    std::lock_guard lock(mu_);
+    auto now = Now();
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.expires <= now) {
+        expired.push_back(std::move(it->second.vm));
+        it = cache_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+std::size_t JsRunner::CachedCount() const {
+  std::lock_guard lock(mu_);
+  return cache_.size();
+}
+
+errors::Result<std::unique_ptr<JSvm>> JsRunner::GetVm() const { return JSvm::New(*programs_, options_.timeout); }
+
+errors::Result<std::shared_ptr<JSvm>> JsRunner::GetJsVm(std::string_view id, std::string_view script) {
+  std::shared_ptr<JSvm> vm;
+  {
+    std::lock_guard lock(mu_);
+    auto it = cache_.find(id);
+    if (it != cache_.end() && it->second.expires > Now()) vm = it->second.vm;
+  }
+  if (vm) {
+    // The environment's lock (taken by Prepare) keeps this away from running calls.
+    if (vm->ScriptDigest() != ScriptID(script)) {
+      if (auto err = vm->Prepare(script)) return errors::Fail(err);
+    }
+  } else {
+    auto fresh = GetVm();
+    if (!fresh) return errors::Fail(fresh.error());
+    (*fresh)->SetScriptId(std::string(id));
+    if (auto err = (*fresh)->Prepare(script)) return errors::Fail(err);
+    vm = std::move(*fresh);
+  }
+  std::shared_ptr<JSvm> replaced;  // an expired environment, destroyed after the lock is released
+  {
+    std::lock_guard lock(mu_);
+    Entry& entry = cache_[std::string(id)];
+    if (entry.vm != vm) replaced = std::exchange(entry.vm, vm);
+    entry.expires = Now() + options_.lifetime;
+  }
+  return vm;
+}
+
+errors::Result<nlohmann::json> JsRunner::Run(std::string_view script, const Values& args) {
+  return RunByIdAndScript(ScriptID(script), script, args);
+}
+
+errors::Result<nlohmann::json> JsRunner::RunByIdAndScript(std::string_view id, std::string_view script,
+                                                          const Values& args) {
+  auto vm = GetJsVm(id, script);
+  if (!vm) return errors::Fail(vm.error());
+  return (*vm)->Call(args);
+}
+
+}  // namespace tavren::script

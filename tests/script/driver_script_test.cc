@@ -1,0 +1,72 @@
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/process.h"
+
+namespace tavren::testing {
+namespace {
+
+std::string WriteScript(const TempDir& dir, const std::string& text) {
+  std::string path = dir / "script.js";
+  std::ofstream(path) << text;
+  return path;
+}
+
+TEST(DriverScriptTool, PrintsOneLinePerValue) {
+  TempDir dir;
+  const std::string script = WriteScript(dir,
+      "function handler(v) {\n"
+      "  _state.calls = (_state.calls || 0) + 1;\n"
+      "  if (v === 'boom') throw new Error('boom');\n"
+      "  return typeof v === 'number' ? v * 10 : { got: v, calls: _state.calls };\n"
+      "}\n");
+  struct Case {
+    std::vector<std::string> values;
+    int status;
+    std::string output;
+  };
+  const Case cases[] = {
+      {{"2.5", "hello", "{\"a\":[1,2]}"}, 0, "25\n{\"calls\":2,\"got\":\"hello\"}\n{\"calls\":3,\"got\":{\"a\":[1,2]}}\n"},
+      {{"1", "boom", "\"boom2\""}, 1, "10\nerror 100040005: Error: boom\n{\"calls\":3,\"got\":\"boom2\"}\n"},
+      {{"--", "-3"}, 0, "-30\n"},
+      {{}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, script};
+    argv.insert(argv.end(), c.values.begin(), c.values.end());
+    std::string output;
+    EXPECT_EQ(RunCommand(argv, &output), c.status) << output;
+    EXPECT_EQ(output, c.output);
+  }
+}
+
+TEST(DriverScriptTool, ReportsABrokenScript) {
+  TempDir dir;
+  struct Case {
+    std::string script;
+    std::vector<std::string> values;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {"function handler( {", {"1", "2"}, "error 100040003: SyntaxError"},
+      {"function handler( {", {}, "error 100040003: SyntaxError"},
+      {"var handler = 1;", {"1"}, "error 100040004: 脚本函数handler未找到\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, WriteScript(dir, c.script)};
+    argv.insert(argv.end(), c.values.begin(), c.values.end());
+    std::string output;
+    EXPECT_EQ(RunCommand(argv, &output), 1) << output;
+    EXPECT_EQ(output.rfind(c.prefix, 0), 0u) << output;
+    // One line per value (or one for the preparation alone).
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), std::max<long>(1, c.values.size())) << output;
+  }
+  std::string output;
+  EXPECT_NE(RunCommand({DRIVER_SCRIPT_PATH, dir / "missing.js"}, &output), 0);
+}
+
+}  // namespace
+}  // namespace tavren::testing
