@@ -9,6 +9,9 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/reflection.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include "api.pb.h"
 #include "core/core.grpc.pb.h"
@@ -156,6 +159,35 @@ json ParseQuery(const json& request, Platform::Answer* bad) {
 
 }  // namespace
 
+// Tokens are "<expiresAt>:<nonce>.<HMAC-SHA256 of the part before the dot>" keyed with the
+// secret key (a fixed key when none is configured), so every simulator started with the same
+// key pair accepts the tokens of the others, as the platform's instances do.
+std::string Platform::Mac(const std::string& payload) const {
+  std::string key = options_.sk.empty() ? std::string("platform-sim") : options_.sk;
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(payload.data()),
+       payload.size(), mac, &len);
+  std::string out;
+  for (unsigned int i = 0; i < len; ++i) out += fmt::format("{:02x}", mac[i]);
+  return out;
+}
+
+bool Platform::TokenValid(const std::string& token) const {
+  auto dot = token.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string payload = token.substr(0, dot);
+  std::string mac = Mac(payload);
+  if (CRYPTO_memcmp(mac.data(), token.data() + dot + 1, std::min(mac.size(), token.size() - dot - 1)) != 0 ||
+      mac.size() != token.size() - dot - 1)
+    return false;
+  try {
+    return NowSeconds() < std::stoll(payload.substr(0, payload.find(':')));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 bool MatchFilter(const json& record, const json& filter) {
   if (!filter.is_object()) return true;
   for (const auto& [key, cond] : filter.items()) {
@@ -258,10 +290,7 @@ grpc::Status Platform::Admit(grpc::ServerContext* ctx, const std::string& method
   auto token = md.count("authorization") ? md["authorization"] : std::string();
   recorder_.Record(method, std::move(md), request);
   if (!needs_token) return grpc::Status::OK;
-  std::lock_guard lock(mu_);
-  auto now = NowSeconds();
-  for (const auto& [issued, expires] : tokens_)
-    if (issued == token && now < expires) return grpc::Status::OK;
+  if (TokenValid(token)) return grpc::Status::OK;
   return grpc::Status(grpc::StatusCode::UNAUTHENTICATED,
                       token.empty() ? "missing authorization token" : "token not issued by this service or expired");
 }
@@ -271,25 +300,22 @@ Platform::Answer Platform::IssueToken(const json& request) {
     if (request.value("ak", "") != options_.ak || request.value("sk", "") != options_.sk)
       return Fail("ak或sk错误", "access key pair not accepted", 401);
   }
-  std::lock_guard lock(mu_);
-  auto now = NowSeconds();
-  std::erase_if(tokens_, [now](const auto& t) { return t.second <= now; });
-  std::string token = RandomHex(16);
-  std::int64_t expires = now + options_.token_lifetime;
-  tokens_.emplace_back(token, expires);
+  std::int64_t expires = NowSeconds() + options_.token_lifetime;
+  std::string payload = fmt::format("{}:{}", expires, RandomHex(8));
+  std::string token = payload + "." + Mac(payload);
   return Ok(json{{"tokenType", "Bearer"}, {"expiresAt", expires}, {"accessToken", token}});
 }
 
 Platform::Answer Platform::Handle(const std::string& method, const json& request, const std::string& project) {
-  (void)project;  // one data set serves every project; the project is visible in the recorded calls
-  if (method == "/spm.UserService/GetToken" || method == "/core.AppService/GetToken") return IssueToken(request);
-
-  std::lock_guard lock(mu_);
-  // Answers set by the fixture for a method (and an id or table) come first.
+  // One data set serves every project; the project is visible in the recorded calls and
+  // can select a fixture answer.
+  std::unique_lock lock(mu_);
+  // Answers set by the fixture for a method (and an id, table or project) come first.
   for (const auto& a : data_["answers"]) {
     if (a.value("method", "") != method) continue;
     if (a.contains("id") && request.value("id", json()) != a["id"]) continue;
     if (a.contains("table") && request.value("table", json()) != a["table"]) continue;
+    if (a.contains("project") && a["project"] != project) continue;
     Answer out;
     out.status = a.value("status", true);
     out.code = a.value("code", out.status ? 200 : 400);
@@ -298,6 +324,10 @@ Platform::Answer Platform::Handle(const std::string& method, const json& request
     if (a.contains("result")) out.result = a["result"].is_string() ? a["result"].get<std::string>() : a["result"].dump();
     out.count = a.value("count", 0);
     return out;
+  }
+  if (method == "/spm.UserService/GetToken" || method == "/core.AppService/GetToken") {
+    lock.unlock();
+    return IssueToken(request);
   }
 
   auto byId = [&](const char* list, const char* what) {

@@ -1,13 +1,13 @@
 // The platform simulator's services: the core, spm, flow and flow-engine gRPC services over
 // an in-memory data set loaded from a JSON fixture.
 //
-// Every call except the two token methods must carry "authorization" with a token this
-// simulator issued and that has not expired; others are refused with UNAUTHENTICATED.
+// Every call except the two token methods must carry "authorization" with an unexpired token
+// issued by a simulator with the same secret key; others are refused with UNAUTHENTICATED.
 // Every call (token methods included) is recorded. Failures of the data services answer
 // `status` false with `info` and `detail`, like the platform does.
 //
 // Thread safety: the services are called concurrently by the gRPC server; one lock guards
-// the data set and the issued tokens.
+// the data set.
 #pragma once
 
 #include <cstdint>
@@ -63,12 +63,13 @@ class Platform {
  private:
   Platform() = default;
   Answer IssueToken(const nlohmann::json& request);
+  std::string Mac(const std::string& payload) const;
+  bool TokenValid(const std::string& token) const;
 
   PlatformOptions options_;
   Recorder recorder_;
   std::mutex mu_;
-  nlohmann::json data_;                                   // guarded by mu_
-  std::vector<std::pair<std::string, std::int64_t>> tokens_;  // guarded by mu_: token, expiresAt
+  nlohmann::json data_;  // guarded by mu_
   std::vector<std::unique_ptr<grpc::Service>> services_;
 };
 

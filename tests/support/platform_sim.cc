@@ -1,0 +1,70 @@
+#include "tests/support/platform_sim.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <grpcpp/grpcpp.h>
+
+#include "recorder.grpc.pb.h"
+
+namespace tavren::testing {
+
+std::string PlatformSim::ExampleFixture() { return TAVREN_PLATFORM_SIM_FIXTURE; }
+
+PlatformSim::PlatformSim(Options options) : options_(std::move(options)) {
+  if (options_.etcd_endpoint.empty()) throw std::runtime_error("PlatformSim needs an etcd endpoint");
+  if (options_.fixture_path.empty()) options_.fixture_path = ExampleFixture();
+  port_ = FreePort();
+  std::vector<std::string> argv = {TAVREN_PLATFORM_SIM_BINARY,
+                                   "--etcd", options_.etcd_endpoint,
+                                   "--listen", address(),
+                                   "--fixture", options_.fixture_path};
+  if (!options_.ak.empty()) argv.insert(argv.end(), {"--ak", options_.ak});
+  if (!options_.sk.empty()) argv.insert(argv.end(), {"--sk", options_.sk});
+  if (options_.token_lifetime > 0) argv.insert(argv.end(), {"--token-lifetime", std::to_string(options_.token_lifetime)});
+  for (const auto& [k, v] : options_.metadata) argv.insert(argv.end(), {"--metadata", k + "=" + v});
+  std::string log = dir_ / "platform-sim.log";
+  process_ = std::make_unique<ChildProcess>(argv, log);
+
+  // Ready once it logs that it serves, which it does after its registration is stored.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ReadFile(log).find("platform-sim serving") == std::string::npos) {
+    if (!process_->Running() || std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("platform-sim did not start (" + std::string(TAVREN_PLATFORM_SIM_BINARY) +
+                               "):\n" + ReadFile(log));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+PlatformSim::~PlatformSim() { Stop(); }
+
+void PlatformSim::Stop() {
+  if (process_) process_->Stop();
+  process_.reset();
+}
+
+std::string PlatformSim::address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+nlohmann::json PlatformSim::Calls(const std::string& method) const {
+  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext ctx;
+  ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
+  platformsim::CallsRequest req;
+  req.set_method(method);
+  platformsim::CallsResponse resp;
+  auto status = stub->Calls(&ctx, req, &resp);
+  if (!status.ok()) throw std::runtime_error("platform-sim read-out failed: " + status.error_message());
+  return nlohmann::json::parse(resp.calls());
+}
+
+void PlatformSim::ResetCalls() const {
+  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext ctx;
+  ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
+  platformsim::ResetResponse resp;
+  auto status = stub->Reset(&ctx, platformsim::ResetRequest(), &resp);
+  if (!status.ok()) throw std::runtime_error("platform-sim reset failed: " + status.error_message());
+}
+
+}  // namespace tavren::testing

@@ -1,0 +1,53 @@
+// The platform simulator (tools/platform-sim) for tests: started as a child process on a free
+// loopback port, registered in the given etcd, stopped (and deregistered) on destruction.
+// Construction throws with a clear message when the simulator cannot start, so a test that
+// needs it fails loudly instead of skipping.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/process.h"
+
+namespace tavren::testing {
+
+class PlatformSim {
+ public:
+  struct Options {
+    std::string etcd_endpoint;   // "127.0.0.1:<port>", required
+    std::string fixture_path;    // empty: tools/platform-sim/example-fixture.json
+    std::string ak, sk;          // required key pair of token requests; empty: any
+    int token_lifetime = 0;      // seconds; 0: the simulator's default
+    std::map<std::string, std::string> metadata;  // registry metadata of the instances
+  };
+  explicit PlatformSim(Options options);
+  ~PlatformSim();
+  PlatformSim(const PlatformSim&) = delete;
+  PlatformSim& operator=(const PlatformSim&) = delete;
+
+  int port() const { return port_; }
+  // "127.0.0.1:<port>"
+  std::string address() const;
+
+  // The recorded calls (JSON array of {"seq", "method", "metadata", "request"}), only those of
+  // `method` ("/core.TableSchemaService/Get") when given. Throws when the simulator does not answer.
+  nlohmann::json Calls(const std::string& method = {}) const;
+  // Forgets the recorded calls.
+  void ResetCalls() const;
+  // Stops the simulator (SIGTERM: it withdraws its registration first).
+  void Stop();
+
+  // The example fixture shipped with the simulator.
+  static std::string ExampleFixture();
+
+ private:
+  Options options_;
+  TempDir dir_;
+  int port_ = 0;
+  std::unique_ptr<ChildProcess> process_;
+};
+
+}  // namespace tavren::testing
