@@ -23,7 +23,8 @@ errors::Error CheckErr(const errors::Error& err, std::string_view project) {
       (has("Error 1146: Table") && has("doesn't exist")) || has("no such table:"))
     return ErrTableNotExist;
   if ((has("ERROR: column") && has("does not exist (SQLSTATE 42703)")) ||
-      (has("Error 1054: Unknown column") && has("in 'field list'")) || has("no such column:") ||
+      // MariaDB names the clause ("in 'INSERT INTO'") where MySQL says "in 'field list'".
+      has("Error 1054: Unknown column") || has("no such column:") ||
       has("has no column named"))
     return ErrUnknownColumn;
   if (has("ERROR: cached plan must not change result type (SQLSTATE 0A000)")) return ErrCachePlan;

@@ -545,11 +545,13 @@ errors::Result<SelectPlan> BuildSelect(DBType db, std::string_view table, const 
               if (inner.empty()) continue;
               if (auto e = argument(iv)) return errors::Fail(e);
               select.push_back(std::string(inner) + "(" + args.back() + ") AS " + Quote(db, name));
+              plan.numeric.push_back(name);
             }
             continue;
           }
           if (auto e = argument(arg)) return errors::Fail(e);
           select.push_back(std::string(fn) + "(" + args.back() + ") AS " + Quote(db, name));
+          plan.numeric.push_back(name);
         }
       }
     }

@@ -87,6 +87,8 @@ struct SelectPlan {
   Sql count;                         // counts the rows that match the filter
   bool as_records = false;           // rows are read as records of `def`
   std::vector<std::string> columns;  // the selected record columns when as_records
+  std::vector<std::string> numeric;  // aliases of aggregates: numbers even where the driver
+                                     // reports text (SQLite gives expressions no type)
 };
 // `records` tells whether the destination is a list of records of `def` (projection and
 // sort are then limited to its columns) or free-form documents.

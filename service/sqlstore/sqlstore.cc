@@ -1,9 +1,12 @@
 #include "service/sqlstore/sqlstore.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <regex>
 
 #include <soci/connection-pool.h>
 #include <soci/mysql/soci-mysql.h>
@@ -26,10 +29,16 @@ constexpr int kDefaultPoolSize = 10;
 //   SQLite and others the backend's text.
 errors::Error DriverError(const std::exception& e) {
   std::string text = e.what();
+  // SOCI appends the statement and its values; callers see the driver's text only.
+  for (const char* tail : {" while executing ", " while preparing ", " while fetching "}) {
+    if (auto p = text.find(tail); p != std::string::npos) text.resize(p);
+  }
   if (const auto* pg = dynamic_cast<const soci::postgresql_soci_error*>(&e)) {
     std::string msg = text;
     if (auto p = msg.find("ERROR:"); p != std::string::npos) msg = msg.substr(p + 6);
     if (auto p = msg.find('\n'); p != std::string::npos) msg.resize(p);
+    static const std::regex kPosition(R"( at character \d+)");
+    msg = std::regex_replace(msg, kPosition, "");
     while (!msg.empty() && msg.front() == ' ') msg.erase(0, 1);
     while (!msg.empty() && (msg.back() == ' ' || msg.back() == '.')) msg.pop_back();
     text = fmt::format("ERROR: {} (SQLSTATE {})", msg, pg->sqlstate());
@@ -156,6 +165,18 @@ json CellToJson(const soci::row& r, std::size_t i) {
   return nullptr;
 }
 
+// An aggregate's value that came as text: a number when it reads as one.
+json NumberFromText(const std::string& text) {
+  if (text.empty()) return text;
+  char* end = nullptr;
+  errno = 0;
+  const long long n = std::strtoll(text.c_str(), &end, 10);
+  if (errno == 0 && end == text.c_str() + text.size()) return n;
+  const double d = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() + text.size()) return d;
+  return text;
+}
+
 json RecordValue(const Column& c, const std::string& text) {
   switch (c.type) {
     case ColumnType::kBool: return text == "1" || text == "t" || text == "true" || text == "TRUE";
@@ -215,6 +236,8 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       if (s.get_backend() != nullptr && lifetime_.count() > 0 && now - opened_[pos] > lifetime_) s.close();
       if (s.get_backend() == nullptr) {
         s.open(factory_, conn_);
+        // Notices ("already exists, skipping") are no news for a store that creates on demand.
+        if (db_ == DBType::kPostgres) s << "SET client_min_messages TO warning";
         opened_[pos] = now;
         open_count_.fetch_add(1);
       }
@@ -345,7 +368,8 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
     });
   }
 
-  errors::Result<std::vector<json>> QueryDocuments(const Context& ctx, const Sql& sql) {
+  errors::Result<std::vector<json>> QueryDocuments(const Context& ctx, const Sql& sql,
+                                                   const std::vector<std::string>& numeric = {}) {
     return Run(ctx, sql, [&](soci::statement& st) {
       std::vector<json> out;
       soci::row r;
@@ -357,6 +381,10 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
         do {
           json doc = json::object();
           for (std::size_t i = 0; i < r.size(); ++i) doc[r.get_properties(i).get_name()] = CellToJson(r, i);
+          for (const auto& name : numeric) {
+            auto it = doc.find(name);
+            if (it != doc.end() && it->is_string()) *it = NumberFromText(it->get<std::string>());
+          }
           out.push_back(std::move(doc));
         } while (st.fetch());
       }
@@ -642,7 +670,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
         if (q.withoutBody) return out;
       }
       auto rows = plan->as_records ? QueryRecords(ctx, plan->select, def, plan->columns)
-                                   : QueryDocuments(ctx, plan->select);
+                                   : QueryDocuments(ctx, plan->select, plan->numeric);
       if (!rows) return errors::Fail(rows.error());
       out.rows = std::move(*rows);
       return out;

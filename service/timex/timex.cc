@@ -272,7 +272,7 @@ Expansion ExpandRelative(std::string_view text, TimePoint now) {
       n = std::stol(count_text, &used);
       if (used != count_text.size()) throw std::invalid_argument("not a whole number");
     } catch (const std::exception& e) {
-      logger::Errorf("时间周期转数字失败:{}", fmt::format("strconv.Atoi: parsing \"{}\": invalid syntax", count_text));
+      logger::Errorf("时间周期转数字失败:{}", fmt::format("\"{}\" is not a whole number", count_text));
       return {};
     }
     const std::string prefix = std::string(before ? "前" : "后") + count_text;

@@ -1,0 +1,377 @@
+// The SQL store against real SQLite, PostgreSQL and MariaDB databases: one parameterised
+// suite, a small fixture of rows, and a table of query-option cases.
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "service/sqlstore/sqlstore.h"
+#include "tests/support/mariadb_server.h"
+#include "tests/support/postgres_server.h"
+
+namespace tavren::sqlstore {
+namespace {
+
+using nlohmann::json;
+
+const bool kZone = [] {
+  ::setenv("TZ", "Asia/Shanghai", 1);
+  ::tzset();
+  return true;
+}();
+
+// The servers are started once for the whole run, on first use.
+testing::PostgresServer& Postgres() {
+  static auto* server = new testing::PostgresServer();
+  return *server;
+}
+testing::MariaDBServer& MariaDB() {
+  static auto* server = new testing::MariaDBServer();
+  return *server;
+}
+
+TableDef ItemTable() {
+  return TableDef{"item",
+                  {
+                      {.name = "id", .size = 30, .not_null = true, .primary = true, .comment = "唯一标识"},
+                      {.name = "name", .not_null = true, .unique = true, .comment = "名称"},
+                      {.name = "runMode", .comment = "运行模式"},
+                      {.name = "disable", .type = ColumnType::kBool, .comment = "禁用"},
+                      {.name = "device", .comment = "设备配置", .json = true},
+                      {.name = "time", .type = ColumnType::kTime, .not_null = true, .index = "idx_time",
+                       .comment = "创建时间", .default_now = true},
+                  }};
+}
+
+// "Now" for every store in this suite: Wednesday 15 May 2024, 10:30:15 local time.
+const timex::TimePoint kNow = timex::LocalTime(2024, 5, 15, 10, 30, 15);
+
+std::string Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return timex::FormatLocal(timex::LocalTime(y, mo, d, h, mi, s), true);
+}
+
+const std::vector<json> kRows = {
+    {{"id", "r1"}, {"name", "alpha"}, {"runMode", "one"}, {"disable", false},
+     {"device", R"({"ip":"10.0.0.1","port":502})"}, {"time", Local(2024, 5, 15, 8, 0)}},
+    {{"id", "r2"}, {"name", "beta"}, {"runMode", "node"}, {"disable", true},
+     {"device", R"({"ip":"10.0.0.2","port":503})"}, {"time", Local(2024, 5, 14, 23, 0)}},
+    {{"id", "r3"}, {"name", "gamma"}, {"runMode", "cluster"}, {"disable", false},
+     {"time", Local(2024, 5, 12, 9, 0)}},
+    {{"id", "r4"}, {"name", "delta"}, {"runMode", "node"}, {"time", Local(2024, 5, 12, 11, 0)}},
+    {{"id", "r5"}, {"name", "alphabet"}, {"runMode", "one"}, {"time", Local(2024, 2, 10, 12, 0)}},
+    {{"id", "r6"}, {"name", "omega"}, {"time", Local(2023, 12, 31, 23, 59, 59)}},
+};
+
+struct DB {
+  std::string name;
+  DBConfig config;
+};
+
+class StoreTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    project_ = "proj_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+    DBConfig cfg;
+    cfg.MaxOpenConns = 4;
+    const std::string db = GetParam();
+    if (db == "sqlite3") {
+      cfg.DBType = "sqlite3";
+      cfg.Sqlite3.Path = dir_ / "nested/folder/store.db";
+    } else if (db == "postgres") {
+      auto& server = Postgres();
+      ASSERT_EQ(server.error(), "") << "PostgreSQL is needed by this test and did not start";
+      cfg.DBType = "postgres";
+      cfg.Postgres = {"127.0.0.1", server.port(), server.user(), "", server.database(), "disable"};
+    } else {
+      auto& server = MariaDB();
+      ASSERT_EQ(server.error(), "") << "MariaDB is needed by this test and did not start";
+      cfg.DBType = "mysql";
+      cfg.MySQL.Host = "127.0.0.1";
+      cfg.MySQL.Port = server.port();
+      cfg.MySQL.User = server.user();
+      cfg.MySQL.Parameters = "charset=utf8mb4&parseTime=True&loc=Local";
+    }
+    auto opened = NewDB(cfg, [] { return kNow; });
+    ASSERT_TRUE(opened) << opened.error().Text();
+    store_ = opened->first;
+    cleanup_ = opened->second;
+  }
+  void TearDown() override {
+    if (cleanup_) cleanup_();
+  }
+
+  void Fill() {
+    for (const auto& row : kRows) {
+      auto n = store_->Save(ctx_, project_, def_, row);
+      ASSERT_TRUE(n) << n.error().Text();
+      EXPECT_EQ(*n, 1);
+    }
+  }
+
+  errors::Result<FindResult> Find(const json& option, bool records = true) {
+    return store_->FindFilter(ctx_, project_, def_, option.get<QueryOption>(), records);
+  }
+
+  static std::vector<std::string> Ids(const FindResult& r) {
+    std::vector<std::string> ids;
+    for (const auto& row : r.rows) ids.push_back(row.value("id", ""));
+    return ids;
+  }
+
+  testing::TempDir dir_;
+  Context ctx_ = Context::Background();
+  std::string project_;
+  TableDef def_ = ItemTable();
+  std::shared_ptr<Client> store_;
+  std::function<void()> cleanup_;
+};
+
+struct QueryCase {
+  std::string name;
+  json option;
+  std::vector<std::string> ids;  // expected ids
+  bool ordered = false;          // compare in order (else as a set)
+  std::int64_t count = 0;
+};
+
+TEST_P(StoreTest, QueryOptions) {
+  Fill();
+  const std::vector<QueryCase> cases = {
+      {"everything", json::object(), {"r1", "r2", "r3", "r4", "r5", "r6"}},
+      {"equality", {{"filter", {{"name", "beta"}}}}, {"r2"}},
+      {"regex prefix", {{"filter", {{"name", {{"$regex", "^alp"}}}}}}, {"r1", "r5"}},
+      {"regex suffix", {{"filter", {{"name", {{"$regex", "bet$"}}}}}}, {"r5"}},
+      {"regex contains", {{"filter", {{"name", {{"$regex", "ph"}}}}}}, {"r1", "r5"}},
+      {"regex empty adds nothing", {{"filter", {{"name", {{"$regex", ""}}}}}}, {"r1", "r2", "r3", "r4", "r5", "r6"}},
+      {"not regex", {{"filter", {{"name", {{"$not", {{"$regex", "^alp"}}}}}}}}, {"r2", "r3", "r4", "r6"}},
+      {"ne null", {{"filter", {{"runMode", {{"$ne", nullptr}}}}}}, {"r1", "r2", "r3", "r4", "r5"}},
+      {"ne text", {{"filter", {{"runMode", {{"$ne", "node"}}}}}}, {"r1", "r3", "r5"}},
+      {"exists false", {{"filter", {{"runMode", {{"$exists", false}}}}}}, {"r6"}},
+      {"list is IN", {{"filter", {{"name", {"alpha", "beta"}}}}}, {"r1", "r2"}},
+      {"in", {{"filter", {{"runMode", {{"$in", {"one", "cluster"}}}}}}}, {"r1", "r3", "r5"}},
+      {"nin", {{"filter", {{"runMode", {{"$nin", {"one", "cluster"}}}}}}}, {"r2", "r4"}},
+      {"empty in matches nothing", {{"filter", {{"runMode", {{"$in", json::array()}}}}}}, {}},
+      {"not in", {{"filter", {{"runMode", {{"$not", {{"$in", {"one"}}}}}}}}}, {"r2", "r3", "r4"}},
+      {"or groups", {{"filter", {{"$or", {{{"name", "alpha"}}, {{"runMode", "cluster"}}}}}}}, {"r1", "r3"}},
+      {"and groups",
+       {{"filter", {{"$and", {{{"runMode", "node"}}, {{"name", {{"$regex", "^d"}}}}}}}}},
+       {"r4"}},
+      {"bool column", {{"filter", {{"disable", true}}}}, {"r2"}},
+      {"json path", {{"filter", {{"device.ip", "10.0.0.2"}}}}, {"r2"}},
+      {"json path eq", {{"filter", {{"device.ip", {{"$eq", "10.0.0.1"}}}}}}, {"r1"}},
+      {"json path list", {{"filter", {{"device.ip", {"10.0.0.1", "10.0.0.2"}}}}}, {"r1", "r2"}},
+      {"absolute time bound", {{"filter", {{"time", {{"$gte", "2024-05-12"}}}}}}, {"r1", "r2", "r3", "r4"}},
+      {"range on one column",
+       {{"filter", {{"time", {{"$gt", "2024-05-12 09:00:00"}, {"$lt", "2024-05-15"}}}}}},
+       {"r2", "r4"}},
+      {"today", {{"filter", {{"time", "今天"}}}}, {"r1"}},
+      {"three whole days before today", {{"filter", {{"time", "前3天"}}}}, {"r2", "r3", "r4"}},
+      {"the 72 hours before now", {{"filter", {{"time", "前3天当前"}}}}, {"r1", "r2", "r4"}},
+      {"this year", {{"filter", {{"time", "今年"}}}}, {"r1", "r2", "r3", "r4", "r5"}},
+      {"last quarter in May", {{"filter", {{"time", "前1季度"}}}}, {"r5"}},
+      {"sort descending", {{"sort", {{"time", -1}}}}, {"r1", "r2", "r4", "r3", "r5", "r6"}, true},
+      {"sort ascending", {{"sort", {{"time", 1}}}}, {"r6", "r5", "r3", "r4", "r2", "r1"}, true},
+      {"sort 0 orders by nothing", {{"sort", {{"time", 0}}}}, {"r1", "r2", "r3", "r4", "r5", "r6"}},
+      {"sort by unknown column is dropped", {{"sort", {{"nope", 1}, {"time", 1}}}},
+       {"r6", "r5", "r3", "r4", "r2", "r1"}, true},
+      {"skip and limit", {{"sort", {{"time", 1}}}, {"skip", 2}, {"limit", 2}}, {"r3", "r4"}, true},
+      {"skip without limit returns all", {{"skip", 2}}, {"r1", "r2", "r3", "r4", "r5", "r6"}},
+      {"negative skip returns all", {{"skip", -1}, {"limit", 2}}, {"r1", "r2", "r3", "r4", "r5", "r6"}},
+      {"limit -1 returns all", {{"limit", -1}}, {"r1", "r2", "r3", "r4", "r5", "r6"}},
+      {"limit alone", {{"sort", {{"time", -1}}}, {"limit", 2}}, {"r1", "r2"}, true},
+      {"with count", {{"sort", {{"time", -1}}}, {"limit", 1}, {"withCount", true}}, {"r1"}, true, 6},
+      {"without body", {{"filter", {{"runMode", "node"}}}, {"withoutBody", true}}, {}, false, 2},
+      {"quotes in a value are data", {{"filter", {{"name", "x' OR '1'='1"}}}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Find(c.option);
+    ASSERT_TRUE(r) << r.error().Text();
+    auto ids = Ids(*r);
+    if (c.ordered) {
+      EXPECT_EQ(ids, c.ids);
+    } else {
+      EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()), std::set<std::string>(c.ids.begin(), c.ids.end()));
+    }
+    EXPECT_EQ(r->count, c.count);
+  }
+}
+
+TEST_P(StoreTest, RowsAndProjection) {
+  Fill();
+  auto one = store_->FindByID(ctx_, project_, def_, "r2");
+  ASSERT_TRUE(one) << one.error().Text();
+  ASSERT_TRUE(one->has_value());
+  EXPECT_EQ(**one, kRows[1]);
+
+  // A projection keeps only the named columns, whatever their values.
+  auto r = Find({{"project", {{"name", 0}}}, {"filter", {{"id", "r1"}}}});
+  ASSERT_TRUE(r) << r.error().Text();
+  ASSERT_EQ(r->rows.size(), 1u);
+  EXPECT_EQ(r->rows[0], json({{"name", "alpha"}}));
+  // A projection naming no column of the record selects every column.
+  r = Find({{"project", {{"state", 1}}}, {"filter", {{"id", "r1"}}}});
+  ASSERT_TRUE(r) << r.error().Text();
+  ASSERT_EQ(r->rows.size(), 1u);
+  EXPECT_EQ(r->rows[0], kRows[0]);
+
+  auto n = store_->Count(ctx_, project_, def_, json{{"filter", {{"runMode", "one"}}}}.get<QueryOption>());
+  ASSERT_TRUE(n) << n.error().Text();
+  EXPECT_EQ(*n, 2);
+}
+
+TEST_P(StoreTest, Grouping) {
+  Fill();
+  auto r = Find({{"filter", {{"time", {{"$gte", "2024-05-01"}}}}},
+                 {"groupBy", {{"day", {{"$dateToString", {{"format", "%Y-%m-%d"}, {"date", "$time"}}}}}}},
+                 {"groupFields", {{"total", {{"$count", 1}}}}}});
+  ASSERT_TRUE(r) << r.error().Text();
+  std::vector<std::pair<std::string, std::int64_t>> days;
+  for (const auto& row : r->rows) days.emplace_back(row.at("day").get<std::string>(), row.at("total").get<std::int64_t>());
+  EXPECT_EQ(days, (std::vector<std::pair<std::string, std::int64_t>>{
+                      {"2024-05-12", 2}, {"2024-05-14", 1}, {"2024-05-15", 1}}));
+
+  r = Find({{"filter", {{"runMode", {{"$exists", true}}}}},
+            {"groupBy", {{"mode", "$runMode"}}},
+            {"groupFields", {{"n", {{"$count", 1}}}}},
+            {"sort", {{"mode", 1}}}});
+  ASSERT_TRUE(r) << r.error().Text();
+  std::vector<std::pair<std::string, std::int64_t>> modes;
+  for (const auto& row : r->rows) modes.emplace_back(row.at("mode").get<std::string>(), row.at("n").get<std::int64_t>());
+  EXPECT_EQ(modes, (std::vector<std::pair<std::string, std::int64_t>>{{"cluster", 1}, {"node", 2}, {"one", 2}}));
+}
+
+TEST_P(StoreTest, UpdateReplaceDelete) {
+  Fill();
+  // Update writes only the keys it is given.
+  auto n = store_->UpdateByID(ctx_, project_, def_, "r1", {{"runMode", "cluster"}});
+  ASSERT_TRUE(n) << n.error().Text();
+  EXPECT_EQ(*n, 1);
+  auto row = store_->FindByID(ctx_, project_, def_, "r1");
+  ASSERT_TRUE(row && row->has_value());
+  json expected = kRows[0];
+  expected["runMode"] = "cluster";
+  EXPECT_EQ(**row, expected);
+
+  // Replace writes every column: unset nullable columns become NULL.
+  const json replacement = {{"name", "alpha2"}, {"time", Local(2024, 1, 1)}};
+  n = store_->ReplaceByID(ctx_, project_, def_, "r1", replacement);
+  ASSERT_TRUE(n) << n.error().Text();
+  row = store_->FindByID(ctx_, project_, def_, "r1");
+  ASSERT_TRUE(row && row->has_value());
+  EXPECT_EQ(**row, json({{"id", "r1"}, {"name", "alpha2"}, {"time", Local(2024, 1, 1)}}));
+  // The same values again change nothing and insert nothing.
+  n = store_->ReplaceByID(ctx_, project_, def_, "r1", replacement);
+  ASSERT_TRUE(n) << n.error().Text();
+  // An id without a row is inserted.
+  n = store_->ReplaceByID(ctx_, project_, def_, "r9", {{"name", "new"}});
+  ASSERT_TRUE(n) << n.error().Text();
+  row = store_->FindByID(ctx_, project_, def_, "r9");
+  ASSERT_TRUE(row && row->has_value());
+  EXPECT_EQ((**row)["name"], "new");
+  EXPECT_EQ((**row)["time"], timex::FormatLocal(kNow, true));  // the insertion time
+
+  ASSERT_FALSE(store_->DeleteByID(ctx_, project_, def_, "r9"));
+  ASSERT_FALSE(store_->DeleteByID(ctx_, project_, def_, "r9"));  // none is no error
+  row = store_->FindByID(ctx_, project_, def_, "r9");
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->has_value());
+
+  // A duplicate key is an ordinary 400 statement error with the driver's text.
+  n = store_->Save(ctx_, project_, def_, kRows[1]);
+  ASSERT_FALSE(n);
+  ASSERT_NE(n.error().Response(), nullptr);
+  EXPECT_EQ(n.error().Response()->Code, 100030001);
+  EXPECT_EQ(n.error().Response()->StatusCode, 400);
+  EXPECT_FALSE(n.error().Response()->Message.empty());
+}
+
+TEST_P(StoreTest, RepairsMissingProjectTableAndColumns) {
+  // Reads in a project that has nothing yet.
+  auto list = Find({{"withCount", true}});
+  ASSERT_TRUE(list) << list.error().Text();
+  EXPECT_TRUE(list->rows.empty());
+  EXPECT_EQ(list->count, 0);
+  auto n = store_->Count(ctx_, project_, def_, {});
+  ASSERT_TRUE(n) << n.error().Text();
+  EXPECT_EQ(*n, 0);
+  auto one = store_->FindByID(ctx_, project_, def_, "r1");
+  ASSERT_FALSE(one);
+  ASSERT_NE(one.error().Response(), nullptr);
+  EXPECT_EQ(one.error().Response()->Code, 100030002);
+  EXPECT_EQ(one.error().Response()->StatusCode, 404);
+  EXPECT_EQ(one.error().Response()->Message, "资源不存在");
+  auto upd = store_->UpdateByID(ctx_, project_, def_, "r1", {{"name", "x"}});
+  ASSERT_FALSE(upd);
+  ASSERT_NE(upd.error().Response(), nullptr);
+  EXPECT_EQ(upd.error().Response()->Code, 100030001);
+  EXPECT_EQ(upd.error().Response()->StatusCode, 404);
+
+  // A table made from an older definition lacks two columns; saving adds them.
+  TableDef old = def_;
+  old.columns.erase(old.columns.begin() + 3, old.columns.begin() + 5);  // disable, device
+  ASSERT_TRUE(store_->Save(ctx_, project_, old, {{"id", "o1"}, {"name", "old"}}));
+  auto saved = store_->Save(ctx_, project_, def_, kRows[0]);
+  ASSERT_TRUE(saved) << saved.error().Text();
+  auto row = store_->FindByID(ctx_, project_, def_, "r1");
+  ASSERT_TRUE(row && row->has_value()) << (row ? "" : row.error().Text());
+  EXPECT_EQ(**row, kRows[0]);
+  // Filtering on an added column works for rows from before the change too.
+  auto r = Find({{"filter", {{"disable", {{"$exists", false}}}}}});
+  ASSERT_TRUE(r) << r.error().Text();
+  EXPECT_EQ(Ids(*r), std::vector<std::string>{"o1"});
+}
+
+TEST_P(StoreTest, CallerNamesAreCheckedBeforeTheyBecomeSql) {
+  Fill();
+  const std::vector<std::pair<std::string, json>> refused = {
+      {"column", {{"filter", {{"name\" = 'alpha' OR \"1", "x"}}}}},
+      {"column in backquotes", {{"filter", {{"name` = 'alpha' OR `1", "x"}}}}},
+      {"operator column", {{"filter", {{"$where", "1=1"}}}}},
+      {"json path key", {{"filter", {{"device.ip') OR 1=1 --", "x"}}}}},
+      {"json path key with quote", {{"filter", {{"device.a\"b", "x"}}}}},
+      {"document projection", {{"project", {{"name, (SELECT 1) AS x", 1}}}}},
+      {"alias", {{"groupFields", {{"n\" FROM item; --", {{"$count", 1}}}}}}},
+      {"aggregate column", {{"groupFields", {{"n", {{"$max", "name) FROM item; --"}}}}}}},
+      {"group name", {{"groupBy", {{"g\"; DROP TABLE item; --", "$name"}}}}},
+      {"group column", {{"groupBy", {{"g", "$name\"; DROP TABLE item; --"}}}}},
+      {"date part column", {{"groupBy", {{"g", {{"$hour", "time'); --"}}}}}}},
+      {"group sort", {{"groupBy", {{"g", "$name"}}}, {"sort", {{"g; DROP TABLE item", 1}}}}},
+  };
+  for (const auto& [name, option] : refused) {
+    SCOPED_TRACE(name);
+    auto r = Find(option, /*records=*/false);
+    ASSERT_FALSE(r) << "accepted: " << option.dump();
+    ASSERT_NE(r.error().Response(), nullptr);
+    EXPECT_EQ(r.error().Response()->StatusCode, 400);
+    EXPECT_EQ(r.error().Response()->Code, 100030001);
+    EXPECT_NE(r.error().Response()->Message.find("字段名不合法"), std::string::npos) << r.error().Text();
+  }
+  // A record list drops unknown projection and sort keys instead.
+  auto r = Find({{"project", {{"name, (SELECT 1) AS x", 1}}}, {"sort", {{"name; --", 1}}}});
+  ASSERT_TRUE(r) << r.error().Text();
+  EXPECT_EQ(r->rows.size(), kRows.size());
+
+  // Project names become database and schema names.
+  for (const std::string project : {"p\"; DROP SCHEMA public; --", "p`; DROP DATABASE mysql; --", "a.b", ""}) {
+    SCOPED_TRACE(project);
+    if (GetParam() == "sqlite3" && project.empty()) continue;  // SQLite ignores the project
+    auto saved = store_->Save(ctx_, project, def_, kRows[0]);
+    ASSERT_FALSE(saved);
+    ASSERT_NE(saved.error().Response(), nullptr);
+    EXPECT_EQ(saved.error().Response()->StatusCode, 400);
+  }
+  // The table survived everything above.
+  auto all = Find(json::object());
+  ASSERT_TRUE(all) << all.error().Text();
+  EXPECT_EQ(all->rows.size(), kRows.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, StoreTest, ::testing::Values("sqlite3", "postgres", "mysql"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace tavren::sqlstore

@@ -1,0 +1,126 @@
+// Time texts in and out, and relative periods against an injected "now".
+#include <cstdlib>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include "service/timex/timex.h"
+
+namespace tavren::timex {
+namespace {
+
+const bool kZone = [] {
+  ::setenv("TZ", "Asia/Shanghai", 1);
+  ::tzset();
+  return true;
+}();
+
+using std::chrono::milliseconds;
+
+TEST(TimeText, ReadsByLength) {
+  const TimePoint t = LocalTime(2024, 3, 5, 8, 9, 10);
+  const std::vector<std::pair<std::string, TimePoint>> good = {
+      {"2024-03-05 08:09:10", t},
+      {"2024-03-05T08:09:10", t},
+      {"2024-03-05T08:09:10+08:00", t},
+      {"2024-03-05T08:09:10-05:00", t},  // the offset is checked, not applied
+      {"2024-03-05T08:09:10Z", t},
+      {"2024-03-05T08:09:10.5Z", t + milliseconds(500)},
+      {"2024-03-05T08:09:10.123+08:00", t + milliseconds(123)},
+      {"2024-03-05 08:09:10.123456789+08:00", t + std::chrono::microseconds(123456)},
+      {"2024-03-05", LocalTime(2024, 3, 5)},
+      {"2024-03", LocalTime(2024, 3, 1)},
+      {"2024", LocalTime(2024, 1, 1)},
+      {"2024-02-29", LocalTime(2024, 2, 29)},
+  };
+  for (const auto& [text, want] : good) {
+    SCOPED_TRACE(text);
+    auto got = Parse(text);
+    ASSERT_TRUE(got) << got.error().Text();
+    EXPECT_EQ(*got, want);
+  }
+  for (const std::string bad : {"2024-03-05T08:09:10.", "2024-03-05 08:09:10x", "2024-03-05T08:09:10+0800",
+                                "2024-03-05T08:09:10.1+08:0", "2024-13-05", "2023-02-29", "2024-03-05 25:00:00",
+                                "abcd", "", "2024-03-05T08:09:10+08:00x", "2024/03/05", "2024-03-05T08:09:10+08x00"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(Parse(bad));
+  }
+}
+
+TEST(TimeText, WritesRfc3339InTheLocalZone) {
+  const TimePoint t = LocalTime(2024, 3, 5, 8, 9, 10) + milliseconds(999);
+  EXPECT_EQ(FormatRFC3339(t), "2024-03-05T08:09:10+08:00");
+  EXPECT_EQ(FormatLocal(t), "2024-03-05 08:09:10");
+  EXPECT_EQ(FormatLocal(t, true), "2024-03-05 08:09:10.999000");
+  auto back = ParseLocal(FormatLocal(t, true));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, t);
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+  EXPECT_EQ(FormatRFC3339(std::chrono::system_clock::from_time_t(0)), "1970-01-01T00:00:00Z");
+  ::setenv("TZ", "Asia/Shanghai", 1);
+  ::tzset();
+}
+
+TEST(RelativePeriods, ExpandAgainstNow) {
+  // Wednesday 15 May 2024, 10:30:15.5 local time.
+  const TimePoint now = LocalTime(2024, 5, 15, 10, 30, 15) + milliseconds(500);
+  const TimePoint cut = LocalTime(2024, 5, 15, 10, 30, 15);
+  auto d = [](int y, int m, int day, int h = 0, int mi = 0, int s = 0) { return LocalTime(y, m, day, h, mi, s); };
+  struct Case {
+    std::string text;
+    TimePoint start, end;
+  };
+  const std::vector<Case> ranges = {
+      {"今天", d(2024, 5, 15), d(2024, 5, 16)},
+      {"昨天", d(2024, 5, 14), d(2024, 5, 15)},
+      {"明天", d(2024, 5, 16), d(2024, 5, 17)},
+      {"本周", d(2024, 5, 13), d(2024, 5, 20)},
+      {"上周", d(2024, 5, 6), d(2024, 5, 13)},
+      {"今年", d(2024, 1, 1), d(2025, 1, 1)},
+      {"去年", d(2023, 1, 1), d(2024, 1, 1)},
+      {"明年", d(2025, 1, 1), d(2026, 1, 1)},
+      {"前3天", d(2024, 5, 12), d(2024, 5, 15)},
+      {"后2天", d(2024, 5, 15), d(2024, 5, 17)},
+      {"前2周", d(2024, 4, 29), d(2024, 5, 13)},
+      {"前2月", d(2024, 3, 1), d(2024, 5, 1)},
+      {"前1季度", d(2024, 1, 1), d(2024, 4, 1)},
+      {"后1季度", d(2024, 4, 1), d(2024, 7, 1)},
+      {"前1年", d(2023, 1, 1), d(2024, 1, 1)},
+      {"前2时", d(2024, 5, 15, 8), d(2024, 5, 15, 10)},
+      {"后5分", d(2024, 5, 15, 10, 30), d(2024, 5, 15, 10, 35)},
+      {"前10秒", cut - std::chrono::seconds(10), now},
+      {"后10秒", now, cut + std::chrono::seconds(10)},
+      {"前3天当前", d(2024, 5, 12, 10, 30, 15), now},
+      {"后1月当前", now, d(2024, 6, 15, 10, 30, 15)},
+      {"前2时当前", d(2024, 5, 15, 8, 30, 15), now},
+      {"当前月", d(2024, 5, 1), d(2024, 6, 1)},
+      {"当前周", d(2024, 5, 13), d(2024, 5, 20)},
+      {"当前季度", d(2024, 4, 1), d(2024, 7, 1)},
+      {"当前秒", now, cut + std::chrono::seconds(1)},
+  };
+  for (const auto& c : ranges) {
+    SCOPED_TRACE(c.text);
+    auto x = ExpandRelative(c.text, now);
+    ASSERT_EQ(x.kind, Expansion::kRange);
+    EXPECT_EQ(FormatLocal(x.start, true), FormatLocal(c.start, true));
+    EXPECT_EQ(FormatLocal(x.end, true), FormatLocal(c.end, true));
+  }
+
+  // A rolling month from the 31st carries a missing day into the next month.
+  auto x = ExpandRelative("前1月当前", d(2024, 3, 31, 12));
+  ASSERT_EQ(x.kind, Expansion::kRange);
+  EXPECT_EQ(FormatLocal(x.start), "2024-03-02 12:00:00");
+
+  EXPECT_EQ(ExpandRelative("前3刻", now).kind, Expansion::kEmptyRange);
+  EXPECT_EQ(ExpandRelative("当前刻", now).kind, Expansion::kEmptyRange);
+  EXPECT_EQ(ExpandRelative("前1.5天", now).kind, Expansion::kUnchanged);
+  EXPECT_EQ(ExpandRelative("前天", now).kind, Expansion::kUnchanged);
+  EXPECT_EQ(ExpandRelative("hello", now).kind, Expansion::kUnchanged);
+  x = ExpandRelative("2024-05-01", now);
+  ASSERT_EQ(x.kind, Expansion::kAbsolute);
+  EXPECT_EQ(x.start, d(2024, 5, 1));
+}
+
+}  // namespace
+}  // namespace tavren::timex
