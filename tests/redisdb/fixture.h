@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace tavren::redisdb::testing {
 
 enum class Mode { kSingle, kCluster };
+
+inline void PrintTo(Mode mode, std::ostream* os) { *os << (mode == Mode::kSingle ? "single" : "cluster"); }
 
 inline std::string ModeName(const ::testing::TestParamInfo<Mode>& info) {
   return info.param == Mode::kSingle ? "Single" : "Cluster";

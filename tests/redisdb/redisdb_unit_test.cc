@@ -6,7 +6,7 @@
 namespace tavren::redisdb::detail {
 namespace {
 
-TEST(KeySlotTest, HashesKeyOrHashTag) {
+TEST(RedisKeySlotTest, HashesKeyOrHashTag) {
   struct Case {
     std::string key;
     int slot;
@@ -31,7 +31,7 @@ TEST(KeySlotTest, HashesKeyOrHashTag) {
   EXPECT_NE(KeySlot("foo{}{bar}"), KeySlot("bar"));
 }
 
-TEST(ParseAddressTest, Forms) {
+TEST(RedisAddressTest, Forms) {
   struct Case {
     std::string text;
     bool ok;
@@ -61,7 +61,7 @@ TEST(ParseAddressTest, Forms) {
   EXPECT_EQ(ParseAddress("[::1]:7000")->Text(), "[::1]:7000");
 }
 
-TEST(ParseRedirectTest, MovedAndAsk) {
+TEST(RedisRedirectTest, MovedAndAsk) {
   auto err = [](std::string text) {
     Reply r;
     r.kind = Reply::Kind::kError;
@@ -89,7 +89,7 @@ TEST(ParseRedirectTest, MovedAndAsk) {
   EXPECT_FALSE(ParseRedirect(status));
 }
 
-TEST(CommandKeyTest, RoutingKey) {
+TEST(RedisCommandKeyTest, RoutingKey) {
   EXPECT_EQ(CommandKey({"GET", "k"}), "k");
   EXPECT_EQ(CommandKey({"hset", "h", "f", "v"}), "h");
   EXPECT_EQ(CommandKey({"PING"}), std::nullopt);
@@ -99,7 +99,7 @@ TEST(CommandKeyTest, RoutingKey) {
   EXPECT_EQ(CommandKey({"EVAL", "return 1", "1", "k1"}), "k1");
 }
 
-TEST(ReplyTest, TypedReads) {
+TEST(RedisReplyTest, TypedReads) {
   Reply nil;
   EXPECT_EQ(nil.String().value(), std::nullopt);
   EXPECT_FALSE(nil.Integer().has_value());
