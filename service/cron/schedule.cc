@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cctype>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 
@@ -22,7 +21,8 @@ using std::chrono::seconds;
 constexpr int kSearchYears = 10;
 // Bounds the retries past local times that do not exist or repeat (daylight saving).
 constexpr int kMaxLocalRetries = 10000;
-// Bounds the steps of the last-day and year filters; each step skips at least a month.
+// Bounds the steps of the last-day and year filters; each step moves past at least one
+// candidate firing, most skip a whole month or year.
 constexpr int kMaxFilterSteps = 10000;
 
 constexpr std::array<std::string_view, 12> kMonthNames = {"jan", "feb", "mar", "apr", "may", "jun",

@@ -75,8 +75,8 @@ class CronTest : public ::testing::Test {
   void AwaitDrained(CustomCron& cron) { ASSERT_TRUE(cron.Drained().WaitFor(kAwait)) << "runs did not finish"; }
 
   FakeClock clock_{At(2024, 5, 1, 12, 0, 5)};
-  Executor executor_;
-  Probe probe_;  // declared after the executor: runs end before it goes
+  Probe probe_;
+  Executor executor_;  // destroyed first: waits for the runs that use the probe
 };
 
 TEST_F(CronTest, FiresEveryTenSecondsAndCoalescesMissedFirings) {
@@ -124,9 +124,9 @@ TEST_F(CronTest, SkipsFiringWhileThePreviousRunIsGoing) {
 }
 
 TEST_F(CronTest, RemovedEntriesStopFiringAndARunningOneFinishes) {
+  Probe other;
   CustomCron cron({&clock_, &executor_});
   cron.Start();
-  Probe other;
   auto kept = cron.AddFuncExt("*/10 * * * * *", other.Job());
   auto removed = cron.AddFuncExt("*/10 * * * * *", probe_.Job());
   ASSERT_TRUE(kept && removed);
@@ -176,9 +176,9 @@ TEST_F(CronTest, RefusedExpressionReturnsTheParseErrorAndAddsNothing) {
 }
 
 TEST_F(CronTest, AJobThatThrowsFiresAgain) {
+  int runs = 0;
   CustomCron cron({&clock_, &executor_});
   cron.Start();
-  int runs = 0;
   ASSERT_TRUE(cron.AddFuncExt("*/10 * * * * *", [&] {
     ++runs;
     throw std::runtime_error("boom");
