@@ -67,4 +67,24 @@ void PlatformSim::ResetCalls() const {
   if (!status.ok()) throw std::runtime_error("platform-sim reset failed: " + status.error_message());
 }
 
+std::string OpsSim::ExampleFixture() { return TAVREN_OPS_SIM_FIXTURE; }
+
+OpsSim::OpsSim(Options options) : options_(std::move(options)) {
+  if (options_.fixture_path.empty()) options_.fixture_path = ExampleFixture();
+  port_ = FreePort();
+  std::string log = dir_ / "ops-sim.log";
+  process_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{TAVREN_OPS_SIM_BINARY, "--listen", host(), "--public-key", options_.public_key_path,
+                               "--fixture", options_.fixture_path},
+      log);
+  if (!WaitForPort(port_, std::chrono::seconds(20)))
+    throw std::runtime_error("ops-sim did not start (" + std::string(TAVREN_OPS_SIM_BINARY) + "):\n" + ReadFile(log));
+}
+
+OpsSim::~OpsSim() {
+  if (process_) process_->Stop();
+}
+
+std::string OpsSim::host() const { return "127.0.0.1:" + std::to_string(port_); }
+
 }  // namespace tavren::testing

@@ -1,4 +1,6 @@
-// The platform simulator (tools/platform-sim) for tests: started as a child process on a free
+// The simulators of the platform's outside services for tests.
+//
+// The platform simulator (tools/platform-sim): started as a child process on a free
 // loopback port, registered in the given etcd, stopped (and deregistered) on destruction.
 // Construction throws with a clear message when the simulator cannot start, so a test that
 // needs it fails loudly instead of skipping.
@@ -41,6 +43,31 @@ class PlatformSim {
   void Stop();
 
   // The example fixture shipped with the simulator.
+  static std::string ExampleFixture();
+
+ private:
+  Options options_;
+  TempDir dir_;
+  int port_ = 0;
+  std::unique_ptr<ChildProcess> process_;
+};
+
+// The operation service simulator (tools/ops-sim) for tests: started on a free loopback port,
+// stopped on destruction; throws when it cannot start.
+class OpsSim {
+ public:
+  struct Options {
+    std::string public_key_path;  // PEM, required
+    std::string fixture_path;     // empty: tools/ops-sim/example-fixture.json
+  };
+  explicit OpsSim(Options options);
+  ~OpsSim();
+  OpsSim(const OpsSim&) = delete;
+  OpsSim& operator=(const OpsSim&) = delete;
+
+  int port() const { return port_; }
+  // "127.0.0.1:<port>", the operation service's host for the service's settings.
+  std::string host() const;
   static std::string ExampleFixture();
 
  private:

@@ -1,0 +1,69 @@
+// The operation service simulator's request handling, apart from the HTTP server.
+//
+// Every request must carry the query parameters `plainText` and `signature` (the raw
+// RSASSA-PKCS1-v1_5 SHA-512 signature of `plainText`, percent-encoded), verified with the
+// configured public key; anything else is answered 401 with an `ErrorResult`. Refusals are
+// `ErrorResult` bodies {"error": {"code", "message"}}.
+//
+// Thread safety: Handle may be called from any thread; one lock guards the state.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "service/errors/errors.h"
+#include "tools/simcommon/recorder.h"
+
+namespace tavren::sim {
+
+struct HttpAnswer {
+  int status = 200;
+  std::string body;  // JSON
+};
+
+class OpsSim {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  // Reads the PEM public key (PKCS#1 "RSA PUBLIC KEY" or SubjectPublicKeyInfo "PUBLIC KEY")
+  // and the fixture {"service", "drivers", "installStageSeconds", "answers"}.
+  static errors::Result<std::unique_ptr<OpsSim>> Load(const std::string& public_key_path,
+                                                      const std::string& fixture_path, Clock clock = {});
+  ~OpsSim();
+
+  // One request: method ("GET"), target (path and query, as sent) and body.
+  HttpAnswer Handle(const std::string& method, const std::string& target, const std::string& body);
+
+  Recorder& recorder() { return recorder_; }
+
+ private:
+  OpsSim() = default;
+  bool Verify(const std::string& plain, const std::string& signature) const;
+  HttpAnswer InstallInfo(const std::string& id);
+
+  struct Install {
+    nlohmann::json param;
+    std::chrono::steady_clock::time_point started;
+  };
+
+  struct KeyDeleter {
+    void operator()(void* key) const;
+  };
+  std::unique_ptr<void, KeyDeleter> key_;  // EVP_PKEY
+  Clock clock_;
+  Recorder recorder_;
+  std::mutex mu_;
+  nlohmann::json fixture_;                  // guarded by mu_
+  std::map<std::string, Install> installs_;  // guarded by mu_
+};
+
+// The ErrorResult body.
+std::string ErrorBody(int code, const std::string& message);
+
+}  // namespace tavren::sim
