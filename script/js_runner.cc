@@ -57,7 +57,7 @@ errors::Result<std::shared_ptr<JSvm>> JsRunner::GetJsVm(std::string_view id, std
   }
   if (vm) {
     // The environment's lock (taken by Prepare) keeps this away from running calls.
-    if (vm->ScriptDigest() != ScriptID(script)) {
+    if (!vm->HasScript(script)) {
       if (auto err = vm->Prepare(script)) return errors::Fail(err);
     }
   } else {

@@ -344,12 +344,17 @@ JSvm::Host* HostOf(duk_context* ctx) {
 const errors::Error HandlerError = errors::New400Response(kHandlerErrorCode, "脚本函数handler未找到");
 
 std::string ScriptID(std::string_view script) {
+  // Fetched once: the implicit fetch of EVP_md5() looks the algorithm up, under a lock, on every use.
+  static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
-  EVP_Digest(script.data(), script.size(), digest, &size, EVP_md5(), nullptr);
-  std::string hex;
-  hex.reserve(size * 2);
-  for (unsigned int i = 0; i < size; ++i) fmt::format_to(std::back_inserter(hex), "{:02x}", digest[i]);
+  EVP_Digest(script.data(), script.size(), digest, &size, md5, nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex(size * 2, '0');
+  for (unsigned int i = 0; i < size; ++i) {
+    hex[2 * i] = kHex[digest[i] >> 4];
+    hex[2 * i + 1] = kHex[digest[i] & 0xf];
+  }
   return hex;
 }
 
@@ -432,6 +437,11 @@ std::string JSvm::Script() const {
 std::string JSvm::ScriptDigest() const {
   std::lock_guard lock(lock_);
   return script_digest_;
+}
+
+bool JSvm::HasScript(std::string_view script) const {
+  std::lock_guard lock(lock_);
+  return !script_digest_.empty() && script_ == script;
 }
 
 }  // namespace tavren::script

@@ -63,6 +63,8 @@ class JSvm {
   // The text and the ScriptID of the environment's script (empty before Prepare).
   std::string Script() const;
   std::string ScriptDigest() const;
+  // True when the environment was prepared with exactly this text (same text, same digest).
+  bool HasScript(std::string_view script) const;
 
  public:
   struct Host;  // the heap's user data (defined in js_vm.cc)

@@ -1,6 +1,8 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,49 @@ TEST_F(RunnerTest, RunningTimeIsBounded) {
   auto top = runner.Run("while (true) {} function handler() {}", {});
   ASSERT_FALSE(top);
   EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
+}
+
+TEST_F(RunnerTest, BundlesLoadFromSourceAndFromBytecodeAlike) {
+  auto source = Programs::Load(Programs::Form::kSource);
+  ASSERT_TRUE(source) << source.error().Text();
+  const std::string probe =
+      "function handler() { return [typeof Buffer, typeof Buffer.from, typeof lodash, typeof cryptoJs,"
+      " typeof moment, typeof xmlJs, typeof formulajsformulajs, typeof iconvLite,"
+      " typeof window, typeof self, typeof setTimeout]; }";
+  const json want = {"function", "function", "function", "object", "function", "object", "object", "object",
+                     "undefined", "undefined", "undefined"};
+  for (const auto& programs : {programs_, *source}) {
+    auto vm = JSvm::New(*programs, 5s);
+    ASSERT_TRUE(vm) << vm.error().Text();
+    ASSERT_FALSE((*vm)->Prepare(probe));
+    auto r = (*vm)->Call({});
+    ASSERT_TRUE(r) << r.error().Text();
+    EXPECT_EQ(*r, want);
+  }
+}
+
+TEST_F(RunnerTest, CallsOfOneScriptAreSerialisedAndScriptsRunSideBySide) {
+  JsRunner runner = MakeRunner();
+  // A read-modify-write across a native call: interleaved calls would lose updates.
+  const std::string counter =
+      "function handler() { var n = _state.n || 0; apilib.SleepMill(0); _state.n = n + 1; return _state.n; }";
+  const std::string other = "function handler(v) { return v + 1; }";
+  constexpr int kCalls = 50;
+  // Prepared first: two first calls at the same time may each prepare an environment.
+  ASSERT_EQ(*runner.Run(counter, {}), 1);
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 3; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kCalls; ++i) {
+        auto r = t < 2 ? runner.Run(counter, {}) : runner.Run(other, {json(i)});
+        if (!r || (t == 2 && *r != i + 1)) ++failures;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(*runner.Run(counter, {}), 2 * kCalls + 2);
 }
 
 TEST_F(RunnerTest, SetObjSetsAGlobal) {
