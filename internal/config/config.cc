@@ -31,6 +31,7 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
     if (auto e = loader.Scan(path, *docs, out)) return e;
   }
   if (out.Service.Timeout == 0) out.Service.Timeout = 60;
+  if (out.Service.ScriptTimeout == 0) out.Service.ScriptTimeout = 5;
   return {};
 }
 

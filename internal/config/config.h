@@ -27,11 +27,13 @@ struct ServiceConfig {
   int Timeout = 0;  // seconds; 0 becomes 60 after loading
   bool CloseLogWithService = false;
   bool CloseDriverInstruct = false;
+  int ScriptTimeout = 0;  // seconds one parameter-script call may run; 0 becomes 5 after loading
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
     v("CloseLogWithService", s.CloseLogWithService);
     v("CloseDriverInstruct", s.CloseDriverInstruct);
+    v("ScriptTimeout", s.ScriptTimeout);
   }
 };
 
