@@ -8,7 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <grpcpp/grpcpp.h>
+
+#include "api.pb.h"
 #include "apiclient/data_aquisition.h"
+#include "core/core.grpc.pb.h"
 #include "apiclient/new_client.h"
 #include "service/etcd/etcd.h"
 #include "tests/support/etcd_server.h"
@@ -374,6 +378,26 @@ TEST_F(PlatformClientTest, DiscoveryFollowsInstancesComingAndGoing) {
   })) << "calls still went to the instance that went away";
   b->Stop();
   ASSERT_TRUE(Eventually([&] { return !client->GetTableSchema(ctx, "p1", kTable).has_value(); }));
+}
+
+TEST_F(PlatformClientTest, SimulatorRefusesCallsWithoutItsToken) {
+  auto sim = StartSim();
+  auto stub = core::TableSchemaService::NewStub(grpc::CreateChannel(sim->address(), grpc::InsecureChannelCredentials()));
+  for (const char* token : {"", "forged", "9999999999:00.0000"}) {
+    SCOPED_TRACE(token);
+    grpc::ClientContext ctx;
+    if (*token) ctx.AddMetadata("authorization", token);
+    api::GetOrDeleteRequest req;
+    req.set_id(kTable);
+    api::Response resp;
+    EXPECT_EQ(stub->Get(&ctx, req, &resp).error_code(), grpc::StatusCode::UNAUTHENTICATED);
+  }
+  // A token of another simulator with the same key pair is accepted.
+  auto other = StartSim();
+  auto client = NewTestClient();
+  ASSERT_TRUE(client->GetTableSchema(Context::Background(), "p1", kTable));
+  EXPECT_EQ(sim->Calls("/core.TableSchemaService/Get").size() + other->Calls("/core.TableSchemaService/Get").size(),
+            4u);
 }
 
 TEST_F(PlatformClientTest, DataAquisitionKinds) {

@@ -9,6 +9,7 @@
 
 #include "apiclient/client.h"
 #include "apiclient/discovery.h"
+#include "apiclient/metadata.h"
 #include "apiclient/token.h"
 
 namespace tavren::apiclient {
@@ -133,6 +134,13 @@ TEST(Decoder, WrongShapesAreErrors) {
   EXPECT_TRUE(Into(numbers)(R"({"a":1})"));
   EXPECT_TRUE(Into(numbers)("not json"));
   EXPECT_TRUE(Into(numbers)(""));
+}
+
+TEST(MetaData, NeedsACall) {
+  auto got = GetMetaData(nullptr);
+  ASSERT_FALSE(got);
+  EXPECT_EQ(got.error().Text(), "无法获取元数据");
+  EXPECT_EQ(nlohmann::json(MetaData{"p1", "t"}), nlohmann::json::parse(R"({"projectId":"p1","token":"t"})"));
 }
 
 }  // namespace
