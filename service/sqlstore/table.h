@@ -17,14 +17,14 @@ namespace tavren::sqlstore {
 enum class ColumnType { kString, kBool, kTime };
 
 struct Column {
-  std::string name;          // exact, case-sensitive column name
+  std::string name{};        // exact, case-sensitive column name
   ColumnType type = ColumnType::kString;
   int size = 0;              // bound in characters for strings; 0 = unbounded
   bool not_null = false;
   bool primary = false;      // the primary key (always the `id` column here)
   bool unique = false;       // a unique index of its own
-  std::string index;         // name of a plain index on this column ("" = none)
-  std::string comment;       // database comment
+  std::string index{};       // name of a plain index on this column ("" = none)
+  std::string comment{};     // database comment
   bool json = false;         // holds JSON text (JSON path conditions may look inside)
   bool default_now = false;  // an insert without a value writes the insertion time
 };

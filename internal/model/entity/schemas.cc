@@ -1,0 +1,394 @@
+#include "internal/model/entity/schemas.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace tavren::entity {
+
+namespace {
+
+errors::Error ConvError(int code, const char* field, const std::string& message, errors::Error cause = {}) {
+  if (!cause) cause = errors::Error::New(message);
+  return errors::WrapResponseWithField(cause, 400, field, code, json::object(), message);
+}
+
+// JSON text of a value (throws nlohmann::json::exception on invalid UTF-8).
+std::string Encode(const json& v) { return v.dump(); }
+
+template <class T>
+void Get(const json& j, const char* key, T& out) {
+  if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
+}
+void GetAny(const json& j, const char* key, json& out) {
+  if (auto it = j.find(key); it != j.end()) out = *it;
+}
+void PutText(json& j, const char* key, const std::string& v) {
+  if (!v.empty()) j[key] = v;
+}
+void PutAny(json& j, const char* key, const json& v) {
+  if (!v.is_null()) j[key] = v;
+}
+
+// The `id` of a reference object when it is a text.
+std::optional<std::string> IdOf(const json& ref) {
+  if (!ref.is_object()) return std::nullopt;
+  auto it = ref.find("id");
+  if (it == ref.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+std::string SixDigits(double d) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.6f", d);
+  return buf;
+}
+
+}  // namespace
+
+// --- DriverInstanceSchema ------------------------------------------------------------------
+
+errors::Result<DriverInstance> DriverInstanceSchema::ToEntity() const {
+  DriverInstance r;
+  r.ID = ID;
+  r.Name = Name;
+  r.GroupId = GroupId;
+  r.DriverType = DriverType;
+  r.RunMode = RunMode;
+  if (auto id = IdOf(User)) r.UserId = *id;
+  r.Distributed = Distributed;
+  // Both booleans are always set, so that a stored update always writes them.
+  r.Disable = Disable;
+  r.IsDriverTemplate = IsDriverTemplate;
+  try {
+    if (!Device.is_null()) r.Device = Encode(Device);
+  } catch (const json::exception& e) {
+    return errors::Fail(ConvError(130030018, "device", e.what()));
+  }
+  try {
+    if (!Template.is_null()) r.Template = Encode(Template);
+  } catch (const json::exception& e) {
+    return errors::Fail(ConvError(130030018, "template", e.what()));
+  }
+  try {
+    if (AutoReload) r.AutoReload = Encode(json(*AutoReload));
+  } catch (const json::exception& e) {
+    return errors::Fail(ConvError(130030018, "autoReload", e.what()));
+  }
+  if (!CreateTime.empty()) {
+    auto t = timex::Parse(CreateTime);
+    if (!t) return errors::Fail(ConvError(130030018, "createTime", t.error().Text(), t.error()));
+    r.CreateTime = *t;
+  }
+  return r;
+}
+
+errors::Result<DriverInstanceSchema*> DriverInstanceSchema::FromEntity(const DriverInstance& r) {
+  ID = r.ID;
+  Name = r.Name;
+  GroupId = r.GroupId;
+  DriverType = r.DriverType;
+  RunMode = r.RunMode;
+  if (r.Disable) Disable = *r.Disable;
+  if (r.IsDriverTemplate) IsDriverTemplate = *r.IsDriverTemplate;
+  if (!r.Distributed.empty()) Distributed = r.Distributed;
+  auto decode = [](const std::string& text, const char* field, json& out) -> errors::Error {
+    if (text.empty()) return {};
+    try {
+      out = json::parse(text);
+    } catch (const json::exception& e) {
+      return ConvError(130030018, field, e.what());
+    }
+    return {};
+  };
+  if (auto e = decode(r.Device, "device", Device)) return errors::Fail(e);
+  if (auto e = decode(r.Template, "template", Template)) return errors::Fail(e);
+  if (!r.AutoReload.empty()) {
+    try {
+      AutoReload = json::parse(r.AutoReload).get<DriverInstanceAutoReload>();
+    } catch (const json::exception& e) {
+      return errors::Fail(ConvError(130030018, "autoReload", e.what()));
+    }
+  }
+  if (!r.UserId.empty()) User = json{{"id", r.UserId}};
+  if (r.CreateTime) CreateTime = timex::FormatRFC3339(*r.CreateTime);
+  return this;
+}
+
+void to_json(json& j, const DriverInstanceSchema& v) {
+  j = json::object();
+  PutText(j, "id", v.ID);
+  PutText(j, "name", v.Name);
+  PutText(j, "groupId", v.GroupId);
+  PutText(j, "driverType", v.DriverType);
+  PutText(j, "runMode", v.RunMode);
+  PutText(j, "state", v.State);
+  PutAny(j, "user", v.User);
+  if (v.Disable) j["disable"] = true;
+  if (v.IsDriverTemplate) j["isDriverTemplate"] = true;
+  PutAny(j, "device", v.Device);
+  PutAny(j, "template", v.Template);
+  PutText(j, "createTime", v.CreateTime);
+  PutText(j, "url", v.Url);
+  if (v.AutoReload) j["autoReload"] = *v.AutoReload;
+  PutText(j, "distributed", v.Distributed);
+}
+
+void from_json(const json& j, DriverInstanceSchema& v) {
+  v = {};
+  Get(j, "id", v.ID);
+  Get(j, "name", v.Name);
+  Get(j, "groupId", v.GroupId);
+  Get(j, "driverType", v.DriverType);
+  Get(j, "runMode", v.RunMode);
+  Get(j, "state", v.State);
+  GetAny(j, "user", v.User);
+  Get(j, "disable", v.Disable);
+  Get(j, "isDriverTemplate", v.IsDriverTemplate);
+  GetAny(j, "device", v.Device);
+  GetAny(j, "template", v.Template);
+  Get(j, "createTime", v.CreateTime);
+  Get(j, "url", v.Url);
+  if (auto it = j.find("autoReload"); it != j.end() && !it->is_null()) v.AutoReload = it->get<DriverInstanceAutoReload>();
+  Get(j, "distributed", v.Distributed);
+}
+
+// --- DriverInstructLogSchema -----------------------------------------------------------------
+
+DriverInstructLog DriverInstructLogSchema::ToEntity() const {
+  DriverInstructLog r{ID, Type, SerialNo, Status, Desc, std::nullopt};
+  if (!Time.empty()) {
+    if (auto t = timex::Parse(Time)) r.Time = *t;  // a text that does not read leaves it unset
+  }
+  return r;
+}
+
+DriverInstructLogSchema* DriverInstructLogSchema::FromEntity(const DriverInstructLog* r) {
+  if (r == nullptr) return this;
+  ID = r->ID;
+  Type = r->Type;
+  SerialNo = r->SerialNo;
+  Status = r->Status;
+  Desc = r->Desc;
+  if (r->Time) Time = timex::FormatRFC3339(*r->Time);
+  return this;
+}
+
+void to_json(json& j, const DriverInstructLogSchema& v) {
+  j = json::object();
+  PutText(j, "id", v.ID);
+  PutText(j, "type", v.Type);
+  PutText(j, "serialNo", v.SerialNo);
+  PutText(j, "status", v.Status);
+  PutText(j, "desc", v.Desc);
+  PutText(j, "time", v.Time);
+}
+
+void from_json(const json& j, DriverInstructLogSchema& v) {
+  v = {};
+  Get(j, "id", v.ID);
+  Get(j, "type", v.Type);
+  Get(j, "serialNo", v.SerialNo);
+  Get(j, "status", v.Status);
+  Get(j, "desc", v.Desc);
+  Get(j, "time", v.Time);
+}
+
+// --- DriverInstructSchema ----------------------------------------------------------------------
+
+errors::Result<DriverInstruct> DriverInstructSchema::ToEntity() const {
+  DriverInstruct r;
+  r.ID = ID;
+  if (!Time.empty()) {
+    auto t = timex::Parse(Time);
+    if (!t) return errors::Fail(ConvError(130040010, "time", t.error().Text(), t.error()));
+    r.Time = *t;
+  }
+  if (auto id = IdOf(User)) r.User = *id;
+  if (auto id = IdOf(Table)) r.Table_ = *id;
+  try {
+    if (Command_) r.Command = Encode(json(*Command_));
+  } catch (const json::exception& e) {
+    return errors::Fail(ConvError(130040010, "command", e.what()));
+  }
+  try {
+    if (Tag) r.Tag = Encode(json(*Tag));
+  } catch (const json::exception& e) {
+    return errors::Fail(ConvError(130040010, "tag", e.what()));
+  }
+  if (!TableData.is_null()) {
+    if (!TableData.is_array()) return errors::Fail(ConvError(130040011, "tableData", "字段不存在或非字符串格式"));
+    json ids = json::array();
+    for (const auto& item : TableData) {
+      auto id = IdOf(item);
+      if (!id) return errors::Fail(ConvError(130040011, "tableData", "字段不存在或非字符串格式"));
+      ids.push_back(*id);
+    }
+    try {
+      r.TableData = Encode(ids);
+    } catch (const json::exception& e) {
+      return errors::Fail(ConvError(130040010, "tableData", e.what()));
+    }
+  }
+  return r;
+}
+
+errors::Result<DriverInstructSchema*> DriverInstructSchema::FromEntity(const DriverInstruct* r) {
+  if (r == nullptr) return errors::Fail(ConvError(130040012, "", "数据为空"));
+  ID = r->ID;
+  if (r->Time) Time = timex::FormatRFC3339(*r->Time);
+  if (!r->User.empty()) User = json{{"id", r->User}};
+  if (!r->Table_.empty()) Table = json{{"id", r->Table_}};
+  try {
+    if (!r->Command.empty()) Command_ = json::parse(r->Command).get<Command>();
+  } catch (const json::exception& e) {
+    return errors::Fail(ConvError(130040010, "command", e.what()));
+  }
+  try {
+    if (!r->Tag.empty()) Tag = json::parse(r->Tag).get<WriteTag>();
+  } catch (const json::exception& e) {
+    return errors::Fail(ConvError(130040010, "tag", e.what()));
+  }
+  if (!r->TableData.empty()) {
+    try {
+      const auto ids = json::parse(r->TableData).get<std::vector<std::string>>();
+      TableData = json::array();
+      for (const auto& id : ids) TableData.push_back(json{{"id", id}});
+    } catch (const json::exception& e) {
+      return errors::Fail(ConvError(130040010, "tableData", e.what()));
+    }
+  }
+  return this;
+}
+
+void to_json(json& j, const DriverInstructSchema& v) {
+  j = json::object();
+  PutText(j, "id", v.ID);
+  PutAny(j, "user", v.User);
+  j["table"] = v.Table;  // always written
+  PutAny(j, "tableData", v.TableData);
+  if (v.Command_) j["command"] = *v.Command_;
+  if (v.Tag) j["tag"] = *v.Tag;
+  if (!v.Logs.empty()) j["logs"] = v.Logs;
+  PutText(j, "time", v.Time);
+}
+
+void from_json(const json& j, DriverInstructSchema& v) {
+  v = {};
+  Get(j, "id", v.ID);
+  GetAny(j, "user", v.User);
+  GetAny(j, "table", v.Table);
+  GetAny(j, "tableData", v.TableData);
+  if (auto it = j.find("command"); it != j.end() && !it->is_null()) v.Command_ = it->get<Command>();
+  if (auto it = j.find("tag"); it != j.end() && !it->is_null()) v.Tag = it->get<WriteTag>();
+  Get(j, "logs", v.Logs);
+  Get(j, "time", v.Time);
+}
+
+// --- DriverEventSchema ---------------------------------------------------------------------------
+
+errors::Result<DriverEvent> DriverEventSchema::ToEntity() const {
+  DriverEvent r;
+  r.ID = ID;
+  r.Event = Event;
+  if (!Time.empty()) {
+    auto t = timex::Parse(Time);
+    if (!t) return errors::Fail(ConvError(130020010, "time", t.error().Text(), t.error()));
+    r.Time = *t;
+  }
+  if (!TableData.is_null()) {
+    auto id = IdOf(TableData);
+    if (!id) return errors::Fail(ConvError(130020011, "tableData", "参数中id不存在或非字符串格式"));
+    r.TableData = *id;
+  }
+  if (auto id = IdOf(Table); id && !id->empty()) r.Table_ = *id;
+  // The data and its type tag, by the kind of the value. Every JSON number is a 64-bit float.
+  std::string data, type;
+  try {
+    switch (Data.type()) {
+      case json::value_t::string: data = Data.get<std::string>(), type = kDataTypeString; break;
+      case json::value_t::array: data = Encode(Data), type = kDataTypeArray; break;
+      case json::value_t::object: data = Encode(Data), type = kDataTypeObject; break;
+      case json::value_t::number_float:
+      case json::value_t::number_integer:
+      case json::value_t::number_unsigned: data = SixDigits(Data.get<double>()), type = kDataTypeFloat64; break;
+      case json::value_t::boolean: data = Data.get<bool>() ? "true" : "false", type = kDataTypeBool; break;
+      default: break;
+    }
+  } catch (const json::exception&) {
+    data.clear();  // a value that cannot be encoded stores neither
+  }
+  if (!data.empty() && !type.empty()) {
+    r.Data = data;
+    r.DataType = type;
+  }
+  return r;
+}
+
+errors::Result<DriverEventSchema*> DriverEventSchema::FromEntity(const DriverEvent* r) {
+  if (r == nullptr) return errors::Fail(ConvError(130020008, "", "数据为空"));
+  ID = r->ID;
+  Event = r->Event;
+  if (r->Time) Time = timex::FormatRFC3339(*r->Time);
+  if (!r->Table_.empty()) Table = json{{"id", r->Table_}};
+  if (!r->TableData.empty()) TableData = json{{"id", r->TableData}};
+  if (r->Data.empty() || r->DataType.empty()) return this;
+  const std::string& d = r->Data;
+  const std::string& t = r->DataType;
+  auto fail = [&](const std::string& why) {
+    return errors::Fail(ConvError(130020010, "tableData", why));
+  };
+  if (t == kDataTypeInt) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(d.data(), d.data() + d.size(), v);
+    if (ec != std::errc() || p != d.data() + d.size()) return fail("strconv.ParseInt: parsing \"" + d + "\": invalid syntax");
+    Data = v;
+  } else if (t == kDataTypeBool) {
+    if (d == "1" || d == "t" || d == "T" || d == "TRUE" || d == "true" || d == "True") {
+      Data = true;
+    } else if (d == "0" || d == "f" || d == "F" || d == "FALSE" || d == "false" || d == "False") {
+      Data = false;
+    } else {
+      return fail("strconv.ParseBool: parsing \"" + d + "\": invalid syntax");
+    }
+  } else if (t == kDataTypeArray || t == kDataTypeObject) {
+    try {
+      json v = json::parse(d);
+      if (t == kDataTypeArray ? !v.is_array() : !v.is_object()) return fail("stored data is not of type " + t);
+      Data = std::move(v);
+    } catch (const json::exception& e) {
+      return fail(e.what());
+    }
+  } else if (t == kDataTypeString) {
+    Data = d;
+  } else if (t == kDataTypeFloat32 || t == kDataTypeFloat64) {
+    char* end = nullptr;
+    const double v = t == kDataTypeFloat32 ? static_cast<double>(std::strtof(d.c_str(), &end)) : std::strtod(d.c_str(), &end);
+    if (end != d.c_str() + d.size() || d.empty()) return fail("strconv.ParseFloat: parsing \"" + d + "\": invalid syntax");
+    Data = v;
+  } else {
+    return errors::Fail(ConvError(130020012, "tableData", ""));
+  }
+  return this;
+}
+
+void to_json(json& j, const DriverEventSchema& v) {
+  j = json::object();
+  PutText(j, "id", v.ID);
+  PutText(j, "event", v.Event);
+  PutAny(j, "table", v.Table);
+  PutAny(j, "tableData", v.TableData);
+  PutAny(j, "data", v.Data);
+  PutText(j, "time", v.Time);
+}
+
+void from_json(const json& j, DriverEventSchema& v) {
+  v = {};
+  Get(j, "id", v.ID);
+  Get(j, "event", v.Event);
+  GetAny(j, "table", v.Table);
+  GetAny(j, "tableData", v.TableData);
+  GetAny(j, "data", v.Data);
+  Get(j, "time", v.Time);
+}
+
+}  // namespace tavren::entity
