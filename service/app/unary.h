@@ -13,6 +13,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "service/context/context.h"
+#include "service/errors/errors.h"
 
 namespace tavren::app {
 
@@ -22,6 +23,16 @@ struct UnaryCall {
   Context ctx;
   const google::protobuf::Message* request = nullptr;
   google::protobuf::Message* reply = nullptr;
+  // The error behind a failed status, so that interceptors (the error translator) see the
+  // numbered record and not only its text. Set through Fail.
+  errors::Error err;
+
+  // Records `e` as the call's error and returns the status it ends with (UNKNOWN with the
+  // error's text). A handler returns `call.Fail(e)` to fail with an error record.
+  grpc::Status Fail(errors::Error e) {
+    err = std::move(e);
+    return grpc::Status(grpc::StatusCode::UNKNOWN, err.Text());
+  }
 };
 
 using UnaryHandler = std::function<grpc::Status(UnaryCall&)>;
