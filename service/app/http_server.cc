@@ -275,6 +275,8 @@ void DoAccept(const std::shared_ptr<ServerState>& state) {
     if (!ec) {
       beast::error_code opt_ec;
       socket.set_option(tcp::no_delay(true), opt_ec);
+      // The disconnect watch peeks synchronously; it must never block an I/O thread.
+      socket.non_blocking(true, opt_ec);
       std::make_shared<Session>(state, std::move(socket))->Start();
     } else {
       logger::Errorf("http accept: {}", ec.message());

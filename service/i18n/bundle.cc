@@ -45,12 +45,11 @@ std::string Base(std::string_view canonical) {
 bool IsLanguageTag(std::string_view name) {
   if (name.empty()) return false;
   auto parts = Subtags(name);
-  // Primary language: 2-3 letters (ISO 639) or 5-8 letters (registered), or a private use "x".
+  // Primary language: 2-3 letters (ISO 639), or private use "x-...".
   const auto& lang = parts[0];
-  if (!IsAlpha(lang) || lang.size() == 4 || lang.size() > 8) {
-    return Lower(lang) == "x" && parts.size() > 1 && IsAlnum(parts[1]);
+  if (!IsAlpha(lang) || lang.size() < 2 || lang.size() > 3) {
+    if (Lower(lang) != "x" || parts.size() < 2) return false;
   }
-  if (lang.size() == 1) return false;
   for (std::size_t i = 1; i < parts.size(); ++i) {
     if (!IsAlnum(parts[i]) || parts[i].size() > 8) return false;
   }
