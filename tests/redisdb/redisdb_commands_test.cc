@@ -32,6 +32,17 @@ class RedisCommandsTest : public ::testing::TestWithParam<Mode> {
     return keys;
   }
 
+  // The server that holds `key`.
+  tavren::testing::RedisServer& ServerOf(const std::string& key) {
+    if (GetParam() == Mode::kSingle) return SingleServer();
+    auto* cluster = dynamic_cast<detail::ClusterClient*>(client_.get());
+    std::string addr = cluster->NodeForSlot(detail::KeySlot(key));
+    for (std::size_t i = 0; i < Cluster().size(); ++i) {
+      if (Cluster().node(i).address() == addr) return Cluster().node(i);
+    }
+    throw std::runtime_error("no node serves " + key);
+  }
+
   Context ctx_ = Context::Background();
   std::unique_ptr<Built> built_;
   std::shared_ptr<Client> client_;
@@ -216,6 +227,35 @@ TEST_P(RedisCommandsTest, EndedContextSendsNothingAndCancelsWaits) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   Must(client_->Set(ctx_, k, "after"));
   EXPECT_EQ(Must(client_->Get(ctx_, k)), "after");
+}
+
+TEST_P(RedisCommandsTest, WaitingForAConnectionHonoursTheContext) {
+  config::RedisConfig settings = Settings(GetParam());
+  settings.PoolSize = 1;
+  Built one(settings);
+  ASSERT_FALSE(one.err) << one.err.Text();
+  const std::string tag = "{" + prefix_ + "}";
+  // The only connection (of the key's node) is held by a blocking pop until it is cancelled.
+  auto [hold_ctx, release] = WithCancel(ctx_);
+  std::thread holder([&, hold_ctx = hold_ctx] { (void)one.client->Do(hold_ctx, {"BLPOP", tag + ":list", "20"}); });
+  // Wait until the server holds the pop (the blocked client shows up in its list).
+  tavren::testing::RedisServer& node = ServerOf(tag);
+  std::string blocked;
+  for (int i = 0; i < 500 && blocked.find("cmd=blpop") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(milliseconds(10));
+    blocked = node.Cli({"CLIENT", "LIST"});
+  }
+  ASSERT_NE(blocked.find("cmd=blpop"), std::string::npos);
+
+  auto [waiter, stop] = WithTimeout(ctx_, milliseconds(150));
+  auto got = one.client->Get(waiter, tag + ":k");
+  stop();
+  ASSERT_FALSE(got.has_value());
+  EXPECT_EQ(got.error().Text(), "context deadline exceeded");
+
+  release();
+  holder.join();
+  EXPECT_EQ(Must(one.client->Get(ctx_, tag + ":k")), std::nullopt);
 }
 
 TEST_P(RedisCommandsTest, KilledConnectionsAreReplaced) {
