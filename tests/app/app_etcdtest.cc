@@ -1,0 +1,194 @@
+// The application host against a real etcd: registration, extra endpoints, lease loss and
+// withdrawal.
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "service/app/app.h"
+#include "tests/app/test_service.h"
+#include "tests/support/etcd_server.h"
+
+namespace tavren::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The HTTP route table of a service with no routes yet.
+class EmptyRouter final : public IRouter {
+ public:
+  std::string Prefixes() const override { return "/driver"; }
+  errors::Error Register(httpx::Router&) override { return {}; }
+};
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    config::EtcdConfig ec;
+    ec.Endpoints = {etcd_.endpoint()};
+    ec.DialTimeout = 5;
+    auto [client, err] = etcd::NewConn(ec);
+    ASSERT_FALSE(err) << err.Text();
+    client_ = client;
+  }
+
+  config::Config Settings(std::string name) {
+    config::Config c;
+    c.ServerName = std::move(name);
+    c.Server.HTTP.Host = "127.0.0.1";
+    c.Server.GRPC.Host = "127.0.0.1";
+    return c;
+  }
+
+  struct Started {
+    std::shared_ptr<App> app;
+    std::function<void()> cleanup;
+  };
+  Started Start(const config::Config& c, AppOptions options = {}) {
+    Grpc g;
+    g.Chain = std::make_shared<UnaryChain>();
+    g.Router = std::make_shared<testing::TestGrpcRouter>(g.Chain);
+    auto [app, cleanup, err] = InitAppWith(client_, c, Http{std::make_shared<EmptyRouter>(), {}}, g, std::move(options));
+    if (err) throw std::runtime_error(err.Text());
+    if (!app->WaitStarted(15s)) throw std::runtime_error("the application did not start");
+    return {app, cleanup};
+  }
+
+  std::vector<etcd::KeyValue> Keys(const std::string& name) {
+    auto got = client_->Get(Context::Background(), std::string(kRegistryNamespace) + "/" + name + "/", true);
+    if (!got) throw std::runtime_error(got.error().Text());
+    return got->kvs;
+  }
+
+  testing::EtcdServer etcd_;
+  std::shared_ptr<etcd::Client> client_;
+};
+
+TEST_F(AppTest, RegistersMainAndExtraInstancesAndWithdrawsOnStop) {
+  auto c = Settings("driver-reg");
+  c.Server.Metadata = {{"zone", "a"}};
+  c.Endpoints = {config::EndpointConfig{{{"net", "outer"}}, "node.example"}, config::EndpointConfig{{}, ""}};
+  auto [app, cleanup] = Start(c);
+  int http_port = app->Http()->Port();
+  int grpc_port = app->Grpc()->Port();
+  ASSERT_GT(http_port, 0);
+  ASSERT_GT(grpc_port, 0);
+
+  auto keys = Keys("driver-reg");
+  ASSERT_EQ(keys.size(), 2u) << "main instance plus the one endpoint entry with a host";
+  const auto& main_instance = app->Instance();
+  auto main_it = std::find_if(keys.begin(), keys.end(), [&](const auto& kv) { return kv.key == main_instance.Key(); });
+  ASSERT_NE(main_it, keys.end());
+  EXPECT_EQ(main_instance.Key(), "/microservices/driver-reg/" + main_instance.id);
+  EXPECT_EQ(main_instance.id.size(), 36u);
+  EXPECT_EQ(main_instance.id[14], '1') << "a time-based UUID";
+  EXPECT_EQ(main_it->value,
+            fmt::format(R"({{"id":"{}","name":"driver-reg","version":"","metadata":{{"zone":"a"}},)"
+                        R"("endpoints":["http://127.0.0.1:{}","grpc://127.0.0.1:{}"]}})",
+                        main_instance.id, http_port, grpc_port));
+  EXPECT_NE(main_it->lease, 0);
+
+  auto extra_it = std::find_if(keys.begin(), keys.end(), [&](const auto& kv) { return kv.key != main_instance.Key(); });
+  auto extra = nlohmann::json::parse(extra_it->value);
+  EXPECT_EQ(extra["name"], "driver-reg");
+  EXPECT_EQ(extra["metadata"], (nlohmann::json{{"net", "outer"}}));
+  EXPECT_EQ(extra["endpoints"], (nlohmann::json{fmt::format("http://node.example:{}", http_port),
+                                                fmt::format("grpc://node.example:{}", grpc_port)}));
+  EXPECT_EQ(extra_it->key, "/microservices/driver-reg/" + extra["id"].get<std::string>());
+
+  auto lease = client_->Get(Context::Background(), main_instance.Key());
+  ASSERT_EQ(lease->kvs.size(), 1u);
+
+  cleanup();
+  cleanup();
+  keys = Keys("driver-reg");
+  ASSERT_EQ(keys.size(), 1u) << "the main key is withdrawn; the extra one expires with its lease";
+  EXPECT_NE(keys[0].key, main_instance.Key());
+}
+
+TEST_F(AppTest, LostLeaseIsRegainedWithoutRestart) {
+  auto [app, cleanup] = Start(Settings("driver-lease"));
+  std::string key = app->Instance().Key();
+  auto before = client_->Get(Context::Background(), key);
+  ASSERT_EQ(before->kvs.size(), 1u);
+  auto old_lease = before->kvs[0].lease;
+
+  std::mutex mu;
+  std::condition_variable cv;
+  std::vector<etcd::Event> events;
+  auto watcher = client_->Watch(key, before->revision + 1, [&](const std::vector<etcd::Event>& ev) {
+    std::lock_guard lock(mu);
+    events.insert(events.end(), ev.begin(), ev.end());
+    cv.notify_all();
+  });
+  ASSERT_FALSE(client_->Revoke(Context::Background(), old_lease));
+  {
+    std::unique_lock lock(mu);
+    ASSERT_TRUE(cv.wait_for(lock, 20s, [&] { return events.size() >= 2; })) << "the key was not stored again";
+    EXPECT_EQ(events[0].type, etcd::Event::Type::kDelete);
+    EXPECT_EQ(events[1].type, etcd::Event::Type::kPut);
+    EXPECT_NE(events[1].kv.lease, old_lease);
+  }
+  watcher->Stop();
+  auto after = client_->Get(Context::Background(), key);
+  ASSERT_EQ(after->kvs.size(), 1u);
+  EXPECT_EQ(after->kvs[0].value, before->kvs[0].value);
+  cleanup();
+  EXPECT_TRUE(Keys("driver-lease").empty());
+}
+
+TEST_F(AppTest, UnspecifiedHostAdvertisesAnInterfaceAddress) {
+  auto c = Settings("driver-any");
+  c.Server.GRPC.Host = "";
+  c.Server.HTTP.Host = "0.0.0.0";
+  auto [app, cleanup] = Start(c);
+  for (const auto& e : app->Instance().endpoints) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(e.find("0.0.0.0"), std::string::npos);
+    EXPECT_EQ(e.find("[::]"), std::string::npos);
+    EXPECT_NE(e.find(InterfaceAddress()), std::string::npos);
+  }
+  cleanup();
+}
+
+TEST_F(AppTest, StartFailures) {
+  // No service name: nothing is built.
+  auto [none, none_cleanup, err] = InitAppWith(client_, Settings(""), Http{std::make_shared<EmptyRouter>(), {}}, Grpc{});
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err.Text(), "服务名为空");
+  EXPECT_EQ(none, nullptr);
+
+  // A port in use ends the start through the fatal handler, and nothing is registered.
+  auto [first, first_cleanup] = Start(Settings("driver-first"));
+  auto c = Settings("driver-clash");
+  c.Server.GRPC.Port = first->Grpc()->Port();
+  std::promise<std::string> fatal;
+  AppOptions options;
+  options.on_fatal = [&](const errors::Error& e) { fatal.set_value(e.Text()); };
+  Grpc g;
+  g.Chain = std::make_shared<UnaryChain>();
+  g.Router = std::make_shared<testing::TestGrpcRouter>(g.Chain);
+  auto [clash, clash_cleanup, clash_err] =
+      InitAppWith(client_, c, Http{std::make_shared<EmptyRouter>(), {}}, g, std::move(options));
+  ASSERT_FALSE(clash_err);
+  auto text = fatal.get_future();
+  ASSERT_EQ(text.wait_for(15s), std::future_status::ready);
+  EXPECT_NE(text.get().find("bind"), std::string::npos);
+  EXPECT_FALSE(clash->WaitStarted(0ms));
+  EXPECT_TRUE(Keys("driver-clash").empty());
+  clash_cleanup();
+  first_cleanup();
+}
+
+TEST(InstanceRecord, JSONAndEndpoints) {
+  ServiceInstance i{"id-1", "svc", "", std::nullopt, {"http://h:1"}};
+  EXPECT_EQ(i.ToJSON(), R"({"id":"id-1","name":"svc","version":"","metadata":null,"endpoints":["http://h:1"]})");
+  EXPECT_EQ(i.Key(), "/microservices/svc/id-1");
+  EXPECT_EQ(EndpointURL("grpc", "::1", 9), "grpc://[::1]:9");
+  EXPECT_EQ(EndpointURL("http", "10.1.2.3", 80), "http://10.1.2.3:80");
+}
+
+}  // namespace
+}  // namespace tavren::app
