@@ -1,0 +1,186 @@
+// HTTP chain benchmark: a bare Beast "hello" server and the service's HTTP server answering
+// the not-found error through its whole handler chain (trace id, recovery, cross-origin,
+// a pass-through middleware slot, gzip), both in this process on loopback, loaded with
+// wrk at 64 connections. Prints requests/s and p99 latency of each and their ratio, and
+// the resident memory of the process once the service's HTTP server has started.
+//
+//   http_chain_bench [seconds=5] [wrk threads=2]
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <fmt/format.h>
+
+#include "service/app/http_server.h"
+#include "service/logger/logger.h"
+#include "tests/support/process.h"
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// ---- the bare server: answers "hello" on the I/O threads.
+class HelloSession : public std::enable_shared_from_this<HelloSession> {
+ public:
+  explicit HelloSession(tcp::socket s) : stream_(std::move(s)) {}
+  void Read() {
+    req_ = {};
+    http::async_read(stream_, buffer_, req_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return;
+      self->res_ = http::response<http::string_body>(http::status::ok, self->req_.version());
+      self->res_.set(http::field::content_type, "text/plain");
+      self->res_.body() = "hello";
+      self->res_.keep_alive(self->req_.keep_alive());
+      self->res_.prepare_payload();
+      http::async_write(self->stream_, self->res_, [self](beast::error_code ec2, std::size_t) {
+        if (!ec2 && self->res_.keep_alive()) self->Read();
+      });
+    });
+  }
+
+ private:
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  http::request<http::string_body> req_;
+  http::response<http::string_body> res_;
+};
+
+class HelloServer {
+ public:
+  HelloServer() : acceptor_(ioc_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+    Accept();
+    for (int i = 0; i < 2; ++i) threads_.emplace_back([this] { ioc_.run(); });
+  }
+  ~HelloServer() {
+    ioc_.stop();
+    for (auto& t : threads_) t.join();
+  }
+  int Port() const { return acceptor_.local_endpoint().port(); }
+
+ private:
+  void Accept() {
+    acceptor_.async_accept(asio::make_strand(ioc_), [this](beast::error_code ec, tcp::socket s) {
+      if (ec) return;
+      s.set_option(tcp::no_delay(true));
+      std::make_shared<HelloSession>(std::move(s))->Read();
+      Accept();
+    });
+  }
+  asio::io_context ioc_;
+  tcp::acceptor acceptor_;
+  std::vector<std::thread> threads_;
+};
+
+class Routes : public tavren::app::IRouter {
+ public:
+  std::string Prefixes() const override { return "/driver"; }
+  tavren::errors::Error Register(tavren::httpx::Router& router) override {
+    return router.GET("/driver/instance/:id", [](tavren::httpx::Request& r) { r.Write(200, "text/plain", "x"); });
+  }
+};
+
+struct Load {
+  double rps = 0;
+  std::string p99;
+  double p99_ms = 0;
+};
+
+double ToMillis(const std::string& v) {
+  double n = std::stod(v);
+  if (v.ends_with("us")) return n / 1000;
+  if (v.ends_with("ms")) return n;
+  if (v.ends_with("s")) return n * 1000;
+  return n;
+}
+
+Load RunWrk(int port, const std::string& path, int seconds, int threads) {
+  std::string out;
+  int rc = tavren::testing::RunCommand({"wrk", "-c64", fmt::format("-t{}", threads), fmt::format("-d{}s", seconds),
+                                        "--latency", fmt::format("http://127.0.0.1:{}{}", port, path)},
+                                       &out);
+  if (rc != 0) {
+    std::cerr << "wrk failed (" << rc << "):\n" << out << "\n";
+    std::exit(1);
+  }
+  Load load;
+  std::smatch m;
+  if (std::regex_search(out, m, std::regex(R"(Requests/sec:\s+([0-9.]+))"))) load.rps = std::stod(m[1]);
+  if (std::regex_search(out, m, std::regex(R"(\n\s+99%\s+([0-9.]+[a-z]+))"))) {
+    load.p99 = m[1];
+    load.p99_ms = ToMillis(load.p99);
+  }
+  if (out.find("Non-2xx") != std::string::npos && path == "/") std::cerr << out;
+  return load;
+}
+
+long RssKiB() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
+  int threads = argc > 2 ? std::atoi(argv[2]) : 2;
+
+  // Error answers are logged (one line per not-found answer), as in the service: to a file.
+  tavren::testing::TempDir dir;
+  tavren::config::LogConfig log;
+  log.Level = 4;
+  log.Format = "json";
+  log.Output = "file";
+  log.OutputFile = dir / "bench.log";
+  if (auto [cleanup, err] = tavren::logger::NewLogger(log); err) {
+    std::cerr << err.Text() << "\n";
+    return 1;
+  }
+
+  tavren::config::Config settings;
+  settings.RunMode = "release";
+  settings.Server.HTTP.Host = "127.0.0.1";
+  settings.Server.HTTP.Port = 0;
+  settings.CORS.Enable = true;
+  settings.CORS.AllowOrigins = {"http://localhost"};
+  settings.GZIP.Enable = true;
+  tavren::app::Http http{std::make_shared<Routes>(), {[](tavren::httpx::Request& r) { r.Next(); }}};
+  auto server = tavren::app::InitHttpServer(settings, http);
+  if (!server) {
+    std::cerr << server.error().Text() << "\n";
+    return 1;
+  }
+  if (auto e = (*server)->Start()) {
+    std::cerr << e.Text() << "\n";
+    return 1;
+  }
+  long idle_kib = RssKiB();
+
+  HelloServer hello;
+  // Warm-up, then the measured runs.
+  RunWrk(hello.Port(), "/", 1, threads);
+  RunWrk((*server)->Port(), "/driver/x", 1, threads);
+  Load bare = RunWrk(hello.Port(), "/", seconds, threads);
+  Load chain = RunWrk((*server)->Port(), "/driver/x", seconds, threads);
+
+  fmt::print("bare Beast hello:        {:>10.0f} req/s   p99 {}\n", bare.rps, bare.p99);
+  fmt::print("chain not-found (404):   {:>10.0f} req/s   p99 {}\n", chain.rps, chain.p99);
+  if (chain.rps > 0) fmt::print("throughput ratio bare/chain: {:.2f}x (target <= 1.5x)\n", bare.rps / chain.rps);
+  if (bare.p99_ms > 0) fmt::print("p99 ratio chain/bare:        {:.2f}x\n", chain.p99_ms / bare.p99_ms);
+  fmt::print("idle RSS after the HTTP server started: {:.1f} MiB (target < 40 MiB)\n", idle_kib / 1024.0);
+  (*server)->Stop(std::chrono::seconds(2));
+  return 0;
+}
