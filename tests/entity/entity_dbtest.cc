@@ -1,0 +1,83 @@
+// The five record tables on the three real databases: created from their definitions on
+// the first save, and every field read back as written.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "internal/model/entity/records.h"
+#include "service/sqlstore/sqlstore.h"
+#include "tests/support/mariadb_server.h"
+#include "tests/support/postgres_server.h"
+
+namespace tavren::entity {
+namespace {
+
+using nlohmann::json;
+
+class RecordTables : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    sqlstore::DBConfig cfg;
+    if (GetParam() == "sqlite3") {
+      cfg.DBType = "sqlite3";
+      cfg.Sqlite3.Path = dir_ / "db/records.db";
+    } else if (GetParam() == "postgres") {
+      static testing::PostgresServer server;
+      ASSERT_EQ(server.error(), "") << "PostgreSQL is needed by this test and did not start";
+      cfg.DBType = "postgres";
+      cfg.Postgres = {"127.0.0.1", server.port(), server.user(), "", server.database(), "disable"};
+    } else {
+      static testing::MariaDBServer server;
+      ASSERT_EQ(server.error(), "") << "MariaDB is needed by this test and did not start";
+      cfg.DBType = "mysql";
+      cfg.MySQL.Host = "127.0.0.1";
+      cfg.MySQL.Port = server.port();
+      cfg.MySQL.User = server.user();
+    }
+    auto opened = sqlstore::NewDB(cfg);
+    ASSERT_TRUE(opened) << opened.error().Text();
+    store_ = opened->first;
+    cleanup_ = opened->second;
+  }
+  void TearDown() override {
+    if (cleanup_) cleanup_();
+  }
+
+  template <class R>
+  void RoundTrip(const R& record) {
+    SCOPED_TRACE(R::TableName());
+    const std::string project = "rec_" + std::to_string(::getpid());
+    auto n = store_->Save(ctx_, project, R::Table(), record.ToRow());
+    ASSERT_TRUE(n) << n.error().Text();
+    auto row = store_->FindByID(ctx_, project, R::Table(), record.ID);
+    ASSERT_TRUE(row) << row.error().Text();
+    ASSERT_TRUE(row->has_value());
+    EXPECT_EQ(R::FromRow(**row).ToRow(), record.ToRow());
+  }
+
+  testing::TempDir dir_;
+  Context ctx_ = Context::Background();
+  std::shared_ptr<sqlstore::Client> store_;
+  std::function<void()> cleanup_;
+};
+
+TEST_P(RecordTables, SaveAndReadEveryRecord) {
+  const auto t = timex::LocalTime(2024, 3, 5, 8, 9, 10) + std::chrono::microseconds(123456);
+  DriverInstance instance{"i1", "实例一", "g1", "modbus", true, "one", "64b000000000000000000001", false,
+                          R"({"ip":"10.0.0.1"})", "", "all", R"({"enable":false})", t};
+  DriverInstruct instruct{"s1", "u1", "t1", R"(["a","b"])", R"({"name":"open"})", "", t};
+  DriverInstructLog log{"l1", "command", "sn1", "成功", "it's done", t};
+  DriverInstructRelation relation{"rel1", "s1", "sn1"};
+  DriverEvent event{"e1", "alarm", "t1", "r1", "21.500000", kDataTypeFloat64, t};
+  RoundTrip(instance);
+  RoundTrip(instruct);
+  RoundTrip(log);
+  RoundTrip(relation);
+  RoundTrip(event);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, RecordTables, ::testing::Values("sqlite3", "postgres", "mysql"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace tavren::entity
