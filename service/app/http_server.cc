@@ -85,7 +85,7 @@ class Session : public std::enable_shared_from_this<Session> {
  private:
   void CloseIfIdle(bool force) {
     close_after_answer_ = true;
-    if (busy_ && !force) return;
+    if ((busy_ || writing_) && !force) return;
     if (force && cancel_) cancel_();
     beast::error_code ec;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
@@ -101,6 +101,27 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_->body_limit(state_->options.body_limit);
     parser_->header_limit(kHeaderLimit);
     stream_.expires_after(state_->options.idle_timeout);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            beast::bind_front_handler(&Session::OnHeader, shared_from_this()));
+  }
+
+  // Answers "Expect: 100-continue" before reading the body, so clients do not wait for it.
+  void OnHeader(beast::error_code ec, std::size_t n) {
+    if (ec) return OnRead(ec, n);
+    const auto& header = parser_->get();
+    auto expect = header[http::field::expect];
+    if (beast::iequals(expect, "100-continue") && !parser_->is_done()) {
+      auto cont = std::make_shared<http::response<http::empty_body>>(http::status::continue_, header.version());
+      http::async_write(stream_, *cont, [self = shared_from_this(), cont](beast::error_code wec, std::size_t) {
+        if (wec) return self->Close();
+        self->ReadBody();
+      });
+      return;
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
     http::async_read(stream_, buffer_, *parser_, beast::bind_front_handler(&Session::OnRead, shared_from_this()));
   }
 
@@ -221,9 +242,10 @@ class Session : public std::enable_shared_from_this<Session> {
     cancel_ = nullptr;
     auto res = std::make_shared<http::response<http::string_body>>();
     res->version(version_);
-    res->result(static_cast<unsigned>(r.Status()));
-    for (const auto& [name, value] : r.ResponseHeaders().All()) res->insert(name, value);
     int status = r.Status();
+    if (status < 100 || status > 999) status = 500;
+    res->result(static_cast<unsigned>(status));
+    for (const auto& [name, value] : r.ResponseHeaders().All()) res->insert(name, value);
     if (status != 204 && status != 304 && status >= 200) res->body() = std::move(r.ResponseBody());
     res->keep_alive(keep_alive_ && !state_->stopping && !close_after_answer_);
     res->prepare_payload();
@@ -242,7 +264,9 @@ class Session : public std::enable_shared_from_this<Session> {
   void Write(std::shared_ptr<http::response<http::string_body>> res) {
     stream_.expires_after(std::chrono::seconds(60));
     bool close = !res->keep_alive();
+    writing_ = true;
     http::async_write(stream_, *res, [self = shared_from_this(), res, close](beast::error_code ec, std::size_t) {
+      self->writing_ = false;
       self->stream_.expires_never();
       if (ec || close) {
         self->Close();
@@ -264,7 +288,8 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> parser_;
   bool keep_alive_ = false;
   unsigned version_ = 11;
-  bool busy_ = false;
+  bool busy_ = false;     // the handler runs
+  bool writing_ = false;  // an answer is being written
   bool close_after_answer_ = false;
   CancelFunc cancel_;  // ends the running request's Context
 };

@@ -372,7 +372,7 @@ TEST(HttpServer, RequestDeadlineEndsTheContext) {
   EXPECT_EQ(result.get(), "context deadline exceeded");
 }
 
-TEST(HttpServer, OversizedBodyAnswers413) {
+TEST(HttpServer, BodyLimitAndExpectContinue) {
   HttpServerOptions options;
   options.body_limit = 1024;
   auto server = MustStart(
@@ -382,6 +382,24 @@ TEST(HttpServer, OversizedBodyAnswers413) {
   auto res = Fetch(server->Port(), "POST", "/driver/items", {}, std::string(4096, 'x'));
   EXPECT_EQ(res.status, 413);
   EXPECT_EQ(json::parse(res.body)["code"], 413);
+
+  // "Expect: 100-continue" is answered before the body is sent.
+  namespace asio = boost::asio;
+  asio::io_context ioc;
+  asio::ip::tcp::socket socket(ioc);
+  socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server->Port())});
+  asio::write(socket, asio::buffer(std::string("POST /driver/items HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n"
+                                               "Expect: 100-continue\r\nConnection: close\r\n\r\n")));
+  asio::streambuf buf;
+  asio::read_until(socket, buf, "\r\n\r\n");
+  std::string interim{asio::buffers_begin(buf.data()), asio::buffers_end(buf.data())};
+  EXPECT_TRUE(interim.starts_with("HTTP/1.1 100 Continue")) << interim;
+  buf.consume(buf.size());
+  asio::write(socket, asio::buffer(std::string("hello")));
+  boost::system::error_code ec;
+  asio::read(socket, buf, ec);
+  std::string final_answer{asio::buffers_begin(buf.data()), asio::buffers_end(buf.data())};
+  EXPECT_TRUE(final_answer.starts_with("HTTP/1.1 200")) << final_answer;
 }
 
 TEST(HttpServer, TokenMiddlewareSlotRunsAfterCorsAndBeforeRoutes) {
