@@ -226,8 +226,12 @@ TEST_F(DriverLinkTest, AnswerDocumentsDecodeOrFailTheirRequest) {
     if (c.code == 0) {
       ASSERT_TRUE(got.has_value()) << got.error().Text();
       EXPECT_EQ(*got, c.result);
-      if (got->is_number()) EXPECT_TRUE(got->is_number_float());
-      if (got->is_object()) EXPECT_TRUE((*got)["a"][0].is_number_float());
+      if (got->is_number()) {
+        EXPECT_TRUE(got->is_number_float());
+      }
+      if (got->is_object()) {
+        EXPECT_TRUE((*got)["a"][0].is_number_float());
+      }
     } else {
       ASSERT_FALSE(got.has_value());
       EXPECT_EQ(CodeOf(got.error()), c.code);
