@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <atomic>
+
 #include "internal/config/config.h"
 #include "internal/injector.h"
+#include "service/app/app.h"
+#include "service/etcd/etcd.h"
 #include "service/logger/logger.h"
 
 namespace tavren::internal {
@@ -12,6 +16,8 @@ std::pair<std::function<void()>, errors::Error> Init(const Context& ctx, const s
   Options o;
   for (const auto& apply : options) apply(o);
 
+  // The remote settings pass reads the documents under App.EtcdConfig with the etcd client.
+  config::SetRemoteReader(etcd::ReadDocuments);
   config::MustLoad(o.ConfigFile);
   config::PrintWithJSON();
   const auto& c = config::C;
@@ -23,9 +29,21 @@ std::pair<std::function<void()>, errors::Error> Init(const Context& ctx, const s
 
   auto [injector, injector_cleanup, inj_err] = BuildInjector();
   if (inj_err) return {nullptr, inj_err};
-  (void)injector;
 
-  return {[injector_cleanup, logger_cleanup] {
+  // The token middlewares join the chains once the token authenticator is part of the build.
+  app::Http http{injector.HttpRouter, {}};
+  app::Grpc grpc{injector.GrpcRouter, {}, injector.GrpcChain};
+  auto [app_cleanup, app_err] = app::InitApp(injector.Client, c.App, std::move(http), std::move(grpc));
+  if (app_err) {
+    injector_cleanup();
+    return {nullptr, app_err};
+  }
+
+  // Runs once, however often it is called.
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  return {[done, app_cleanup, injector_cleanup, logger_cleanup] {
+            if (done->exchange(true)) return;
+            app_cleanup();
             injector_cleanup();
             logger_cleanup();
           },

@@ -1,17 +1,46 @@
 // The object graph of the service, built in start-up order by BuildInjector.
+//
+// Construction order of the resources (each returns a clean-up, run in reverse order at
+// stop, or for the resources already built when a later step fails):
+//   1. Redis client          InitRedisDB (Redis settings)
+//   2. token authenticator   (not part of the build yet; holds no resource)
+//   3. etcd client           etcd::New (Etcd settings)
+//   4. cron scheduler        (not part of the build yet)
+//   5. platform API client   (not part of the build yet)
+//   6. SQL database client   (not part of the build yet)
+// The models, business objects, handlers and routers follow; none of them can fail, open a
+// connection or start a task.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <tuple>
 #include <utility>
 
+#include "service/app/http_server.h"
+#include "service/app/routers.h"
+#include "service/app/unary.h"
 #include "service/errors/errors.h"
+#include "service/etcd/etcd.h"
+#include "service/redisdb/redisdb.h"
 
 namespace tavren::internal {
 
-struct Injector {};
+struct Injector {
+  std::shared_ptr<etcd::Client> Client;
+  std::shared_ptr<redisdb::Client> RedisDB;
+  std::shared_ptr<app::IRouter> HttpRouter;
+  std::shared_ptr<app::GrpcIRouter> GrpcRouter;
+  // The unary interceptor chain the gRPC router's handlers serve through; the gRPC server
+  // fills it before it starts.
+  std::shared_ptr<app::UnaryChain> GrpcChain;
+};
 
-// Builds every resource and object; on failure the resources already built are released
-// in reverse order. Returns (injector, clean-up, error).
+// The Redis client from the loaded settings.
+std::tuple<std::shared_ptr<redisdb::Client>, std::function<void()>, errors::Error> InitRedisDB();
+
+// Builds every resource and object from the loaded settings (config::C). On failure the
+// resources already built are released in reverse order. Returns (injector, clean-up, error).
 std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector();
 
 }  // namespace tavren::internal
