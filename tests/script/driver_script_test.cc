@@ -42,6 +42,19 @@ TEST(DriverScriptTool, PrintsOneLinePerValue) {
   }
 }
 
+TEST(DriverScriptTool, VerboseShowsConsoleOutputWithTheScriptId) {
+  TempDir dir;
+  const std::string script = WriteScript(dir, "function handler(v) { console.log('seen', v, { a: [1] }); return v; }");
+  std::string output;
+  ASSERT_EQ(RunCommand({DRIVER_SCRIPT_PATH, "-v", script, "7"}, &output), 0) << output;
+  EXPECT_NE(output.find("console.log: seen 7 {\\\"a\\\":[1]}"), std::string::npos) << output;
+  EXPECT_NE(output.find("script_id="), std::string::npos) << output;
+  EXPECT_NE(output.find("level=debug"), std::string::npos) << output;
+
+  ASSERT_EQ(RunCommand({DRIVER_SCRIPT_PATH, script, "7"}, &output), 0);
+  EXPECT_EQ(output, "7\n");
+}
+
 TEST(DriverScriptTool, ReportsABrokenScript) {
   TempDir dir;
   struct Case {
