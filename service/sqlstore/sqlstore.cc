@@ -52,7 +52,7 @@ errors::Error DriverError(const std::exception& e) {
 
 // A statement error as callers see it: 400 / 100030001 with the driver's text.
 errors::Error StatementError(const errors::Error& err) {
-  if (err.Response()) return err;
+  if (err.Response() || err.Is(DeadlineExceeded) || err.Is(Canceled)) return err;
   return errors::WrapResponseWithField(err, 400, "", 100030001, json::object(), err.Text());
 }
 
@@ -202,7 +202,8 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
         lifetime_(std::chrono::seconds(cfg.MaxLifetime)),
         clock_(std::move(clock)),
         pool_(size_),
-        opened_(size_) {}
+        opened_(size_),
+        timeout_ms_(size_, 0) {}
 
   DBType Type() const override { return db_; }
 
@@ -233,25 +234,55 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
     soci::session& s = pool_.at(pos);
     try {
       const auto now = std::chrono::steady_clock::now();
-      if (s.get_backend() != nullptr && lifetime_.count() > 0 && now - opened_[pos] > lifetime_) s.close();
+      if (s.get_backend() != nullptr &&
+          ((lifetime_.count() > 0 && now - opened_[pos] > lifetime_) || !s.is_connected())) {
+        s.close();  // past its lifetime, or the server dropped it: open afresh
+        open_count_.fetch_sub(1);
+      }
       if (s.get_backend() == nullptr) {
         s.open(factory_, conn_);
         // Notices ("already exists, skipping") are no news for a store that creates on demand.
         if (db_ == DBType::kPostgres) s << "SET client_min_messages TO warning";
         opened_[pos] = now;
+        timeout_ms_[pos] = 0;
         open_count_.fetch_add(1);
       }
+      BoundStatements(s, pos, ctx);
     } catch (const std::exception& e) {
       return errors::Fail(DriverError(e));
     }
     return lease;
   }
 
+  // Lets the server end statements at the context's deadline (rounded up to a whole
+  // second, so that requests with similar deadlines reuse the setting). SQLite statements
+  // run locally and are bounded only by the wait for a connection.
+  void BoundStatements(soci::session& s, std::size_t pos, const Context& ctx) {
+    if (db_ == DBType::kSQLite || timeouts_unsupported_.load()) return;
+    long long want = 0;
+    if (auto deadline = ctx.Deadline()) {
+      auto left = std::chrono::ceil<std::chrono::seconds>(*deadline - Context::Clock::now()).count();
+      want = std::max<long long>(left, 1) * 1000;
+    }
+    if (want == timeout_ms_[pos]) return;
+    if (db_ == DBType::kPostgres) {
+      s << "SET statement_timeout = " << want;
+    } else {
+      try {
+        s << "SET SESSION max_statement_time = " << want / 1000;  // MariaDB
+      } catch (const soci::soci_error&) {
+        timeouts_unsupported_ = true;  // MySQL has no such setting
+        return;
+      }
+    }
+    timeout_ms_[pos] = want;
+  }
+
   void GiveBack(std::size_t pos) {
     soci::session& s = pool_.at(pos);
     // Keep at most MaxIdleConns open sessions idle (0 or less: no limit beyond the pool).
     if (max_idle_ > 0 && s.get_backend() != nullptr) {
-      const int idle = open_count_.load() - busy_.load();
+      const int idle = open_count_.load() - (busy_.load() - 1);  // with this one back
       if (idle > max_idle_) {
         try {
           s.close();
@@ -299,6 +330,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
     } catch (const std::exception& e) {
       auto err = DriverError(e);
       LogFailure(ctx, sql, err);
+      if (ctx.Done()) err = ctx.Err();  // the server ended it at the deadline
       return errors::Fail(err);
     }
   }
@@ -756,8 +788,10 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
   const std::chrono::seconds lifetime_;
   const timex::Clock clock_;
   soci::connection_pool pool_;
-  // opened_[pos] is only touched by the holder of the lease on pos.
+  // opened_[pos] and timeout_ms_[pos] are only touched by the holder of the lease on pos.
   std::vector<std::chrono::steady_clock::time_point> opened_;
+  std::vector<long long> timeout_ms_;  // the statement timeout set on each session; same rule
+  std::atomic<bool> timeouts_unsupported_{false};
   std::atomic<int> open_count_{0};
   std::atomic<int> busy_{0};
 };

@@ -22,14 +22,14 @@ const bool kZone = [] {
   return true;
 }();
 
-// The servers are started once for the whole run, on first use.
+// The servers are started once for the whole run, on first use, and stopped at exit.
 testing::PostgresServer& Postgres() {
-  static auto* server = new testing::PostgresServer();
-  return *server;
+  static testing::PostgresServer server;
+  return server;
 }
 testing::MariaDBServer& MariaDB() {
-  static auto* server = new testing::MariaDBServer();
-  return *server;
+  static testing::MariaDBServer server;
+  return server;
 }
 
 TableDef ItemTable() {
@@ -221,6 +221,18 @@ TEST_P(StoreTest, RowsAndProjection) {
   auto n = store_->Count(ctx_, project_, def_, json{{"filter", {{"runMode", "one"}}}}.get<QueryOption>());
   ASSERT_TRUE(n) << n.error().Text();
   EXPECT_EQ(*n, 2);
+
+  // A context with a deadline bounds the statement; one that has ended runs nothing.
+  auto [bounded, cancel_bounded] = WithTimeout(ctx_, std::chrono::seconds(30));
+  n = store_->Count(bounded, project_, def_, {});
+  ASSERT_TRUE(n) << n.error().Text();
+  EXPECT_EQ(*n, 6);
+  auto [ended, cancel] = WithCancel(ctx_);
+  cancel();
+  auto none = store_->FindByID(ended, project_, def_, "r1");
+  ASSERT_FALSE(none);
+  EXPECT_TRUE(none.error().Is(Canceled)) << none.error().Text();
+  cancel_bounded();
 }
 
 TEST_P(StoreTest, Grouping) {
