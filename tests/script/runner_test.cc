@@ -292,6 +292,13 @@ TEST_F(RunnerTest, CallsOfOneScriptAreSerialisedAndScriptsRunSideBySide) {
   EXPECT_EQ(*runner.Run(counter, {}), 2 * kCalls + 2);
 }
 
+TEST_F(RunnerTest, DefaultRunnerStopsItsSweeperWhenDestroyed) {
+  // The sweeper waits 600 seconds between sweeps; a destructor that waited for it would
+  // run into the test's time limit.
+  JsRunner runner(programs_);
+  EXPECT_EQ(*runner.Run("function handler(v) { return v; }", {json(1)}), 1);
+}
+
 TEST_F(RunnerTest, SetObjSetsAGlobal) {
   JsRunner runner = MakeRunner();
   auto vm = runner.GetJsVm("id", "function handler() { return limits.max * 2; }");
