@@ -28,7 +28,7 @@ namespace tavren::script {
 
 struct RunnerOptions {
   // Bound on the running time of a script's top-level code and of each handler call;
-  // zero means no bound.
+  // zero or less means no bound.
   std::chrono::milliseconds timeout = std::chrono::seconds(5);
   // How long an unused environment stays cached.
   std::chrono::seconds lifetime = std::chrono::seconds(300);

@@ -37,7 +37,7 @@ std::string ScriptID(std::string_view script);
 class JSvm {
  public:
   // A fresh interpreter with the libraries and globals (no script yet). `timeout` bounds
-  // every later Prepare and Call; zero means no bound. Errors 100040001, 100040002.
+  // every later Prepare and Call; zero or less means no bound. Errors 100040001, 100040002.
   [[nodiscard]] static errors::Result<std::unique_ptr<JSvm>> New(const Programs& programs,
                                                                  std::chrono::milliseconds timeout);
   ~JSvm();
