@@ -54,7 +54,9 @@ double Measure(const std::function<bool()>& call) {
 int main() {
   using namespace tavren;
   testing::EtcdServer etcd_server;
-  testing::PlatformSim sim({.etcd_endpoint = etcd_server.endpoint()});
+  testing::PlatformSim::Options sim_options;
+  sim_options.etcd_endpoint = etcd_server.endpoint();
+  testing::PlatformSim sim(sim_options);
 
   config::EtcdConfig etcd_settings;
   etcd_settings.Endpoints = {etcd_server.endpoint()};

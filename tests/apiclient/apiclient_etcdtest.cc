@@ -85,9 +85,13 @@ class PlatformClientTest : public ::testing::Test {
   }
 
   std::unique_ptr<testing::PlatformSim> StartSim(std::map<std::string, std::string> metadata = {}) {
-    return std::make_unique<testing::PlatformSim>(testing::PlatformSim::Options{
-        .etcd_endpoint = etcd_server_.endpoint(), .fixture_path = fixture_, .ak = "ak-1", .sk = "sk-1",
-        .metadata = std::move(metadata)});
+    testing::PlatformSim::Options options;
+    options.etcd_endpoint = etcd_server_.endpoint();
+    options.fixture_path = fixture_;
+    options.ak = "ak-1";
+    options.sk = "sk-1";
+    options.metadata = std::move(metadata);
+    return std::make_unique<testing::PlatformSim>(options);
   }
 
   std::shared_ptr<Client> NewTestClient(config::APIConfig settings = {}, Clock clock = {}) {
@@ -285,15 +289,23 @@ TEST_F(PlatformClientTest, TokenSources) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0]["metadata"], json({{"x-request-project", "p9"}}));
 
+  auto api = [](std::string type, std::string ak, std::string sk, std::string project_id) {
+    config::APIConfig s;
+    s.Type = std::move(type);
+    s.AK = std::move(ak);
+    s.SK = std::move(sk);
+    s.ProjectId = std::move(project_id);
+    return s;
+  };
   struct Case {
     const char* name;
     config::APIConfig settings;
     const char* text_prefix;
   };
   const Case cases[] = {
-      {"unknown type", {.Type = "other"}, "未知ak、sk类型"},
-      {"wrong key pair", {.Type = "tenant", .AK = "ak-1", .SK = "wrong"}, "响应不成功, ak或sk错误 "},
-      {"malformed token", {.Type = "project", .ProjectId = "badtoken"}, "解析 token 请求结果错误, "},
+      {"unknown type", api("other", "", "", ""), "未知ak、sk类型"},
+      {"wrong key pair", api("tenant", "ak-1", "wrong", ""), "响应不成功, ak或sk错误 "},
+      {"malformed token", api("project", "", "", "badtoken"), "解析 token 请求结果错误, "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

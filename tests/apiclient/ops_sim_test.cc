@@ -96,7 +96,13 @@ class OpsSimTest : public ::testing::TestWithParam<bool> {
  protected:
   OpsSimTest()
       : key_(NewKey()),
-        sim_(OpsSim::Options{WritePublicKey(key_.get(), dir_ / "public.pem", GetParam())}) {}
+        sim_(Options(WritePublicKey(key_.get(), dir_ / "public.pem", GetParam()))) {}
+
+  static OpsSim::Options Options(std::string public_key_path) {
+    OpsSim::Options o;
+    o.public_key_path = std::move(public_key_path);
+    return o;
+  }
 
   std::string Url(const std::string& path, const std::string& extra_query = {}, EVP_PKEY* signer = nullptr,
                   const std::string& signed_text = "tavrenops", const std::string& sent_text = "tavrenops") {
