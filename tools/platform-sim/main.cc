@@ -7,6 +7,7 @@
 // Runs in the foreground until SIGINT or SIGTERM, then withdraws its registration.
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,9 @@ int main(int argc, char** argv) {
     server->Shutdown();
     return 1;
   }
-  sim::Registration registration(etcd, {"core", "spm", "flow", "flow-engine"}, endpoint, metadata);
-  if (auto err = registration.Register()) {
+  auto registration = std::make_shared<sim::Registration>(
+      etcd, std::vector<std::string>{"core", "spm", "flow", "flow-engine"}, endpoint, metadata);
+  if (auto err = registration->Register()) {
     logger::Errorf("registration failed: {}", err.Text());
     server->Shutdown();
     etcd_cleanup();
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
 
   int sig = sim::WaitForStopSignal();
   logger::Infof("platform-sim stopping on signal {}", sig);
-  registration.Deregister();
+  registration->Deregister();
   server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(5));
   etcd_cleanup();
   return 0;

@@ -40,7 +40,10 @@ errors::Error Registration::StoreLocked() {
   }
   cancel();
   lease_ = lease->id;
-  keepalive_ = etcd_->KeepAliveLease(*lease, [this](const errors::Error& e) { OnLost(e); });
+  std::weak_ptr<Registration> weak = weak_from_this();
+  keepalive_ = etcd_->KeepAliveLease(*lease, [weak](const errors::Error& e) {
+    if (auto self = weak.lock()) self->OnLost(e);
+  });
   return {};
 }
 
@@ -48,12 +51,14 @@ void Registration::OnLost(const errors::Error& e) {
   logger::Warnf("registration lease lost: {}; registering again", e.Text());
   // Runs on the keep-alive's task: store again from the shared executor, retrying until
   // it works or the registration is withdrawn.
-  Executor::Shared().Post([this] {
+  Executor::Shared().Post([weak = weak_from_this()] {
     for (int attempt = 0;; ++attempt) {
       {
-        std::lock_guard lock(mu_);
-        if (stopped_) return;
-        auto err = StoreLocked();
+        auto self = weak.lock();
+        if (!self) return;
+        std::lock_guard lock(self->mu_);
+        if (self->stopped_) return;
+        auto err = self->StoreLocked();
         if (!err) return;
         logger::Warnf("registration attempt failed: {}", err.Text());
       }

@@ -13,8 +13,9 @@
 
 namespace tavren::sim {
 
-class Registration {
+class Registration : public std::enable_shared_from_this<Registration> {
  public:
+  // Held by a shared_ptr: re-registration tasks keep only a weak reference.
   Registration(std::shared_ptr<etcd::Client> etcd, std::vector<std::string> names, std::string endpoint,
                std::map<std::string, std::string> metadata);
   ~Registration();
