@@ -731,7 +731,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       sets += (sets.empty() ? "" : ",") + Quote(db_, c.name) + fmt::format(" = :p{}", sql.params.size());
     }
     if (sets.empty()) return 0;
-    sql.params.push_back(std::string(id));
+    sql.params.emplace_back(std::in_place_type<std::string>, id);
     sql.text = "UPDATE " + Table(project, def) + " SET " + sets + " WHERE " + Quote(db_, "id") +
                fmt::format(" = :p{}", sql.params.size());
     return WithRepair<std::int64_t>(ctx, Op::kUpdate, project, def, 0, [&] { return Exec(ctx, sql); });
@@ -749,7 +749,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       update.params.push_back(present ? ValueOf(c, *it) : EmptyValue(c));
       sets += (sets.empty() ? "" : ",") + Quote(db_, c.name) + fmt::format(" = :p{}", update.params.size());
     }
-    update.params.push_back(std::string(id));
+    update.params.emplace_back(std::in_place_type<std::string>, id);
     update.text = "UPDATE " + Table(project, def) + " SET " + sets + " WHERE " + Quote(db_, "id") +
                   fmt::format(" = :p{}", update.params.size());
     json full = row;
