@@ -538,6 +538,12 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       if (std::find(existing->begin(), existing->end(), c.name) != existing->end()) continue;
       Sql add{"ALTER TABLE " + Table(project, def) + " ADD COLUMN " + ColumnDef(c, true), {}};
       if (auto r = Exec(ctx, add); !r) return r.error();
+      if (db_ == DBType::kPostgres && !c.comment.empty()) {
+        Sql comment{fmt::format("COMMENT ON COLUMN {}.{} IS {}", Table(project, def), Quote(db_, c.name),
+                                SqlLiteral(c.comment)),
+                    {}};
+        if (auto r = Exec(ctx, comment); !r) return r.error();
+      }
     }
     std::vector<std::string> indexes;
     if (db_ == DBType::kMySQL) {
@@ -584,9 +590,10 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
           repair = CreateTable(ctx, project, def);
         }
         if (missing) {
-          if (repair) return errors::Fail(StatementError(repair));
           auto second = run();
-          if (!second) return errors::Fail(StatementError(second.error()));
+          // A repair that lost a race with another request's repair leaves a usable table:
+          // the second run decides; its failure reports the repair's error when there was one.
+          if (!second) return errors::Fail(StatementError(repair ? repair : second.error()));
           return second;
         }
         break;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,35 @@ TEST_P(StoreTest, RepairsMissingProjectTableAndColumns) {
   auto r = Find({{"filter", {{"disable", {{"$exists", false}}}}}});
   ASSERT_TRUE(r) << r.error().Text();
   EXPECT_EQ(Ids(*r), std::vector<std::string>{"o1"});
+}
+
+TEST_P(StoreTest, ConcurrentFirstSavesOfANewProject) {
+  constexpr int kThreads = 8;
+  std::vector<std::thread> threads;
+  std::vector<errors::Result<std::int64_t>> results(kThreads, 0);
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      json row = kRows[0];
+      row["id"] = "c" + std::to_string(t);
+      row["name"] = "concurrent " + std::to_string(t);
+      results[t] = store_->Save(ctx_, project_, def_, row);
+    });
+  }
+  for (auto& th : threads) th.join();
+  int saved = 0;
+  for (const auto& r : results) {
+    if (r) {
+      ++saved;
+    } else {
+      // A lost creation race may surface as an ordinary statement error.
+      ASSERT_NE(r.error().Response(), nullptr) << r.error().Text();
+      EXPECT_EQ(r.error().Response()->Code, 100030001);
+    }
+  }
+  auto n = store_->Count(ctx_, project_, def_, {});
+  ASSERT_TRUE(n) << n.error().Text();
+  EXPECT_EQ(*n, saved);
+  EXPECT_GE(saved, 1);
 }
 
 TEST_P(StoreTest, CallerNamesAreCheckedBeforeTheyBecomeSql) {
