@@ -338,7 +338,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
   errors::Result<std::int64_t> Exec(const Context& ctx, const Sql& sql) {
     return Run(ctx, sql, [&](soci::statement& st) -> std::int64_t {
       st.alloc();
-      st.prepare(sql.text);
+      st.prepare(sql.text, soci::details::st_one_time_query);
       st.define_and_bind();
       st.execute(true);
       return st.get_affected_rows();
@@ -351,7 +351,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       soci::indicator ind = soci::i_ok;
       st.exchange(soci::into(n, ind));
       st.alloc();
-      st.prepare(sql.text);
+      st.prepare(sql.text, soci::details::st_one_time_query);
       st.define_and_bind();
       st.execute(true);
       return n;
@@ -365,7 +365,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       soci::indicator ind = soci::i_ok;
       st.exchange(soci::into(v, ind));
       st.alloc();
-      st.prepare(sql.text);
+      st.prepare(sql.text, soci::details::st_one_time_query);
       st.define_and_bind();
       if (st.execute(true)) {
         do {
@@ -384,7 +384,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       std::vector<soci::indicator> inds(columns.size(), soci::i_ok);
       for (std::size_t i = 0; i < columns.size(); ++i) st.exchange(soci::into(values[i], inds[i]));
       st.alloc();
-      st.prepare(sql.text);
+      st.prepare(sql.text, soci::details::st_one_time_query);
       st.define_and_bind();
       if (st.execute(true)) {
         do {
@@ -407,7 +407,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       soci::row r;
       st.exchange(soci::into(r));
       st.alloc();
-      st.prepare(sql.text);
+      st.prepare(sql.text, soci::details::st_one_time_query);
       st.define_and_bind();
       if (st.execute(true)) {
         do {
