@@ -162,6 +162,8 @@ TEST_P(StoreTest, QueryOptions) {
        {"r4"}},
       {"bool column", {{"filter", {{"disable", true}}}}, {"r2"}},
       {"json path", {{"filter", {{"device.ip", "10.0.0.2"}}}}, {"r2"}},
+      {"json path number", {{"filter", {{"device.port", 502}}}}, {"r1"}},
+      {"greater than on text", {{"filter", {{"name", {{"$gt", "delta"}}}}}}, {"r3", "r6"}},
       {"json path eq", {{"filter", {{"device.ip", {{"$eq", "10.0.0.1"}}}}}}, {"r1"}},
       {"json path list", {{"filter", {{"device.ip", {"10.0.0.1", "10.0.0.2"}}}}}, {"r1", "r2"}},
       {"absolute time bound", {{"filter", {{"time", {{"$gte", "2024-05-12"}}}}}}, {"r1", "r2", "r3", "r4"}},
@@ -246,6 +248,30 @@ TEST_P(StoreTest, Grouping) {
   for (const auto& row : r->rows) days.emplace_back(row.at("day").get<std::string>(), row.at("total").get<std::int64_t>());
   EXPECT_EQ(days, (std::vector<std::pair<std::string, std::int64_t>>{
                       {"2024-05-12", 2}, {"2024-05-14", 1}, {"2024-05-15", 1}}));
+
+  // Date parts, each with the database's own format.
+  const std::vector<std::pair<json, std::vector<std::pair<std::string, std::int64_t>>>> parts = {
+      {{{"$dateToString", {{"format", "%Y-%m"}, {"date", "$time"}}}}, {{"2023-12", 1}, {"2024-02", 1}, {"2024-05", 4}}},
+      {{{"$dateToString", {{"format", "%Y"}, {"date", "time"}}}}, {{"2023", 1}, {"2024", 5}}},
+      {{{"$hour", "$time"}}, {{"08", 1}, {"09", 1}, {"11", 1}, {"12", 1}, {"23", 2}}},
+      {{{"$month", "$time"}}, {{"02", 1}, {"05", 4}, {"12", 1}}},
+      {{{"$dayOfYear", "$time"}}, {{"02-10", 1}, {"05-12", 2}, {"05-14", 1}, {"05-15", 1}, {"12-31", 1}}},
+      {{{"$dateToString", {{"format", "%Y-%m-%dT%H:00:00"}, {"date", "$time"}}}},
+       {{"2023-12-31 23:00:00", 1},
+        {"2024-02-10 12:00:00", 1},
+        {"2024-05-12 09:00:00", 1},
+        {"2024-05-12 11:00:00", 1},
+        {"2024-05-14 23:00:00", 1},
+        {"2024-05-15 08:00:00", 1}}},
+  };
+  for (const auto& [part, want] : parts) {
+    SCOPED_TRACE(part.dump());
+    r = Find({{"groupBy", {{"p", part}}}, {"groupFields", {{"n", {{"$count", 1}}}}}});
+    ASSERT_TRUE(r) << r.error().Text();
+    std::vector<std::pair<std::string, std::int64_t>> got;
+    for (const auto& row : r->rows) got.emplace_back(row.at("p").get<std::string>(), row.at("n").get<std::int64_t>());
+    EXPECT_EQ(got, want);
+  }
 
   r = Find({{"filter", {{"runMode", {{"$exists", true}}}}},
             {"groupBy", {{"mode", "$runMode"}}},
