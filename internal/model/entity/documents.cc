@@ -228,12 +228,6 @@ void from_json(const json& j, InstallInfo& v) {
   GetOptional(j, "run", v.Run);
 }
 
-void to_json(json& j, const Driver& v) { j = {{"id", v.ID}, {"name", v.Name}}; }
-void from_json(const json& j, Driver& v) {
-  Get(j, "id", v.ID);
-  Get(j, "name", v.Name);
-}
-
 void to_json(json& j, const ServiceJson& v) { j = {{"name", v.Name}, {"state", v.State}}; }
 void from_json(const json& j, ServiceJson& v) {
   Get(j, "name", v.Name);

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "internal/model/entity/driver.h"  // Driver: a connected driver, {"id", "name"}
+
 namespace tavren::entity {
 
 using nlohmann::json;
@@ -167,12 +169,6 @@ struct InstallInfo {
 
 // --- small documents -----------------------------------------------------------------------
 
-// A connected driver.
-struct Driver {
-  std::string ID;
-  std::string Name;
-};
-
 struct ServiceJson {
   std::string Name;
   std::string State;
@@ -215,7 +211,6 @@ TAVREN_ENTITY_JSON(DownloadStage)
 TAVREN_ENTITY_JSON(InstallStage)
 TAVREN_ENTITY_JSON(RunStage)
 TAVREN_ENTITY_JSON(InstallInfo)
-TAVREN_ENTITY_JSON(Driver)
 TAVREN_ENTITY_JSON(ServiceJson)
 TAVREN_ENTITY_JSON(ServiceInfo)
 TAVREN_ENTITY_JSON(ErrorResult)
