@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/model/entity/records.h"
+#include "internal/model/entity/store.h"
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/mariadb_server.h"
 #include "tests/support/postgres_server.h"
@@ -74,6 +75,34 @@ TEST_P(RecordTables, SaveAndReadEveryRecord) {
   RoundTrip(log);
   RoundTrip(relation);
   RoundTrip(event);
+}
+
+TEST_P(RecordTables, TypedHelpers) {
+  const std::string project = "typed_" + std::to_string(::getpid());
+  DriverInstructLog a{"a", "command", "sn", "成功", "", timex::LocalTime(2024, 1, 1)};
+  DriverInstructLog b{"b", "command", "sn", "失败", "x", timex::LocalTime(2024, 1, 2)};
+  ASSERT_TRUE(SaveRecord(*store_, ctx_, project, a));
+  ASSERT_TRUE(SaveRecord(*store_, ctx_, project, b));
+  sqlstore::QueryOption q;
+  q.filter = {{"serialNo", "sn"}};
+  q.sort = {{"time", -1}};
+  q.withCount = true;
+  auto found = FindRecords<DriverInstructLog>(*store_, ctx_, project, q);
+  ASSERT_TRUE(found) << found.error().Text();
+  ASSERT_EQ(found->first.size(), 2u);
+  EXPECT_EQ(found->first[0].ID, "b");
+  EXPECT_EQ(found->second, 2);
+  DriverInstructLog change;
+  change.Status = "重试";
+  ASSERT_TRUE(UpdateRecord(*store_, ctx_, project, "a", change));
+  auto one = FindRecord<DriverInstructLog>(*store_, ctx_, project, "a");
+  ASSERT_TRUE(one && one->has_value());
+  EXPECT_EQ((*one)->Status, "重试");
+  EXPECT_EQ((*one)->Type, "command");  // untouched
+  ASSERT_FALSE(DeleteRecord<DriverInstructLog>(*store_, ctx_, project, "a"));
+  one = FindRecord<DriverInstructLog>(*store_, ctx_, project, "a");
+  ASSERT_TRUE(one);
+  EXPECT_FALSE(one->has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RecordTables, ::testing::Values("sqlite3", "postgres", "mysql"),
