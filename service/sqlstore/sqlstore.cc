@@ -60,8 +60,13 @@ errors::Error NotFound(int code) {
   return errors::WrapResponseWithField({}, 404, "", code, json::object(), "资源不存在");
 }
 
-std::string ConnValue(const std::string& v) {
-  if (!v.empty() && v.find_first_of(" '\\") == std::string::npos) return v;
+// A value of a connection string, quoted as each backend's parser reads quotes: libpq
+// takes single quotes with backslash escapes, SOCI's MySQL backend single quotes, SOCI's
+// SQLite backend double quotes (neither of the last two has escapes).
+std::string ConnValue(const std::string& v, DBType db = DBType::kPostgres) {
+  if (!v.empty() && v.find_first_of(" '\\\"") == std::string::npos) return v;
+  if (db == DBType::kSQLite) return "\"" + v + "\"";
+  if (db == DBType::kMySQL) return "'" + v + "'";
   std::string out = "'";
   for (char c : v) {
     if (c == '\'' || c == '\\') out += '\\';
@@ -818,9 +823,10 @@ errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
     db = DBType::kMySQL;
     factory = soci::factory_mysql();
     const auto& m = cfg.MySQL;
-    conn = "host=" + ConnValue(m.Host) + " port=" + std::to_string(m.Port) + " user=" + ConnValue(m.User) +
-           " password=" + ConnValue(m.Password);
-    if (!m.DBName.empty()) conn += " db=" + ConnValue(m.DBName);
+    const auto my = [](const std::string& v) { return ConnValue(v, DBType::kMySQL); };
+    conn = "host=" + my(m.Host) + " port=" + std::to_string(m.Port) + " user=" + my(m.User) +
+           " password=" + my(m.Password);
+    if (!m.DBName.empty()) conn += " db=" + my(m.DBName);
     // The parameters of a MySQL data source name ("charset=utf8mb4&parseTime=True"): the
     // ones the client library knows are passed on, the rest concern other drivers.
     std::string_view params = m.Parameters;
@@ -835,10 +841,10 @@ errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
       auto value = std::string(kv.substr(eq + 1));
       if (key == "charset") {
         if (auto comma = value.find(','); comma != std::string::npos) value.resize(comma);
-        conn += " charset=" + ConnValue(value);
+        conn += " charset=" + my(value);
         charset = true;
       } else if (key == "timeout") {
-        conn += " connect_timeout=" + ConnValue(std::to_string(std::atoi(value.c_str())));
+        conn += " connect_timeout=" + std::to_string(std::atoi(value.c_str()));
       }
     }
     if (!charset) conn += " charset=utf8mb4";
@@ -857,7 +863,7 @@ errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
     const auto dir = std::filesystem::path(cfg.Sqlite3.Path).parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     if (ec) return errors::Fail(errors::Newf("create sqlite folder {}: {}", dir.string(), ec.message()));
-    conn = "db=" + ConnValue(cfg.Sqlite3.Path) + " timeout=30 synchronous=normal";
+    conn = "db=" + ConnValue(cfg.Sqlite3.Path, DBType::kSQLite) + " timeout=30 synchronous=normal";
   } else {
     return errors::Fail(errors::Error::New("unknown db"));
   }

@@ -80,7 +80,7 @@ class StoreTest : public ::testing::TestWithParam<std::string> {
     const std::string db = GetParam();
     if (db == "sqlite3") {
       cfg.DBType = "sqlite3";
-      cfg.Sqlite3.Path = dir_ / "nested/folder/store.db";
+      cfg.Sqlite3.Path = dir_ / "nested/new folder/store.db";  // created, blank included
     } else if (db == "postgres") {
       auto& server = Postgres();
       ASSERT_EQ(server.error(), "") << "PostgreSQL is needed by this test and did not start";
@@ -93,6 +93,7 @@ class StoreTest : public ::testing::TestWithParam<std::string> {
       cfg.MySQL.Host = "127.0.0.1";
       cfg.MySQL.Port = server.port();
       cfg.MySQL.User = server.user();
+      cfg.MySQL.Password = "with blank";  // any password passes; it must not break the settings
       cfg.MySQL.Parameters = "charset=utf8mb4&parseTime=True&loc=Local";
     }
     auto opened = NewDB(cfg, [] { return kNow; });
