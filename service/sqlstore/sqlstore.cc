@@ -248,6 +248,13 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
         s.open(factory_, conn_);
         // Notices ("already exists, skipping") are no news for a store that creates on demand.
         if (db_ == DBType::kPostgres) s << "SET client_min_messages TO warning";
+        // SQLite reads a double-quoted name that names no column as a string literal; a
+        // missing column must be an error, so that it is repaired instead of read as text.
+        if (db_ == DBType::kSQLite) {
+          auto* backend = static_cast<soci::sqlite3_session_backend*>(s.get_backend());
+          sqlite_api::sqlite3_db_config(backend->conn_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+          sqlite_api::sqlite3_db_config(backend->conn_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        }
         opened_[pos] = now;
         timeout_ms_[pos] = 0;
         open_count_.fetch_add(1);

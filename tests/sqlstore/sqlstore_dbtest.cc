@@ -354,6 +354,12 @@ TEST_P(StoreTest, RepairsMissingProjectTableAndColumns) {
   TableDef old = def_;
   old.columns.erase(old.columns.begin() + 3, old.columns.begin() + 5);  // disable, device
   ASSERT_TRUE(store_->Save(ctx_, project_, old, {{"id", "o1"}, {"name", "old"}}));
+  // A read that names the new columns adds them and runs again.
+  auto before = store_->FindByID(ctx_, project_, def_, "o1");
+  ASSERT_TRUE(before) << before.error().Text();
+  ASSERT_TRUE(before->has_value());
+  EXPECT_EQ((**before)["name"], "old");
+  EXPECT_FALSE((**before).contains("disable")) << (**before).dump();
   auto saved = store_->Save(ctx_, project_, def_, kRows[0]);
   ASSERT_TRUE(saved) << saved.error().Text();
   auto row = store_->FindByID(ctx_, project_, def_, "r1");
