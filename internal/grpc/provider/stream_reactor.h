@@ -91,6 +91,8 @@ class StreamReactor final : public grpc::ServerBidiReactor<typename model::Strea
   }
 
   void OnDone() override {
+    // The Service may still hold this stream in its slot: drop the way back to it.
+    service_.reset();
     auto self = std::move(self_);  // may destroy this when the scope ends
   }
 
