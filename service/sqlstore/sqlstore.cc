@@ -200,7 +200,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       : db_(db),
         factory_(factory),
         conn_(std::move(conn)),
-        debug_(cfg.Debug),
+        debug_(cfg.Debug || cfg.LogLevel >= 4),  // level 4 logs everything
         log_level_(cfg.LogLevel == 0 ? 3 : cfg.LogLevel),
         size_(cfg.MaxOpenConns > 0 ? cfg.MaxOpenConns : kDefaultPoolSize),
         max_idle_(cfg.MaxIdleConns),

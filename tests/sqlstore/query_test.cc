@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "service/sqlstore/sqlstore.h"
+#include "tests/support/process.h"
 
 namespace tavren::sqlstore {
 namespace {
@@ -94,6 +95,26 @@ TEST(QueryOption, ParsesAndRefusesWrongKinds) {
     ASSERT_NE(r.error().Response(), nullptr);
     EXPECT_EQ(r.error().Response()->StatusCode, 400);
   }
+}
+
+}  // namespace
+}  // namespace tavren::sqlstore
+
+namespace tavren::sqlstore {
+namespace {
+
+TEST(NewDB, RefusesUnknownDatabasesAndUnreachableServers) {
+  DBConfig cfg;
+  cfg.DBType = "Postgres";  // the type is matched exactly
+  auto r = NewDB(cfg);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().Text(), "unknown db");
+
+  cfg.DBType = "postgres";
+  cfg.Postgres = {"127.0.0.1", testing::FreePort(), "postgres", "", "postgres", "disable"};
+  r = NewDB(cfg);
+  ASSERT_FALSE(r);
+  EXPECT_TRUE(r.error().Text().starts_with("gormdb db ping err: ")) << r.error().Text();
 }
 
 }  // namespace
