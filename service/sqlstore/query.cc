@@ -399,7 +399,24 @@ json ExpandTimes(const json& filter, timex::TimePoint now) {
     if (value.is_string()) {
       value = ExpandValue(value, now);
     } else if (value.is_object()) {
-      for (auto& [ik, iv] : value.items()) iv = ExpandValue(iv, now);
+      json expanded = json::object();
+      for (const auto& [ik, iv] : value.items()) {
+        json x = ExpandValue(iv, now);
+        // A period under a comparison compares with the period as a whole: at or after its
+        // start ($gte), before it ($lt), after it ($gt: at or after its end), up to its end
+        // ($lte: before its end).
+        const bool range = x.is_object() && x.size() == 2 && x.contains("$gte") && x.contains("$lt") && iv.is_string();
+        if (range && (ik == "$gte" || ik == "$lt")) {
+          expanded[ik] = x["$gte"];
+        } else if (range && ik == "$gt") {
+          expanded["$gte"] = x["$lt"];
+        } else if (range && ik == "$lte") {
+          expanded["$lt"] = x["$lt"];
+        } else {
+          expanded[ik] = std::move(x);
+        }
+      }
+      value = std::move(expanded);
     }
   }
   return out;
