@@ -267,6 +267,27 @@ TEST(GrpcServer, ChainOrderAndUnaryDeadline) {
   EXPECT_LE(client_bound, 21);
 }
 
+// Clients that ping every second, also between calls, keep their connection: the server
+// neither answers GOAWAY "too_many_pings" nor lets the channel drop. (A server with gRPC's
+// defaults cuts such a client off after a few pings.)
+TEST(GrpcServer, FrequentClientPingsAreAccepted) {
+  auto s = Serve({});
+  grpc::ChannelArguments args;
+  args.SetInt(GRPC_ARG_KEEPALIVE_TIME_MS, 1000);
+  args.SetInt(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, 1000);
+  args.SetInt(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
+  args.SetInt(GRPC_ARG_HTTP2_MAX_PINGS_WITHOUT_DATA, 0);
+  auto channel = grpc::CreateCustomChannel("127.0.0.1:" + std::to_string(s.server->Port()),
+                                           grpc::InsecureChannelCredentials(), args);
+  Served pinging{nullptr, channel};
+  ASSERT_TRUE(CallEvent(pinging, "echo", "x").first.ok());
+  // Watch the connection for five ping periods: any state change means it was cut.
+  auto deadline = std::chrono::system_clock::now() + 5s;
+  EXPECT_FALSE(channel->WaitForStateChange(GRPC_CHANNEL_READY, deadline))
+      << "the connection changed state to " << channel->GetState(false);
+  EXPECT_TRUE(CallEvent(pinging, "echo", "x").first.ok());
+}
+
 TEST(GrpcServer, BindFailure) {
   auto first = Serve({});
   config::Config c;
