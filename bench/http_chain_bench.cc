@@ -4,7 +4,7 @@
 // wrk at 64 connections. Prints requests/s and p99 latency of each and their ratio, and
 // the resident memory of the process once the service's HTTP server has started.
 //
-//   http_chain_bench [seconds=5] [wrk threads=2]
+//   http_chain_bench [seconds=5] [wrk threads=2] [log level=4] [I/O threads=2]
 #include <unistd.h>
 
 #include <fstream>
@@ -137,11 +137,14 @@ long RssKiB() {
 int main(int argc, char** argv) {
   int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
   int threads = argc > 2 ? std::atoi(argv[2]) : 2;
+  int level = argc > 3 ? std::atoi(argv[3]) : 4;  // 1: error lines not written
+  tavren::app::HttpServerOptions options;
+  if (argc > 4) options.io_threads = static_cast<std::size_t>(std::atoi(argv[4]));
 
   // Error answers are logged (one line per not-found answer), as in the service: to a file.
   tavren::testing::TempDir dir;
   tavren::config::LogConfig log;
-  log.Level = 4;
+  log.Level = level;
   log.Format = "json";
   log.Output = "file";
   log.OutputFile = dir / "bench.log";
@@ -158,7 +161,7 @@ int main(int argc, char** argv) {
   settings.CORS.AllowOrigins = {"http://localhost"};
   settings.GZIP.Enable = true;
   tavren::app::Http http{std::make_shared<Routes>(), {[](tavren::httpx::Request& r) { r.Next(); }}};
-  auto server = tavren::app::InitHttpServer(settings, http);
+  auto server = tavren::app::InitHttpServer(settings, http, options);
   if (!server) {
     std::cerr << server.error().Text() << "\n";
     return 1;
