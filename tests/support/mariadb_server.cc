@@ -30,11 +30,12 @@ MariaDBServer::MariaDBServer() {
   port_ = FreePort();
   const std::string log = dir_ / "mariadb.log";
   process_ = ChildProcess(
-      AsServerUser({"mariadbd", "--no-defaults", "--datadir=" + data, "--port=" + std::to_string(port_),
+      AsServer({"mariadbd", "--no-defaults", "--datadir=" + data, "--port=" + std::to_string(port_),
                     "--bind-address=127.0.0.1", "--socket=" + (dir_ / "mariadb.sock"), "--tmpdir=" + tmp,
                     "--pid-file=" + (dir_ / "mariadb.pid"), "--skip-grant-tables", "--skip-name-resolve",
                     "--innodb-buffer-pool-size=64M", "--innodb-flush-log-at-trx-commit=0", "--skip-log-bin",
-                    "--character-set-server=utf8mb4", "--max-connections=200"}),
+                    "--character-set-server=utf8mb4", "--max-connections=200"},
+               "TERM"),
       log);
   if (!WaitForPort(port_, std::chrono::seconds(60))) {
     error_ = "mariadb did not start listening on 127.0.0.1:" + std::to_string(port_) + ": " + ReadFile(log);

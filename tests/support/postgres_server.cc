@@ -21,6 +21,17 @@ std::vector<std::string> AsServerUser(std::vector<std::string> argv) {
   return out;
 }
 
+std::vector<std::string> AsServer(std::vector<std::string> argv, const char* signal) {
+  std::vector<std::string> out = {"setpriv", std::string("--pdeathsig=") + signal};
+  if (::geteuid() == 0) {
+    out.insert(out.end(), {std::string("--reuid=") + kServerUser, std::string("--regid=") + kServerUser,
+                           "--init-groups"});
+  }
+  out.push_back("--");
+  out.insert(out.end(), argv.begin(), argv.end());
+  return out;
+}
+
 std::string GiveToServerUser(const std::string& path) {
   if (::geteuid() != 0) return {};
   const passwd* pw = ::getpwnam(kServerUser);
@@ -54,10 +65,11 @@ PostgresServer::PostgresServer() {
   }
   port_ = FreePort();
   const std::string log = dir_ / "postgres.log";
-  process_ = ChildProcess(AsServerUser({std::string(kBin) + "postgres", "-D", data, "-p", std::to_string(port_), "-k",
+  process_ = ChildProcess(AsServer({std::string(kBin) + "postgres", "-D", data, "-p", std::to_string(port_), "-k",
                                         dir_.path(), "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off", "-c",
                                         "synchronous_commit=off", "-c", "full_page_writes=off", "-c",
-                                        "max_connections=200"}),
+                                        "max_connections=200"},
+                                    "INT"),  // fast shutdown
                           log);
   if (!WaitForPort(port_, std::chrono::seconds(60))) {
     error_ = "postgres did not start listening on 127.0.0.1:" + std::to_string(port_) + ": " + ReadFile(log);

@@ -16,6 +16,9 @@ inline constexpr const char* kServerUser = "tavren-test";
 
 // `argv` prefixed so that it runs as kServerUser when we are root (unchanged otherwise).
 std::vector<std::string> AsServerUser(std::vector<std::string> argv);
+// Like AsServerUser, for a server: it also receives `signal` when the test process dies
+// without stopping it (a crash, a closed output pipe), so that no server outlives its test.
+std::vector<std::string> AsServer(std::vector<std::string> argv, const char* signal);
 // Makes `path` owned by kServerUser when we are root. Empty on success, else the reason.
 std::string GiveToServerUser(const std::string& path);
 
