@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -180,6 +181,71 @@ TEST_F(AppTest, StartFailures) {
   EXPECT_TRUE(Keys("driver-clash").empty());
   clash_cleanup();
   first_cleanup();
+}
+
+// The registry on a short lease: lost twice in a row (the second time after the randomised
+// pause), then etcd down for longer than the lease; every time the key comes back by itself.
+TEST_F(AppTest, RegistryRegainsAfterRepeatedLossAndOutage) {
+  Registry::Options options;
+  options.ttl = 2;
+  options.attempt_timeout = 1000ms;
+  options.failed_attempt_pause = 200ms;
+  auto registry = std::make_shared<Registry>(client_, options);
+  ServiceInstance instance{"inst-1", "driver-outage", "", std::nullopt, {"grpc://127.0.0.1:1"}};
+  ASSERT_FALSE(registry->Register(Context::Background(), instance));
+
+  std::mutex mu;
+  std::condition_variable cv;
+  std::vector<etcd::Event> puts;
+  auto start = client_->Get(Context::Background(), instance.Key());
+  auto watcher = client_->Watch(instance.Key(), start->revision + 1, [&](const std::vector<etcd::Event>& ev) {
+    std::lock_guard lock(mu);
+    for (const auto& e : ev) {
+      if (e.type == etcd::Event::Type::kPut) puts.push_back(e);
+    }
+    cv.notify_all();
+  });
+  auto wait_puts = [&](std::size_t n) {
+    std::unique_lock lock(mu);
+    return cv.wait_for(lock, 30s, [&] { return puts.size() >= n; });
+  };
+
+  ASSERT_FALSE(client_->Revoke(Context::Background(), start->kvs.at(0).lease));
+  ASSERT_TRUE(wait_puts(1)) << "first loss";
+  etcd::LeaseID second;
+  {
+    std::lock_guard lock(mu);
+    second = puts[0].kv.lease;
+  }
+  ASSERT_FALSE(client_->Revoke(Context::Background(), second));
+  ASSERT_TRUE(wait_puts(2)) << "second loss within one lease period";
+  watcher->Stop();
+
+  // etcd away for longer than the lease: the registry keeps trying and stores the key again.
+  etcd_.Stop();
+  std::this_thread::sleep_for(3s);  // the outage itself: longer than the 2-second lease
+  etcd_.Restart();
+  auto deadline = std::chrono::steady_clock::now() + 30s;
+  etcd::LeaseID before_outage;
+  {
+    std::lock_guard lock(mu);
+    before_outage = puts.back().kv.lease;
+  }
+  // After the restart, wait for a put under a lease newer than the one before the outage.
+  auto after = client_->Get(Context::Background(), instance.Key());
+  ASSERT_TRUE(after.has_value()) << after.error().Text();
+  if (after->kvs.empty() || after->kvs[0].lease == before_outage) {
+    std::promise<void> stored;
+    std::atomic<bool> once{false};
+    auto w = client_->Watch(instance.Key(), after->revision + 1, [&](const std::vector<etcd::Event>& ev) {
+      for (const auto& e : ev) {
+        if (e.type == etcd::Event::Type::kPut && !once.exchange(true)) stored.set_value();
+      }
+    });
+    ASSERT_EQ(stored.get_future().wait_until(deadline), std::future_status::ready) << "not stored after the outage";
+  }
+  EXPECT_EQ(client_->Get(Context::Background(), instance.Key())->kvs.size(), 1u);
+  registry->Close();
 }
 
 TEST(InstanceRecord, JSONAndEndpoints) {
