@@ -125,8 +125,21 @@ class Core : public std::enable_shared_from_this<Core> {
       if (deadline != std::chrono::system_clock::time_point::max()) cc.set_deadline(deadline);
       grpc::Status status;
       {
-        auto reg = ctx.OnDone([&cc] { cc.TryCancel(); });
+        // The Context may end on another thread while the call returns: the cancel and the
+        // end of the call meet under a lock, so TryCancel never reaches a finished context.
+        struct Canceller {
+          std::mutex mu;
+          grpc::ClientContext* cc;
+        };
+        auto canceller = std::make_shared<Canceller>();
+        canceller->cc = &cc;
+        auto reg = ctx.OnDone([canceller] {
+          std::lock_guard lock(canceller->mu);
+          if (canceller->cc != nullptr) canceller->cc->TryCancel();
+        });
         status = fn(ep, cc);
+        std::lock_guard lock(canceller->mu);
+        canceller->cc = nullptr;
       }
       if (status.ok()) return status;
       if (!reauthed && !settings_.Username.empty() && IsAuthTokenError(status)) {
