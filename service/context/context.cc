@@ -28,6 +28,8 @@ struct CancelState : std::enable_shared_from_this<CancelState> {
   std::optional<Context::Clock::time_point> deadline;  // fixed at creation
   std::map<std::uint64_t, std::function<void()>> callbacks;  // guarded by mu
   std::uint64_t next_id = 1;                                  // guarded by mu
+  std::uint64_t running_id = 0;        // guarded by mu: the callback End is running now
+  std::thread::id runner;              // guarded by mu: the thread running it
   DoneRegistration parent_link;    // removes our callback from the parent once we end
   std::atomic<std::uint64_t> timer_id{0};  // deadline timer entry, 0 when none
 
@@ -85,18 +87,31 @@ class DeadlineTimer {
 };
 
 void CancelState::End(const errors::Error& why) {
-  std::map<std::uint64_t, std::function<void()>> to_run;
   {
     std::lock_guard lock(mu);
     if (done) return;
     done = true;
     err = why;
-    to_run.swap(callbacks);
   }
   cv.notify_all();
   parent_link.Release();
   if (auto id = timer_id.load(); id != 0 && deadline) DeadlineTimer::Instance().Remove(*deadline, id);
-  for (auto& [id, fn] : to_run) fn();
+  // Callbacks run one at a time, each taken out under the lock, so that a registration
+  // released meanwhile is either removed before it runs or waited for (see Release).
+  std::unique_lock lock(mu);
+  runner = std::this_thread::get_id();
+  while (!callbacks.empty()) {
+    auto first = callbacks.begin();
+    auto fn = std::move(first->second);
+    running_id = first->first;
+    callbacks.erase(first);
+    lock.unlock();
+    fn();
+    fn = nullptr;
+    lock.lock();
+    running_id = 0;
+    cv.notify_all();
+  }
 }
 
 }  // namespace context_detail
@@ -115,8 +130,12 @@ DoneRegistration& DoneRegistration::operator=(DoneRegistration&& o) noexcept {
 void DoneRegistration::Release() {
   if (id_ == 0) return;
   if (auto s = state_.lock()) {
-    std::lock_guard lock(s->mu);
-    s->callbacks.erase(id_);
+    std::unique_lock lock(s->mu);
+    // A callback that is running on another thread is waited for: after Release returns,
+    // it neither runs nor is running, so what it uses may be destroyed.
+    if (s->callbacks.erase(id_) == 0) {
+      s->cv.wait(lock, [&] { return s->running_id != id_ || s->runner == std::this_thread::get_id(); });
+    }
   }
   id_ = 0;
   state_.reset();

@@ -23,7 +23,10 @@ struct CancelState;
 struct ValueNode;
 }  // namespace context_detail
 
-// Removes an OnDone callback when destroyed (unless it already ran). Movable only.
+// Removes an OnDone callback when destroyed or released. When the callback is running on
+// another thread at that moment, Release waits for it to return, so afterwards the callback
+// neither runs nor is running (like std::stop_callback). A callback must therefore not take
+// a lock that is held while its registration is released. Movable only.
 class DoneRegistration {
  public:
   DoneRegistration() = default;

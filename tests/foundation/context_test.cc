@@ -56,6 +56,21 @@ TEST(ContextTest, OnDoneRunsAtOnceWhenEndedAndNotAfterRelease) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST(ContextTest, ReleaseWaitsForACallbackRunningOnAnotherThread) {
+  auto [ctx, cancel] = WithCancel(Context::Background());
+  std::atomic<bool> entered{false}, finished{false};
+  auto reg = ctx.OnDone([&] {
+    entered = true;
+    std::this_thread::sleep_for(50ms);
+    finished = true;
+  });
+  std::thread ender([cancel = cancel] { cancel(); });
+  while (!entered) std::this_thread::yield();
+  reg.Release();
+  EXPECT_TRUE(finished);  // what the callback uses may be destroyed now
+  ender.join();
+}
+
 TEST(ContextTest, CancelFromAnotherThreadWakesWait) {
   auto [ctx, cancel] = WithCancel(Context::Background());
   std::thread t([cancel = cancel] {
