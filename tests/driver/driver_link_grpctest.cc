@@ -70,11 +70,11 @@ class DriverLinkTest : public ::testing::Test {
     if (server_) server_->Shutdown(std::chrono::system_clock::now() + 2s);
   }
 
-  void StartServer(provider::StreamOptions streams) {
+  void StartServer(provider::StreamOptions streams, std::shared_ptr<provider::StartHooks> hooks = nullptr) {
     if (server_) server_->Shutdown(std::chrono::system_clock::now() + 2s);
     streams.max_message_bytes = kLimit;
     driver_ = bll::NewDriver();
-    provider_ = std::make_shared<provider::DriverProvider>(provider::DriverProviderDeps{driver_, nullptr, streams}, chain_);
+    provider_ = std::make_shared<provider::DriverProvider>(provider::DriverProviderDeps{driver_, hooks, streams}, chain_);
     router::GrpcRouter router(provider_);
     grpc::ServerBuilder builder;
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);
@@ -434,6 +434,60 @@ TEST_F(DriverLinkTest, DriverReconnectsAfterItsStreamsEnd) {
   auto again = driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", "x");
   ASSERT_TRUE(again.has_value()) << again.error().Text();
   EXPECT_EQ(*again, "x");
+}
+
+// Start hooks that refuse one service id and record what reaches them.
+class RecordingHooks : public provider::StartHooks {
+ public:
+  errors::Error OnConnect(const Context&, provider::StartSession& session) override {
+    if (session.Meta.ServiceId == "unknown") return errors::Error::New("查询实例错误,no such instance");
+    session.State = std::string("group-of-" + session.Meta.ServiceId);
+    return {};
+  }
+  void OnRegistered(const provider::StartSession& session) override { Record("registered", session); }
+  void OnEnd(const provider::StartSession& session) override {
+    // The process has left the registry before the end hook runs.
+    Record(driver_->Service->GetServiceById(session.Meta.ServiceId) ? "ended-still-registered" : "ended", session);
+  }
+  std::shared_ptr<bll::Driver> driver_;  // set before any stream connects
+
+  std::vector<std::string> Wait(std::size_t n) {
+    std::unique_lock lock(mu_);
+    if (!cv_.wait_for(lock, kWait, [&] { return events_.size() >= n; })) ADD_FAILURE() << "hooks were not called";
+    return events_;
+  }
+
+ private:
+  void Record(const std::string& what, const provider::StartSession& session) {
+    {
+      std::lock_guard lock(mu_);
+      events_.push_back(what + ":" + std::any_cast<std::string>(session.State));
+    }
+    cv_.notify_all();
+  }
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::vector<std::string> events_;
+};
+
+TEST_F(DriverLinkTest, StartHooksCheckBeforeRegisteringAndRunAfterTheEnd) {
+  auto hooks = std::make_shared<RecordingHooks>();
+  StartServer({}, hooks);
+  hooks->driver_ = driver_;
+  // Refused: the start stream ends with the hook's error and nothing is registered.
+  auto stub = RawStub();
+  grpc::ClientContext ctx;
+  metadata::AddToContext(ctx, {"", "drv", "Driver", "unknown"});
+  auto refused = stub->StartStream(&ctx);
+  auto status = refused->Finish();
+  EXPECT_EQ(status.error_code(), grpc::StatusCode::UNKNOWN);
+  EXPECT_EQ(status.error_message(), "查询实例错误,no such instance");
+  EXPECT_TRUE(driver_->Service->ServiceMap().empty());
+
+  auto& client = Connect({"", "drv", "Driver", "known"}, Echo());
+  EXPECT_EQ(hooks->Wait(1), std::vector<std::string>{"registered:group-of-known"});
+  client.Stop();
+  EXPECT_EQ(hooks->Wait(2), (std::vector<std::string>{"registered:group-of-known", "ended:group-of-known"}));
 }
 
 }  // namespace
