@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "internal/config/config.h"
+#include "internal/grpc/provider/driver_provider.h"
+#include "internal/router/grpc_router.h"
 
 namespace tavren::internal {
 namespace {
@@ -13,13 +15,6 @@ class PrefixOnlyRouter final : public app::IRouter {
  public:
   std::string Prefixes() const override { return "/driver"; }
   errors::Error Register(httpx::Router&) override { return {}; }
-};
-
-// The gRPC router until the driver service is part of the build: the server still answers
-// health checking and reflection.
-class EmptyGrpcRouter final : public app::GrpcIRouter {
- public:
-  errors::Error Register(grpc::ServerBuilder&) override { return {}; }
 };
 
 // Clean-ups of the resources built so far, run newest first.
@@ -43,6 +38,17 @@ class Cleanups {
 
 std::tuple<std::shared_ptr<redisdb::Client>, std::function<void()>, errors::Error> InitRedisDB() {
   return redisdb::NewRedisDB(config::C.App.Redis);
+}
+
+std::tuple<std::shared_ptr<apiclient::Client>, std::function<void()>, errors::Error> InitAPIClient(
+    std::shared_ptr<etcd::Client> etcd) {
+  return apiclient::NewClient(std::move(etcd), config::C.App.API);
+}
+
+std::tuple<std::shared_ptr<sqlstore::Client>, std::function<void()>, errors::Error> InitDB() {
+  auto db = sqlstore::NewDB(config::C.App.Database);
+  if (!db) return {nullptr, [] {}, db.error()};
+  return {db->first, db->second, {}};
 }
 
 std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
@@ -69,10 +75,39 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   inj.Client = etcd_client;
   cleanups.Add(etcd_cleanup);
 
+  // 4. The scheduler, running from here on.
+  auto [scheduler, cron_cleanup] = cron::InitCron();
+  inj.Cron = scheduler;
+  cleanups.Add(cron_cleanup);
+
+  // 5. The platform client.
+  auto [api, api_cleanup, api_err] = InitAPIClient(etcd_client);
+  if (api_err) {
+    cleanups.RunNow();
+    return {Injector{}, [] {}, api_err};
+  }
+  inj.APIClient = api;
+  cleanups.Add(api_cleanup);
+
+  // 6. The SQL store.
+  auto [db, db_cleanup, db_err] = InitDB();
+  if (db_err) {
+    cleanups.RunNow();
+    return {Injector{}, [] {}, db_err};
+  }
+  inj.DB = db;
+  cleanups.Add(db_cleanup);
+
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
   inj.HttpRouter = std::make_shared<PrefixOnlyRouter>();
-  inj.GrpcRouter = std::make_shared<EmptyGrpcRouter>();
+  inj.DriverBll = bll::NewDriver();
+  provider::DriverProviderDeps provider_deps;
+  provider_deps.DriverBll = inj.DriverBll;
+  int limit_mib = c.Server.GRPC.Limit > 0 ? c.Server.GRPC.Limit : 16;
+  provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(limit_mib) << 20;
+  auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
+  inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);
 
   return {std::move(inj), cleanups.Release(), {}};
 }

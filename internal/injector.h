@@ -5,9 +5,9 @@
 //   1. Redis client          InitRedisDB (Redis settings)
 //   2. token authenticator   (not part of the build yet; holds no resource)
 //   3. etcd client           etcd::New (Etcd settings)
-//   4. cron scheduler        (not part of the build yet)
-//   5. platform API client   (not part of the build yet)
-//   6. SQL database client   (not part of the build yet)
+//   4. cron scheduler        cron::InitCron (started when returned)
+//   5. platform API client   InitAPIClient (the etcd client and the API settings)
+//   6. SQL database client   InitDB (Database settings)
 // The models, business objects, handlers and routers follow; none of them can fail, open a
 // connection or start a task.
 #pragma once
@@ -20,15 +20,23 @@
 #include "service/app/http_server.h"
 #include "service/app/routers.h"
 #include "service/app/unary.h"
+#include "apiclient/new_client.h"
+#include "internal/bll/driver.h"
+#include "service/cron/cron.h"
 #include "service/errors/errors.h"
 #include "service/etcd/etcd.h"
 #include "service/redisdb/redisdb.h"
+#include "service/sqlstore/sqlstore.h"
 
 namespace tavren::internal {
 
 struct Injector {
   std::shared_ptr<etcd::Client> Client;
   std::shared_ptr<redisdb::Client> RedisDB;
+  std::shared_ptr<cron::CustomCron> Cron;
+  std::shared_ptr<apiclient::Client> APIClient;
+  std::shared_ptr<sqlstore::Client> DB;
+  std::shared_ptr<bll::Driver> DriverBll;
   std::shared_ptr<app::IRouter> HttpRouter;
   std::shared_ptr<app::GrpcIRouter> GrpcRouter;
   // The unary interceptor chain the gRPC router's handlers serve through; the gRPC server
@@ -38,6 +46,13 @@ struct Injector {
 
 // The Redis client from the loaded settings.
 std::tuple<std::shared_ptr<redisdb::Client>, std::function<void()>, errors::Error> InitRedisDB();
+
+// The platform client over the etcd registry with the API settings.
+std::tuple<std::shared_ptr<apiclient::Client>, std::function<void()>, errors::Error> InitAPIClient(
+    std::shared_ptr<etcd::Client> etcd);
+
+// The SQL store from the Database settings.
+std::tuple<std::shared_ptr<sqlstore::Client>, std::function<void()>, errors::Error> InitDB();
 
 // Builds every resource and object from the loaded settings (config::C). On failure the
 // resources already built are released in reverse order. Returns (injector, clean-up, error).

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "sdk/driver_client.h"
 #include "service/etcd/etcd.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/process.h"
@@ -141,6 +142,8 @@ std::string WriteSettings(const testing::TempDir& dir, const std::string& name, 
                       << "  etcd:\n    endpoints: [\"127.0.0.1:" << etcd_port << "\"]\n    dialTimeout: 3\n"
                       << "  log:\n    level: 4\n    output: stdout\n"
                       << "  redis:\n    addrs: [\"" << redis << "\"]\n"
+                      << "  database:\n    dbType: sqlite3\n    sqlite3:\n      path: " << (dir / "data/driver.db")
+                      << "\n"
                       << "  server:\n"
                       << "    http:\n      host: 127.0.0.1\n      port: " << http_port << "\n"
                       << "    grpc:\n      host: 127.0.0.1\n      port: " << grpc_port << "\n";
@@ -190,6 +193,24 @@ TEST(DriverProcess, ServesRegistersAndStopsOnSigterm) {
   ASSERT_EQ(keys->kvs.size(), 1u);
   EXPECT_THAT(keys->kvs[0].value, HasSubstr(fmt::format("\"grpc://127.0.0.1:{}\"", grpc_port)));
 
+  // A driver connects its six streams; its heartbeat answers SERVING, an unknown id's not.
+  sdk::Options o;
+  o.target = fmt::format("127.0.0.1:{}", grpc_port);
+  o.identity = {"project-1", "modbus", "modbus-driver", "instance-1"};
+  o.heartbeat_interval = 0ms;
+  sdk::DriverClient sdk_driver(o);
+  sdk_driver.Start();
+  ASSERT_TRUE(sdk_driver.WaitReady(15s)) << testing::ReadFile(log);
+  auto health = sdk_driver.HealthCheck();
+  ASSERT_TRUE(health.has_value()) << health.error().Text();
+  EXPECT_EQ(health->status(), driver::HealthCheckResponse::SERVING);
+  sdk::Options stranger = o;
+  stranger.identity.ServiceId = "not-connected";
+  auto unknown = sdk::DriverClient(stranger).HealthCheck();
+  ASSERT_TRUE(unknown.has_value());
+  EXPECT_EQ(unknown->status(), driver::HealthCheckResponse::SERVICE_UNKNOWN);
+  sdk_driver.Stop();
+
   driver.Signal(SIGTERM);
   EXPECT_EQ(driver.Wait(30s), 0) << testing::ReadFile(log);
   auto text = testing::ReadFile(log);
@@ -212,6 +233,20 @@ TEST(DriverProcess, UnreachableRedisEndsTheStartBeforeTheEtcdClient) {
   EXPECT_THAT(out, Not(HasSubstr("服务退出")));
   // One connection: the settings pass. The etcd client of the object graph is never built.
   EXPECT_EQ(proxy.connections(), 1) << out;
+}
+
+TEST(DriverProcess, UnreachableDatabaseEndsTheStart) {
+  testing::RedisServer redis;
+  testing::EtcdServer etcd;
+  testing::TempDir dir;
+  auto conf = WriteSettings(dir, "driver-nodb", redis.address(), etcd.port(), testing::FreePort(),
+                            testing::FreePort());
+  std::ofstream(conf, std::ios::app) << "  database:\n    dbType: postgres\n    postgres:\n      host: 127.0.0.1\n"
+                                     << "      port: " << testing::FreePort() << "\n      user: x\n      dbName: x\n";
+  std::string out;
+  EXPECT_EQ(testing::RunCommand({DRIVER_BINARY, "--conf", conf}, &out), 1) << out;
+  EXPECT_THAT(out, HasSubstr("gormdb db ping err"));
+  EXPECT_THAT(out, Not(HasSubstr("服务退出")));
 }
 
 TEST(DriverProcess, RemoteSettings) {
