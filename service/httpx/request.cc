@@ -54,7 +54,7 @@ errors::Result<Request> Request::Make(std::string method, std::string_view targe
   } catch (const std::exception& ex) {
     return errors::Fail(errors::Newf("malformed request target: {}", ex.what()));
   }
-  if (r.path_.empty()) r.path_ = "/";
+  if (r.path_.empty()) r.path_.push_back('/');
   r.headers_ = std::move(headers);
   r.body_ = std::move(body);
   r.ctx_ = std::move(ctx);

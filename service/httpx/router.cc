@@ -229,7 +229,7 @@ void Router::Serve(Request& r) const {
       std::size_t slashes = 0;
       while (slashes < raw.size() && raw[slashes] == '/') ++slashes;
       if (slashes > 1) raw.erase(0, slashes - 1);
-      if (raw.empty()) raw = "/";
+      if (raw.empty()) raw.push_back('/');
       std::string location = raw + query;
       bool get = r.Method() == "GET";
       int status = get ? 301 : 307;
