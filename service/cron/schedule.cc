@@ -543,7 +543,8 @@ ExtExpression SplitExt(std::string_view spec) {
     if (year != "*" && year != "?") {
       auto range = Split(year, '-');
       ext.year_mode = range.size() > 1 ? ExtExpression::YearMode::kRange : ExtExpression::YearMode::kList;
-      for (std::string_view part : range.size() > 1 ? range : Split(year, ',')) {
+      if (range.size() <= 1) range = Split(year, ',');
+      for (std::string_view part : range) {
         if (auto y = Atoi(part)) ext.years.push_back(*y);
       }
     }
