@@ -1,7 +1,7 @@
 // driver-sim: simulated driver processes on the driver SDK, for demos and load tests.
 //
-//   driver-sim --target 127.0.0.1:9090 --service 64b0c0ffee0123456789abcd --driver modbus \
-//              [--project default] [--name "Simulated driver"] [--rules rules.json] \
+//   driver-sim --target 127.0.0.1:9090 --service 64b0c0ffee0123456789abcd --driver modbus
+//              [--project default] [--name "Simulated driver"] [--rules rules.json]
 //              [--count N] [--heartbeat 10000]
 //
 // With --count N, N drivers run in this process, with the service ids <service>-0 ...

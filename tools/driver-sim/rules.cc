@@ -51,7 +51,7 @@ Rules Rules::Parse(const nlohmann::json& doc) {
 }
 
 std::optional<Rule> Rules::Match(const sdk::Request& request) const {
-  for (const std::string key : {std::string(sdk::KindName(request.kind)), std::string("default")}) {
+  for (const std::string& key : {std::string(sdk::KindName(request.kind)), std::string("default")}) {
     auto it = by_kind_.find(key);
     if (it == by_kind_.end()) continue;
     for (const auto& r : it->second) {
