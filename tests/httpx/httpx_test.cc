@@ -193,7 +193,6 @@ void from_json(const nlohmann::json& j, Item& v) {
   j.at("name").get_to(v.name);
   j.at("count").get_to(v.count);
 }
-void to_json(nlohmann::json& j, const Item& v) { j = {{"name", v.name}, {"count", v.count}}; }
 
 TEST(Conventions, ParseJSONReplacesQuotesAndReportsDecoderErrors) {
   auto ok = MakeRequest("POST", "/driver/x", {}, R"({"name":"O'Brien","count":2})");
