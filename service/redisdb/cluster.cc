@@ -216,6 +216,24 @@ errors::Error ClusterClient::Refresh(const Context& ctx, std::uint64_t seen) {
   return errors::Error::Wrap(last, "redis: cannot read the cluster slots");
 }
 
+errors::Result<std::optional<Lease>> ClusterClient::LeaseFor(const Context& ctx, std::optional<int> slot,
+                                                             bool last_attempt, std::string& target,
+                                                             std::uint64_t& seen) {
+  auto pool = PoolFor(target);
+  if (!pool) return errors::Fail(pool.error());
+  bool dial_failed = false;
+  auto lease = (*pool)->Acquire(ctx, &dial_failed);
+  if (lease) return std::optional<Lease>(std::move(*lease));
+  // Nothing was sent: the node may have gone; re-read the map and try its successor.
+  if (!dial_failed || last_attempt) return errors::Fail(lease.error());
+  (void)Refresh(ctx, seen);
+  seen = Generation();
+  std::string next = Route(*Map(), slot);
+  if (next == target) return errors::Fail(lease.error());
+  target = next;
+  return std::optional<Lease>();
+}
+
 errors::Result<Reply> ClusterClient::RunOne(const Context& ctx, const Args& args) {
   std::optional<int> slot;
   if (auto key = CommandKey(args)) slot = KeySlot(*key);
@@ -226,25 +244,16 @@ errors::Result<Reply> ClusterClient::RunOne(const Context& ctx, const Args& args
   for (int attempt = 0; attempt <= kMaxRedirects; ++attempt) {
     if (ctx.Done()) return errors::Fail(ctx.Err());
     if (target.empty()) return errors::Fail(errors::Error::New("redis: no cluster node known"));
-    auto pool = PoolFor(target);
-    if (!pool) return errors::Fail(pool.error());
-    bool dial_failed = false;
-    auto lease = (*pool)->Acquire(ctx, &dial_failed);
-    if (!lease) {
-      // Nothing was sent: the node may have gone; re-read the map and try its successor.
-      if (!dial_failed || attempt == kMaxRedirects) return errors::Fail(lease.error());
-      (void)Refresh(ctx, seen);
-      seen = Generation();
-      std::string next = Route(*Map(), slot);
-      if (next == target) return errors::Fail(lease.error());
-      target = next;
+    auto lease = LeaseFor(ctx, slot, attempt == kMaxRedirects, target, seen);
+    if (!lease) return errors::Fail(lease.error());
+    if (!*lease) {
       asking = false;
       continue;
     }
     std::vector<Args> cmds;
     if (asking) cmds.push_back(Args{"ASKING"});
     cmds.push_back(args);
-    auto r = (*lease)->Exec(ctx, cmds);
+    auto r = (**lease)->Exec(ctx, cmds);
     if (!r) return errors::Fail(r.error());
     last = std::move(r->back());
     if (auto red = ParseRedirect(last)) {
@@ -351,17 +360,9 @@ errors::Result<std::vector<Reply>> ClusterClient::RunTx(const Context& ctx, cons
   std::string last;
   for (int attempt = 0; attempt <= kMaxRedirects; ++attempt) {
     if (ctx.Done()) return errors::Fail(ctx.Err());
-    auto pool = PoolFor(target);
-    if (!pool) return errors::Fail(pool.error());
-    bool dial_failed = false;
-    auto lease = (*pool)->Acquire(ctx, &dial_failed);
-    if (!lease) {
-      if (!dial_failed || attempt == kMaxRedirects) return errors::Fail(lease.error());
-      (void)Refresh(ctx, seen);
-      seen = Generation();
-      std::string next = Route(*Map(), slot);
-      if (next == target) return errors::Fail(lease.error());
-      target = next;
+    auto lease = LeaseFor(ctx, slot, attempt == kMaxRedirects, target, seen);
+    if (!lease) return errors::Fail(lease.error());
+    if (!*lease) {
       asking = false;
       continue;
     }
@@ -371,7 +372,7 @@ errors::Result<std::vector<Reply>> ClusterClient::RunTx(const Context& ctx, cons
     wrapped.push_back(Args{"MULTI"});
     wrapped.insert(wrapped.end(), cmds.begin(), cmds.end());
     wrapped.push_back(Args{"EXEC"});
-    auto r = (*lease)->Exec(ctx, wrapped);
+    auto r = (**lease)->Exec(ctx, wrapped);
     if (!r) return errors::Fail(r.error());
     if (asking) r->erase(r->begin());
     // A queued command refused with a redirect aborts the transaction: nothing was

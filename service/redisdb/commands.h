@@ -127,6 +127,12 @@ class ClusterClient final : public CommandClient, public std::enable_shared_from
   std::string Route(const SlotMap& map, std::optional<int> slot);
   errors::Result<std::shared_ptr<Pool>> PoolFor(const std::string& addr);
 
+  // A connection to `target`, the node of `slot`. When `target` cannot be dialled (nothing
+  // was sent), the slot map is re-read and `target` moves to the slot's new node; the
+  // result is then empty and the caller tries again there. Fails on any other error, on
+  // the last attempt, and when the slot's node is still `target`.
+  errors::Result<std::optional<Lease>> LeaseFor(const Context& ctx, std::optional<int> slot, bool last_attempt,
+                                                std::string& target, std::uint64_t& seen);
   // One command, following redirects. Error replies other than redirects come back as
   // replies.
   errors::Result<Reply> RunOne(const Context& ctx, const Args& args);
