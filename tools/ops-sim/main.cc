@@ -81,12 +81,7 @@ int main(int argc, char** argv) {
   cli.add_option("--fixture", fixture, "JSON fixture with services, drivers and answers")->required();
   CLI11_PARSE(cli, argc, argv);
 
-  config::LogConfig log_settings;
-  log_settings.Level = 4;
-  log_settings.Format = "text";
-  log_settings.Output = "stderr";
-  auto [log_cleanup, log_err] = logger::NewLogger(log_settings);
-  if (log_err) std::fprintf(stderr, "logger: %s\n", log_err.Text().c_str());
+  auto log_cleanup = sim::LogToStderr();
 
   std::string host;
   int port = 0;

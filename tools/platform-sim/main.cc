@@ -53,12 +53,7 @@ int main(int argc, char** argv) {
   }
 
   sim::BlockStopSignals();
-  config::LogConfig log_settings;
-  log_settings.Level = 4;
-  log_settings.Format = "text";
-  log_settings.Output = "stderr";
-  auto [log_cleanup, log_err] = logger::NewLogger(log_settings);
-  if (log_err) std::fprintf(stderr, "logger: %s\n", log_err.Text().c_str());
+  auto log_cleanup = sim::LogToStderr();
 
   auto platform = sim::Platform::Load(fixture, options);
   if (!platform) {

@@ -1,6 +1,7 @@
 #include "tools/simcommon/recorder.h"
 
 #include <csignal>
+#include <cstdio>
 #include <pthread.h>
 
 #include <fmt/format.h>
@@ -70,6 +71,16 @@ int WaitForStopSignal() {
   int sig = 0;
   sigwait(&set, &sig);
   return sig;
+}
+
+std::function<void()> LogToStderr() {
+  config::LogConfig settings;
+  settings.Level = 4;
+  settings.Format = "text";
+  settings.Output = "stderr";
+  auto [cleanup, err] = logger::NewLogger(settings);
+  if (err) std::fprintf(stderr, "logger: %s\n", err.Text().c_str());
+  return cleanup;
 }
 
 }  // namespace tavren::sim

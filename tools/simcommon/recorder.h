@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -36,5 +37,9 @@ bool SplitHostPort(const std::string& address, std::string* host, int* port);
 // thread inherits the blocked signals: BlockStopSignals() first, WaitForStopSignal() later.
 void BlockStopSignals();
 int WaitForStopSignal();
+
+// Sends the log to standard error as text, at level 4 (debug). Returns the logger's
+// cleanup; a logger that cannot be set up is reported on standard error.
+std::function<void()> LogToStderr();
 
 }  // namespace tavren::sim
