@@ -101,7 +101,10 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
   inj.HttpRouter = std::make_shared<PrefixOnlyRouter>();
-  inj.DriverBll = bll::NewDriver();
+  inj.DriverBll = bll::NewDriver(bll::DriverDeps{
+      .CacheCli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient),
+      .Cron = inj.Cron,
+  });
   provider::DriverProviderDeps provider_deps;
   provider_deps.DriverBll = inj.DriverBll;
   int limit_mib = c.Server.GRPC.Limit > 0 ? c.Server.GRPC.Limit : 16;

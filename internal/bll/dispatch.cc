@@ -86,7 +86,8 @@ errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
 Driver::Driver(DriverDeps deps)
     : Service(std::make_shared<model::DriverService>()),
       Error(std::make_shared<model::DriverError>()),
-      deps_(std::move(deps)) {}
+      CacheCli(deps.CacheCli),
+      Cron(std::move(deps.Cron)) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 

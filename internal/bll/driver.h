@@ -15,17 +15,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apiclient/data_aquisition.h"
+#include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/driver.h"
 #include "internal/model/model/driver_error.h"
 #include "internal/model/model/driver_service.h"
 #include "service/context/context.h"
+#include "service/cron/cron.h"
 #include "service/errors/errors.h"
 
 namespace tavren::bll {
 
-// What NewDriver is built from. The instance, instruct and instruct log operations, the
-// data acquisition client and the scheduler join here as the operations that use them do.
-struct DriverDeps {};
+// What NewDriver is built from. The instance, instruct and instruct log operations join
+// here as the operations that use them do.
+struct DriverDeps {
+  std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;  // the platform's cached data
+  std::shared_ptr<cron::CustomCron> Cron;                     // the shared scheduler
+};
 
 // A driver's answer document {"code", "error", "result"}. Numbers inside Result are doubles.
 struct grpcResult {
@@ -66,16 +72,20 @@ class Driver {
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
 
+  // Which instance serves each table of a project (see SrvIdConfig).
+  SrvIdConfig srvIdConfig;
   // The connection registry and the errors kept for drivers' next health checks.
   const std::shared_ptr<model::DriverService> Service;
   const std::shared_ptr<model::DriverError> Error;
+  // The batch log and the scheduled reload jobs join with the batch and auto-reload
+  // operations, the instance and instruct operations with theirs.
+  const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
+  const std::shared_ptr<cron::CustomCron> Cron;
 
  private:
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,
                                           typename model::StreamTraits<K>::Request request);
-
-  DriverDeps deps_;
 };
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps = {});
