@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "internal/config/config.h"
+#include "service/app/grpc_server.h"
 #include "internal/grpc/provider/driver_provider.h"
 #include "internal/router/grpc_router.h"
 
@@ -107,8 +108,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   });
   provider::DriverProviderDeps provider_deps;
   provider_deps.DriverBll = inj.DriverBll;
-  int limit_mib = c.Server.GRPC.Limit > 0 ? c.Server.GRPC.Limit : 16;
-  provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(limit_mib) << 20;
+  provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);
 
