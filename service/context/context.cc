@@ -69,7 +69,9 @@ class DeadlineTimer {
       }
       auto first = by_time_.begin();
       if (first->first.first > Context::Clock::now()) {
-        cv_.wait_until(lock, first->first.first);
+        // A copy: the entry may be erased while the lock is released during the wait.
+        const Context::Clock::time_point until = first->first.first;
+        cv_.wait_until(lock, until);
         continue;
       }
       auto state = first->second.lock();
