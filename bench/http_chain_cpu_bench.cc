@@ -6,6 +6,9 @@
 // heap allocations/request (counted by the replaced global operator new of this binary).
 //
 //   http_chain_cpu_bench [requests=200000] [threads=1] [log level=4] [timeout s=0]
+// The replaced allocation functions pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -24,26 +27,27 @@
 
 namespace {
 
-std::atomic<std::uint64_t> g_allocs{0};
+// Per thread, so that counting costs no shared atomic operation per allocation.
+thread_local std::uint64_t t_allocs = 0;
 
 }  // namespace
 
 void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocs;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocs;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocs;
   return std::malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
+  ++t_allocs;
   return std::malloc(n ? n : 1);
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -135,18 +139,19 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 2000; ++i) sink += ServeOne(router, timeout);
 
   long per_thread = std::max(1L, requests / threads);
-  std::uint64_t allocs_before = g_allocs.load();
+  std::atomic<std::uint64_t> allocs{0};
   auto start = std::chrono::steady_clock::now();
   std::vector<std::thread> workers;
   std::vector<std::size_t> sinks(threads, 0);
   for (int t = 0; t < threads; ++t) {
     workers.emplace_back([&, t] {
+      std::uint64_t before = t_allocs;
       for (long i = 0; i < per_thread; ++i) sinks[t] += ServeOne(router, timeout);
+      allocs += t_allocs - before;
     });
   }
   for (auto& w : workers) w.join();
   auto elapsed = std::chrono::steady_clock::now() - start;
-  std::uint64_t allocs = g_allocs.load() - allocs_before;
   for (auto s : sinks) sink += s;
 
   double total = static_cast<double>(per_thread) * threads;
@@ -154,7 +159,7 @@ int main(int argc, char** argv) {
   fmt::print("not-found through the chain, {} thread(s), {} requests, log level {}\n", threads, total, level);
   fmt::print("  wall time per request:  {:>9.0f} ns ({:.0f} req/s)\n", ns / total, total * 1e9 / ns);
   fmt::print("  CPU time per request:   {:>9.0f} ns (wall x threads)\n", ns * threads / total);
-  fmt::print("  allocations per request: {:>8.1f}\n", static_cast<double>(allocs) / total);
+  fmt::print("  allocations per request: {:>8.1f}\n", static_cast<double>(allocs.load()) / total);
   flush_log();
   return sink == 0 ? 1 : 0;
 }

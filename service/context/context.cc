@@ -226,18 +226,21 @@ std::pair<Context, CancelFunc> WithDeadline(const Context& parent, Context::Cloc
   child.cancel_ = state;
   // Register with the parent before the timer so an already-ended parent wins.
   // The hook holds the parent weakly: a parent must not be kept alive by its own callback list.
-  std::weak_ptr<CancelState> parent_state = parent.cancel_;
-  state->parent_link = parent.OnDone([weak, parent_state] {
-    auto s = weak.lock();
-    auto p = parent_state.lock();
-    if (!s || !p) return;
-    errors::Error why;
-    {
-      std::lock_guard lock(p->mu);
-      why = p->err;
-    }
-    s->End(why);
-  });
+  // A parent that cannot end (Background and its value children) needs no hook.
+  if (parent.cancel_) {
+    std::weak_ptr<CancelState> parent_state = parent.cancel_;
+    state->parent_link = parent.OnDone([weak, parent_state] {
+      auto s = weak.lock();
+      auto p = parent_state.lock();
+      if (!s || !p) return;
+      errors::Error why;
+      {
+        std::lock_guard lock(p->mu);
+        why = p->err;
+      }
+      s->End(why);
+    });
+  }
   if (deadline != Context::Clock::time_point::max() && !child.Done()) {
     if (*state->deadline <= Context::Clock::now()) {
       state->End(DeadlineExceeded);

@@ -9,31 +9,50 @@
 namespace tavren::httpx {
 namespace {
 
+char LowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool IEquals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && LowerASCII(a[i]) != LowerASCII(b[i])) return false;
+  }
+  return true;
 }
+
+// Answers carry a few header fields: room for them at the first one.
+constexpr std::size_t kInitialFields = 4;
 
 }  // namespace
 
-std::optional<std::string> Headers::Find(std::string_view name) const {
+const std::string* Headers::Lookup(std::string_view name) const {
   for (const auto& [k, v] : fields_) {
-    if (IEquals(k, name)) return v;
+    if (IEquals(k, name)) return &v;
   }
+  return nullptr;
+}
+
+std::optional<std::string> Headers::Find(std::string_view name) const {
+  if (const std::string* v = Lookup(name)) return *v;
   return std::nullopt;
 }
 
-std::string Headers::Get(std::string_view name) const { return Find(name).value_or(std::string()); }
+std::string Headers::Get(std::string_view name) const {
+  const std::string* v = Lookup(name);
+  return v ? *v : std::string();
+}
 
 void Headers::Set(std::string name, std::string value) {
   Del(name);
+  Add(std::move(name), std::move(value));
+}
+
+void Headers::Add(std::string name, std::string value) {
+  if (fields_.capacity() == 0) fields_.reserve(kInitialFields);
   fields_.emplace_back(std::move(name), std::move(value));
 }
 
-void Headers::Add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
-
 void Headers::Del(std::string_view name) {
+  if (fields_.empty()) return;
   std::erase_if(fields_, [&](const auto& kv) { return IEquals(kv.first, name); });
 }
 

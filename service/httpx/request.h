@@ -38,10 +38,13 @@ class Headers {
   // The first value of `name`, empty when absent.
   std::string Get(std::string_view name) const;
   std::optional<std::string> Find(std::string_view name) const;
+  // The first value of `name` in place (valid until the headers change), nullptr when absent.
+  const std::string* Lookup(std::string_view name) const;
   bool Has(std::string_view name) const { return Find(name).has_value(); }
   // Replaces every value of `name`.
   void Set(std::string name, std::string value);
   void Add(std::string name, std::string value);
+  void Reserve(std::size_t n) { fields_.reserve(n); }
   void Del(std::string_view name);
   const std::vector<std::pair<std::string, std::string>>& All() const { return fields_; }
 

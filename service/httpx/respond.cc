@@ -1,6 +1,7 @@
 #include "service/httpx/respond.h"
 
 #include "service/i18n/bundle.h"
+#include "service/logger/json_text.h"
 #include "service/logger/logger.h"
 
 namespace tavren::httpx {
@@ -16,6 +17,18 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 }
 
 bool IsWriteMethod(std::string_view m) { return m == "PUT" || m == "POST" || m == "PATCH"; }
+
+// Writes the JSON bytes of an answer and stops the chain (see ResJSONValue).
+void Answer(Request& r, int status, std::string bytes) {
+  constexpr std::string_view kProjectPlaceholder = "__project_id__";
+  if (r.Method() == "GET" && bytes.find(kProjectPlaceholder) != std::string::npos) {
+    ReplaceAll(bytes, kProjectPlaceholder, GetProjectName(r));
+  }
+  ReplaceAll(bytes, "u+0027", "'");
+  r.SetContext(r.Context().WithValue(std::string(kResBodyKey), bytes));
+  r.Write(status, "application/json; charset=utf-8", std::move(bytes));
+  r.Abort();
+}
 
 }  // namespace
 
@@ -99,58 +112,69 @@ std::string EncodeJSON(const nlohmann::json& value) {
   return escaped;
 }
 
-void ResJSONValue(Request& r, int status, const nlohmann::json& value) {
-  std::string bytes = EncodeJSON(value);
-  if (r.Method() == "GET") ReplaceAll(bytes, "__project_id__", GetProjectName(r));
-  ReplaceAll(bytes, "u+0027", "'");
-  r.SetContext(r.Context().WithValue(std::string(kResBodyKey), bytes));
-  r.Write(status, "application/json; charset=utf-8", std::move(bytes));
-  r.Abort();
+std::string EncodeJSON(const ErrorItem& item) {
+  // The members in the sorted order of the document form.
+  std::string out;
+  out.reserve(48 + item.detail.size() + item.field.size() + item.message.size());
+  out += "{\"code\":";
+  out += std::to_string(item.code);
+  out += ",\"detail\":";
+  logger::AppendJSONString(out, item.detail, true);
+  out += ",\"field\":";
+  logger::AppendJSONString(out, item.field, true);
+  out += ",\"message\":";
+  logger::AppendJSONString(out, item.message, true);
+  out += '}';
+  return out;
 }
+
+void ResJSONValue(Request& r, int status, const nlohmann::json& value) { Answer(r, status, EncodeJSON(value)); }
+
+void ResJSON(Request& r, int status, const ErrorItem& item) { Answer(r, status, EncodeJSON(item)); }
 
 void ResOK(Request& r) { ResJSON(r, 200, StatusResult{"OK"}); }
 
 void ResError(Request& r, const errors::Error& err, std::optional<int> status) {
-  errors::ResponseError record;
+  // The record answered: the error's own (read in place), else a copy of a predefined one.
+  const errors::ResponseError* record = err ? err.Response() : nullptr;
+  std::optional<errors::ResponseError> built;
   if (!err) {
-    record = errors::CopyRecord(errors::ErrInternalServer);
-  } else if (const errors::ResponseError* rec = err.Response()) {
-    record = *rec;
-  } else {
-    record = errors::CopyRecord(errors::ErrBadRequest);
-    record.ERR = err;
-    record.Message = err.Text();
+    built = errors::CopyRecord(errors::ErrInternalServer);
+  } else if (record == nullptr) {
+    built = errors::CopyRecord(errors::ErrBadRequest);
+    built->ERR = err;
+    built->Message = err.Text();
   }
-  if (status) record.StatusCode = *status;
+  if (built) record = &*built;
+  const int status_code = status ? *status : record->StatusCode;
 
-  if (record.ERR) {
-    if (record.Message.empty()) record.Message = record.ERR.Text();
+  // The error's text: of the cause when there is one (which is also the text of the error
+  // passed), else the record's message.
+  std::string detail = record->ERR ? record->ERR.Text() : record->Message;
+  if (record->ERR && logger::CurrentLevel() >= logger::kError) {
     auto log = logger::WithContext(r.Context());
-    if (record.StatusCode >= 500) {
-      log.WithError(record.ERR).Errorf("{}", record.ERR.Text());
-    } else if (record.StatusCode >= 400) {
-      log.Errorf("{}", record.ERR.Text());
+    if (status_code >= 500) {
+      log.WithError(record->ERR).Log(logger::kError, detail);
+    } else if (status_code >= 400) {
+      log.Log(logger::kError, detail);
     }
   }
-
-  // The error's text: of the error passed, else of the record.
-  std::string detail = err ? err.Text() : (record.ERR ? record.ERR.Text() : record.Message);
 
   std::string message;
   const auto& bundle = r.Bundle();
   if (bundle && !bundle->Empty()) {
     std::string lang = r.Context().Value(kLang);
-    if (auto t = bundle->Localize(lang, record.Code, record.Data)) message = *t;
+    if (auto t = bundle->Localize(lang, record->Code, record->Data)) message = std::move(*t);
   }
-  if (message.empty()) message = record.Message;
-  if (message.empty()) message = detail;
+  // Without a translation: the record's message, which defaults to the cause's text.
+  if (message.empty()) message = record->Message.empty() ? detail : record->Message;
 
-  if (record.Field.empty()) {
-    ResJSON(r, record.StatusCode, ErrorItem{record.Code, message, "", detail});
+  if (record->Field.empty()) {
+    ResJSON(r, status_code, ErrorItem{record->Code, std::move(message), "", std::move(detail)});
   } else {
-    nlohmann::json body = {{"code", record.Code}, {"message", message}, {"detail", detail}};
-    body[record.Field] = message;
-    ResJSONValue(r, record.StatusCode, body);
+    nlohmann::json body = {{"code", record->Code}, {"message", message}, {"detail", detail}};
+    body[record->Field] = message;
+    ResJSONValue(r, status_code, body);
   }
 }
 

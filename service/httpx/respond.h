@@ -76,6 +76,8 @@ template <class T>
 // Encodes `value` as the service writes JSON: object keys sorted; "<", ">" and "&" inside
 // strings as \u003c, \u003e, \u0026; invalid UTF-8 replaced by U+FFFD.
 std::string EncodeJSON(const nlohmann::json& value);
+// EncodeJSON(nlohmann::json(item)), written directly.
+std::string EncodeJSON(const ErrorItem& item);
 
 // Writes a successful JSON answer and stops the chain. For GET requests "__project_id__"
 // becomes the project name; "u+0027" becomes "'" in every answer. The final bytes are kept
@@ -86,6 +88,8 @@ template <class T>
 void ResJSON(Request& r, int status, const T& value) {
   ResJSONValue(r, status, nlohmann::json(value));
 }
+// The same for an error item, written without building a document.
+void ResJSON(Request& r, int status, const ErrorItem& item);
 // {"status": "OK"} with status 200.
 void ResOK(Request& r);
 

@@ -1,6 +1,9 @@
 #include "service/httpx/router.h"
 
 #include <map>
+#include <span>
+
+#include <boost/container/small_vector.hpp>
 
 namespace tavren::httpx {
 namespace {
@@ -19,9 +22,12 @@ struct Route {
   HandlersChain handlers;
 };
 
+// Segments of a path, without a heap allocation for paths of usual depth.
+using PathSegments = boost::container::small_vector<std::string_view, 16>;
+
 // "/a/b/" -> {"a", "b", ""}; "/" -> {""}.
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> out;
+PathSegments SplitPath(std::string_view path) {
+  PathSegments out;
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   std::size_t start = 0;
   for (std::size_t i = 0; i <= path.size(); ++i) {
@@ -34,10 +40,14 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 }
 
 // Matches `segments` of a path against a route. Fills `params` on success.
-bool MatchRoute(const Route& route, const std::vector<std::string_view>& segments,
+bool MatchRoute(const Route& route, std::span<const std::string_view> segments,
                 std::vector<std::pair<std::string, std::string>>& params) {
   params.clear();
   const auto& pattern = route.segments;
+  // A route without a catch-all has one segment per path segment.
+  if ((pattern.empty() || pattern.back().kind != SegmentKind::kCatchAll) && pattern.size() != segments.size()) {
+    return false;
+  }
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const Segment& seg = pattern[i];
     if (seg.kind == SegmentKind::kCatchAll) {
@@ -111,7 +121,7 @@ struct Router::Table {
                     std::vector<std::pair<std::string, std::string>>& params) const {
     auto it = routes.find(method);
     if (it == routes.end()) return nullptr;
-    auto segments = SplitPath(path);
+    const auto segments = SplitPath(path);
     const Route* best = nullptr;
     std::vector<std::pair<std::string, std::string>> candidate;
     for (const Route& route : it->second) {

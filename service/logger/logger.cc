@@ -11,6 +11,7 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "service/logger/json_text.h"
 #include "service/logger/rotating_file.h"
 
 namespace tavren::logger {
@@ -22,10 +23,10 @@ class RotatingSink final : public spdlog::sinks::base_sink<spdlog::details::null
   explicit RotatingSink(std::unique_ptr<RotatingFile> file) : file_(std::move(file)) {}
 
  protected:
+  // The logger's pattern is "%v": the line is the payload and the end of line, written
+  // without a pass through the pattern formatter.
   void sink_it_(const spdlog::details::log_msg& msg) override {
-    spdlog::memory_buf_t formatted;
-    formatter_->format(msg, formatted);
-    (void)file_->Write(std::string_view(formatted.data(), formatted.size()));
+    (void)file_->WriteLine(std::string_view(msg.payload.data(), msg.payload.size()));
   }
   void flush_() override { file_->Flush(); }
 
@@ -37,7 +38,7 @@ struct State {
   std::atomic<int> level{kInfo};
   std::atomic<bool> json{false};
   std::mutex mu;                          // guards version and logger replacement
-  std::string version;
+  std::shared_ptr<const std::string> version = std::make_shared<const std::string>();
   std::shared_ptr<spdlog::logger> out;   // lines are written whole, pattern "%v"
 };
 
@@ -66,15 +67,28 @@ const char* LevelName(Level l) {
   return "info";
 }
 
-std::string NowText() {
-  auto now = std::chrono::system_clock::now();
-  std::time_t t = std::chrono::system_clock::to_time_t(now);
+std::string FormatTime(std::time_t t) {
   std::tm local{};
   localtime_r(&t, &local);
   char buf[64];
   std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &local);
   long off = local.tm_gmtoff / 60;
   return fmt::format("{}{}{:02}:{:02}", buf, off < 0 ? '-' : '+', std::abs(off) / 60, std::abs(off) % 60);
+}
+
+// The local time of an entry, to the second. Formatted once per second and thread.
+const std::string& NowText() {
+  struct Cache {
+    std::time_t second = -1;
+    std::string text;
+  };
+  thread_local Cache cache;
+  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  if (t != cache.second) {
+    cache.text = FormatTime(t);
+    cache.second = t;
+  }
+  return cache.text;
 }
 
 bool NeedsQuoting(const std::string& s) {
@@ -92,8 +106,9 @@ std::string TextValue(const std::string& s) { return NeedsQuoting(s) ? nlohmann:
 }  // namespace
 
 void SetVersion(std::string version) {
+  auto v = std::make_shared<const std::string>(std::move(version));
   std::lock_guard lock(Global().mu);
-  Global().version = std::move(version);
+  Global().version = std::move(v);
 }
 
 int CurrentLevel() { return Global().level.load(std::memory_order_relaxed); }
@@ -155,21 +170,46 @@ void Entry::Log(Level level, std::string message) const {
   auto& g = Global();
   if (level > g.level.load(std::memory_order_relaxed)) return;
   std::shared_ptr<spdlog::logger> out;
-  std::string version;
+  std::shared_ptr<const std::string> version_ptr;
   {
     std::lock_guard lock(g.mu);
     out = g.out;
-    version = g.version;
+    version_ptr = g.version;
   }
+  const std::string& version = *version_ptr;
   std::string line;
   if (g.json) {
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : fields_) j[k] = v;
-    j["version"] = version;
-    j["time"] = NowText();
-    j["level"] = LevelName(level);
-    j["msg"] = message;
-    line = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // One object, keys in sorted order; the four fixed members win over fields of their name.
+    constexpr std::size_t kInline = 12;
+    std::pair<std::string_view, std::string_view> inline_members[kInline];
+    std::vector<std::pair<std::string_view, std::string_view>> more;
+    std::pair<std::string_view, std::string_view>* members = inline_members;
+    std::size_t count = 0;
+    std::size_t total = fields_.size() + 4;
+    if (total > kInline) {
+      more.resize(total);
+      members = more.data();
+    }
+    std::size_t size = 64 + version.size() + message.size();
+    for (const auto& [k, v] : fields_) {
+      if (k == "version" || k == "time" || k == "level" || k == "msg") continue;
+      members[count++] = {k, v};
+      size += k.size() + v.size() + 6;
+    }
+    members[count++] = {"version", version};
+    members[count++] = {"time", NowText()};
+    members[count++] = {"level", LevelName(level)};
+    members[count++] = {"msg", message};
+    std::sort(members, members + count, [](const auto& a, const auto& b) { return a.first < b.first; });
+    line.reserve(size);
+    line += '{';
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) line += ',';
+      AppendJSONString(line, members[i].first);
+      line += ':';
+      AppendJSONString(line, members[i].second);
+    }
+    line += '}';
   } else {
     line = fmt::format("time={} level={} msg={}", TextValue(NowText()), LevelName(level), TextValue(message));
     std::vector<std::pair<std::string, std::string>> sorted(fields_.begin(), fields_.end());
@@ -184,7 +224,7 @@ Entry WithContext(const Context& ctx) {
   Entry e;
   for (auto key : {kTraceID, kUserID, kTag}) {
     std::string v = ctx.Value(key);
-    if (!v.empty()) e = e.WithField(std::string(key), std::move(v));
+    if (!v.empty()) e.fields_.emplace_back(std::string(key), std::move(v));
   }
   return e;
 }

@@ -62,6 +62,7 @@ class Entry {
     if (level > CurrentLevel()) return;
     Log(level, fmt::format(f, std::forward<A>(a)...));
   }
+  friend Entry WithContext(const Context& ctx);
   std::vector<std::pair<std::string, std::string>> fields_;
 };
 

@@ -95,22 +95,38 @@ void RotatingFile::RemoveOld() {
   }
 }
 
-errors::Error RotatingFile::Write(std::string_view line) {
+const std::string& RotatingFile::CurrentPeriodName(std::chrono::system_clock::time_point now) {
+  // The name depends on the whole second only.
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  if (t != named_second_) {
+    named_period_ = PeriodName(now);
+    named_second_ = t;
+  }
+  return named_period_;
+}
+
+errors::Error RotatingFile::Write(std::string_view line) { return WriteParts(line, {}); }
+
+errors::Error RotatingFile::WriteLine(std::string_view text) { return WriteParts(text, "\n"); }
+
+errors::Error RotatingFile::WriteParts(std::string_view text, std::string_view end) {
   std::lock_guard lock(mu_);
-  std::string period = PeriodName(options_.clock());
+  const std::size_t length = text.size() + end.size();
+  const std::string& period = CurrentPeriodName(options_.clock());
   if (period != period_) {
     period_ = period;
     generation_ = 0;
     if (auto e = Rotate(options_.base + "." + period_)) return e;
   } else if (options_.rotation_size > 0 && size_ > 0 &&
-             size_ + static_cast<std::int64_t>(line.size()) > options_.rotation_size) {
+             size_ + static_cast<std::int64_t>(length) > options_.rotation_size) {
     ++generation_;
     if (auto e = Rotate(fmt::format("{}.{}.{}", options_.base, period_, generation_))) return e;
   }
-  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) {
+  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
+      (!end.empty() && std::fwrite(end.data(), 1, end.size(), file_) != end.size())) {
     return errors::Newf("write {}: {}", path_, std::strerror(errno));
   }
-  size_ += static_cast<std::int64_t>(line.size());
+  size_ += static_cast<std::int64_t>(length);
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,8 @@ class RotatingFile {
   ~RotatingFile();
 
   errors::Error Write(std::string_view line);
+  // Writes `text` followed by "\n".
+  errors::Error WriteLine(std::string_view text);
   void Flush();
   // The file currently written (for tests and diagnostics).
   std::string CurrentPath() const;
@@ -44,6 +47,9 @@ class RotatingFile {
  private:
   explicit RotatingFile(Options options) : options_(std::move(options)) {}
   std::string PeriodName(std::chrono::system_clock::time_point now) const;
+  // PeriodName, computed once per second of the clock.
+  const std::string& CurrentPeriodName(std::chrono::system_clock::time_point now);
+  errors::Error WriteParts(std::string_view text, std::string_view end);
   errors::Error Rotate(const std::string& path);  // opens `path`, relinks, removes old files
   void RemoveOld();
 
@@ -54,6 +60,8 @@ class RotatingFile {
   std::string path_;            // guarded by mu_
   int generation_ = 0;          // guarded by mu_: size rotations within the period
   std::int64_t size_ = 0;       // guarded by mu_
+  std::time_t named_second_ = -1;  // guarded by mu_: the second named_period_ belongs to
+  std::string named_period_;       // guarded by mu_
 };
 
 }  // namespace tavren::logger

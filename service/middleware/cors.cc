@@ -107,16 +107,22 @@ errors::Result<httpx::HandlerFunc> CORS(const config::CORSConfig& settings) {
   policy->max_age = settings.MaxAge;
 
   return httpx::HandlerFunc([policy](httpx::Request& r) {
-    std::string origin = r.Header("Origin");
-    if (origin.empty()) {
+    const std::string* origin_field = r.RequestHeaders().Lookup("Origin");
+    if (origin_field == nullptr || origin_field->empty()) {
       r.Next();
       return;
     }
+    std::string origin = *origin_field;
     // A same-origin request is no cross-origin request.
-    std::string host = r.Header("Host");
-    if (!host.empty() && (origin == "http://" + host || origin == "https://" + host)) {
-      r.Next();
-      return;
+    const std::string* host = r.RequestHeaders().Lookup("Host");
+    if (host != nullptr && !host->empty()) {
+      std::string_view o = origin;
+      for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (o.size() == scheme.size() + host->size() && o.starts_with(scheme) && o.ends_with(*host)) {
+          r.Next();
+          return;
+        }
+      }
     }
     if (!policy->Allowed(origin)) {
       r.AbortWithStatus(403);

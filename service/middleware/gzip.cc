@@ -31,9 +31,13 @@ httpx::HandlerFunc Gzip(const config::GZIPConfig& settings) {
   auto paths = std::make_shared<std::vector<std::string>>(settings.ExcludedPaths.begin(),
                                                           settings.ExcludedPaths.end());
   return [extensions, paths](httpx::Request& r) {
-    bool skip = r.Header("Accept-Encoding").find("gzip") == std::string::npos ||
-                r.Header("Connection").find("Upgrade") != std::string::npos ||
-                r.Header("Accept").find("text/event-stream") != std::string::npos;
+    const httpx::Headers& headers = r.RequestHeaders();
+    auto contains = [&](std::string_view name, std::string_view part) {
+      const std::string* v = headers.Lookup(name);
+      return v != nullptr && v->find(part) != std::string::npos;
+    };
+    bool skip = !contains("Accept-Encoding", "gzip") || contains("Connection", "Upgrade") ||
+                contains("Accept", "text/event-stream");
     const std::string& path = r.Path();
     for (const auto& ext : *extensions) {
       if (!ext.empty() && path.ends_with(ext)) skip = true;

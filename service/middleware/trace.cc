@@ -1,6 +1,8 @@
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 
@@ -11,6 +13,44 @@
 namespace tavren::middleware {
 namespace {
 std::atomic<std::uint64_t> trace_counter{0};
+
+// The process id, read once; a forked child reads its own.
+std::atomic<pid_t> cached_pid{0};
+
+pid_t ProcessID() {
+  static const bool registered = [] {
+    pthread_atfork(nullptr, nullptr, [] { cached_pid.store(0, std::memory_order_relaxed); });
+    return true;
+  }();
+  (void)registered;
+  pid_t pid = cached_pid.load(std::memory_order_relaxed);
+  if (pid == 0) {
+    pid = ::getpid();
+    cached_pid.store(pid, std::memory_order_relaxed);
+  }
+  return pid;
+}
+
+// "trace-id-<pid>-<y.m.d.h.m.s>" of one second, formatted once per second and thread.
+const std::string& SecondPrefix(std::time_t secs) {
+  struct Cache {
+    std::time_t second = -1;
+    pid_t pid = 0;
+    std::string prefix;
+  };
+  thread_local Cache cache;
+  pid_t pid = ProcessID();
+  if (secs != cache.second || pid != cache.pid) {
+    std::tm tm{};
+    localtime_r(&secs, &tm);
+    cache.prefix = fmt::format("trace-id-{}-{}.{}.{}.{}.{}.{}", pid, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                               tm.tm_hour, tm.tm_min, tm.tm_sec);
+    cache.second = secs;
+    cache.pid = pid;
+  }
+  return cache.prefix;
+}
+
 }  // namespace
 
 std::string NewTraceID() {
@@ -19,17 +59,27 @@ std::string NewTraceID() {
   std::time_t secs = system_clock::to_time_t(now);
   auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   if (millis < 0) millis += 1000;
-  std::tm tm{};
-  localtime_r(&secs, &tm);
-  std::string stamp = fmt::format("{}.{}.{}.{}.{}.{}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                                  tm.tm_min, tm.tm_sec);
-  if (millis != 0) {
-    std::string frac = fmt::format("{:03d}", millis);
-    while (frac.back() == '0') frac.pop_back();
-    stamp += "." + frac;
-  }
+  const std::string& prefix = SecondPrefix(secs);
   auto n = trace_counter.fetch_add(1, std::memory_order_relaxed) + 1;
-  return fmt::format("trace-id-{}-{}-{}", ::getpid(), stamp, n);
+
+  std::string id;
+  id.reserve(prefix.size() + 26);
+  id += prefix;
+  if (millis != 0) {
+    // Three digits without their trailing zeros.
+    char frac[3] = {static_cast<char>('0' + millis / 100), static_cast<char>('0' + millis / 10 % 10),
+                    static_cast<char>('0' + millis % 10)};
+    std::size_t len = 3;
+    while (frac[len - 1] == '0') --len;
+    id += '.';
+    id.append(frac, len);
+  }
+  id += '-';
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  (void)ec;
+  id.append(digits, end);
+  return id;
 }
 
 httpx::HandlerFunc Trace(std::string prefix) {
@@ -38,10 +88,10 @@ httpx::HandlerFunc Trace(std::string prefix) {
       r.Next();
       return;
     }
-    std::string id = r.Header(kRequestIDHeader);
-    if (id.empty()) id = NewTraceID();
+    const std::string* given = r.RequestHeaders().Lookup(kRequestIDHeader);
+    std::string id = given != nullptr && !given->empty() ? *given : NewTraceID();
     r.SetContext(r.Context().WithValue(std::string(kTraceID), id));
-    r.SetHeader(std::string(kTraceIDHeader), id);
+    r.SetHeader(std::string(kTraceIDHeader), std::move(id));
     r.Next();
   };
 }
