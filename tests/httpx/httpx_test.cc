@@ -1,4 +1,5 @@
 // Router, request conventions, translation bundle and trace ids, without a server.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -268,6 +269,16 @@ TEST(Conventions, EncodeJSONSortsKeysAndEscapesMarkup) {
   EXPECT_EQ(post.ResponseBody(), R"({"p":"__project_id__"})");
 }
 
+TEST(Conventions, ErrorItemsEncodeAsTheirDocument) {
+  const std::string texts[] = {"", "未找到请求路由", "<b>&\"q\"</b>\n", "bad \xC3 utf-8", "u+0027 __project_id__"};
+  for (const auto& message : texts) {
+    for (const auto& detail : texts) {
+      ErrorItem item{-100030003, message, "field <f>", detail};
+      EXPECT_EQ(EncodeJSON(item), EncodeJSON(nlohmann::json(item))) << message << " / " << detail;
+    }
+  }
+}
+
 TEST(Conventions, ResErrorChoosesRecordStatusAndBody) {
   struct Case {
     std::string name;
@@ -339,6 +350,17 @@ TEST(Trace, GeneratedIdsHaveTheDocumentedFormAndCount) {
   ASSERT_TRUE(std::regex_match(a, m1, form)) << a;
   ASSERT_TRUE(std::regex_match(b, m2, form)) << b;
   EXPECT_EQ(std::stoull(m2[2]), std::stoull(m1[2]) + 1);
+
+  // A forked child names its own process.
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string prefix = "trace-id-" + std::to_string(::getpid()) + "-";
+    ::_exit(middleware::NewTraceID().starts_with(prefix) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
