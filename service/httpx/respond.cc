@@ -1,5 +1,7 @@
 #include "service/httpx/respond.h"
 
+#include <charconv>
+
 #include "service/i18n/bundle.h"
 #include "service/logger/json_text.h"
 #include "service/logger/logger.h"
@@ -112,20 +114,32 @@ std::string EncodeJSON(const nlohmann::json& value) {
   return escaped;
 }
 
-std::string EncodeJSON(const ErrorItem& item) {
+namespace {
+
+// EncodeJSON of an error item, from its parts.
+std::string EncodeErrorItem(int code, std::string_view message, std::string_view field, std::string_view detail) {
   // The members in the sorted order of the document form.
   std::string out;
-  out.reserve(48 + item.detail.size() + item.field.size() + item.message.size());
+  out.reserve(48 + detail.size() + field.size() + message.size());
   out += "{\"code\":";
-  out += std::to_string(item.code);
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, code);
+  (void)ec;
+  out.append(digits, end);
   out += ",\"detail\":";
-  logger::AppendJSONString(out, item.detail, true);
+  logger::AppendJSONString(out, detail, true);
   out += ",\"field\":";
-  logger::AppendJSONString(out, item.field, true);
+  logger::AppendJSONString(out, field, true);
   out += ",\"message\":";
-  logger::AppendJSONString(out, item.message, true);
+  logger::AppendJSONString(out, message, true);
   out += '}';
   return out;
+}
+
+}  // namespace
+
+std::string EncodeJSON(const ErrorItem& item) {
+  return EncodeErrorItem(item.code, item.message, item.field, item.detail);
 }
 
 void ResJSONValue(Request& r, int status, const nlohmann::json& value) { Answer(r, status, EncodeJSON(value)); }
@@ -151,31 +165,36 @@ void ResError(Request& r, const errors::Error& err, std::optional<int> status) {
   // The error's text: of the cause when there is one (which is also the text of the error
   // passed), else the record's message.
   std::string detail = record->ERR ? record->ERR.Text() : record->Message;
-  if (record->ERR && logger::CurrentLevel() >= logger::kError) {
-    auto log = logger::WithContext(r.Context());
-    if (status_code >= 500) {
-      log.WithError(record->ERR).Log(logger::kError, detail);
-    } else if (status_code >= 400) {
-      log.Log(logger::kError, detail);
-    }
-  }
+  const bool log = record->ERR && status_code >= 400 && logger::CurrentLevel() >= logger::kError;
 
-  std::string message;
+  std::string translated;
   const auto& bundle = r.Bundle();
   if (bundle && !bundle->Empty()) {
     std::string lang = r.Context().Value(kLang);
-    if (auto t = bundle->Localize(lang, record->Code, record->Data)) message = std::move(*t);
+    if (auto t = bundle->Localize(lang, record->Code, record->Data)) translated = std::move(*t);
   }
   // Without a translation: the record's message, which defaults to the cause's text.
-  if (message.empty()) message = record->Message.empty() ? detail : record->Message;
+  std::string_view message = !translated.empty()        ? std::string_view(translated)
+                             : !record->Message.empty() ? std::string_view(record->Message)
+                                                        : std::string_view(detail);
 
+  std::string bytes;
   if (record->Field.empty()) {
-    ResJSON(r, status_code, ErrorItem{record->Code, std::move(message), "", std::move(detail)});
+    bytes = EncodeErrorItem(record->Code, message, "", detail);
   } else {
     nlohmann::json body = {{"code", record->Code}, {"message", message}, {"detail", detail}};
     body[record->Field] = message;
-    ResJSONValue(r, status_code, body);
+    bytes = EncodeJSON(body);
   }
+  if (log) {
+    auto entry = logger::WithContext(r.Context());
+    if (status_code >= 500) {
+      entry.WithError(record->ERR).Log(logger::kError, std::move(detail));
+    } else {
+      entry.Log(logger::kError, std::move(detail));
+    }
+  }
+  Answer(r, status_code, std::move(bytes));
 }
 
 void NotFound(Request& r) { ResError(r, errors::ErrRouteNotFound); }

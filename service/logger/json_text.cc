@@ -1,5 +1,6 @@
 #include "service/logger/json_text.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -9,6 +10,19 @@ namespace tavren::logger {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+
+// Per byte: 0 when it is written as it is, 1 when it needs an escape; 2 for the markup
+// characters, escaped on request.
+constexpr auto kEscape = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c <= 0x1F; ++c) t[c] = 1;
+  t['"'] = 1;
+  t['\\'] = 1;
+  t['<'] = 2;
+  t['>'] = 2;
+  t['&'] = 2;
+  return t;
+}();
 
 void AppendHTML(std::string& out, char c, bool escape_html) {
   if (escape_html) {
@@ -73,8 +87,8 @@ void AppendJSONString(std::string& out, std::string_view s, bool escape_html) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     auto c = static_cast<unsigned char>(s[i]);
-    bool plain = c > 0x1F && c != '"' && c != '\\' && !(escape_html && (c == '<' || c == '>' || c == '&'));
-    if (plain) continue;
+    unsigned char kind = kEscape[c];
+    if (kind == 0 || (kind == 2 && !escape_html)) continue;
     out.append(s.data() + run, i - run);
     run = i + 1;
     switch (c) {

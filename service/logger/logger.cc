@@ -177,7 +177,10 @@ void Entry::Log(Level level, std::string message) const {
     version_ptr = g.version;
   }
   const std::string& version = *version_ptr;
-  std::string line;
+  // The line is built in a buffer kept by the thread (spdlog copies nothing out of it).
+  thread_local std::string buffer;
+  std::string& line = buffer;
+  line.clear();
   if (g.json) {
     // One object, keys in sorted order; the four fixed members win over fields of their name.
     constexpr std::size_t kInline = 12;
@@ -218,6 +221,8 @@ void Entry::Log(Level level, std::string message) const {
     for (const auto& [k, v] : sorted) line += fmt::format(" {}={}", k, TextValue(v));
   }
   out->log(level <= kError ? spdlog::level::err : spdlog::level::info, std::string_view(line));
+  constexpr std::size_t kKeptCapacity = 64u << 10;
+  if (line.capacity() > kKeptCapacity) std::string().swap(line);
 }
 
 Entry WithContext(const Context& ctx) {
