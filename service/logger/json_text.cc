@@ -36,6 +36,20 @@ void AppendHTML(std::string& out, char c, bool escape_html) {
   out += c;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// True when some byte of `w` is zero.
+constexpr bool HasZeroByte(std::uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; }
+constexpr bool HasByte(std::uint64_t w, unsigned char c) { return HasZeroByte(w ^ (kOnes * c)); }
+
+// True when some byte of `w` needs an escape (see kEscape).
+bool WordNeedsEscape(std::uint64_t w, bool escape_html) {
+  bool control = ((w - kOnes * 0x20) & ~w & kHighs) != 0;  // a byte below 0x20
+  if (control || HasByte(w, '"') || HasByte(w, '\\')) return true;
+  return escape_html && (HasByte(w, '<') || HasByte(w, '>') || HasByte(w, '&'));
+}
+
 }  // namespace
 
 bool ValidUTF8(std::string_view s) {
@@ -83,14 +97,23 @@ void AppendJSONString(std::string& out, std::string_view s, bool escape_html) {
     return;
   }
   out += '"';
-  // Runs of characters that need no escape are copied whole.
+  // Runs of characters that need no escape are copied whole; eight at a time where possible.
   std::size_t run = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    auto c = static_cast<unsigned char>(s[i]);
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s.size() - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s.data() + i, 8);
+      if (!WordNeedsEscape(word, escape_html)) {
+        i += 8;
+        continue;
+      }
+    }
+    auto c = static_cast<unsigned char>(s[i++]);
     unsigned char kind = kEscape[c];
     if (kind == 0 || (kind == 2 && !escape_html)) continue;
-    out.append(s.data() + run, i - run);
-    run = i + 1;
+    out.append(s.data() + run, i - 1 - run);
+    run = i;
     switch (c) {
       case '\b': out += "\\b"; break;
       case '\t': out += "\\t"; break;

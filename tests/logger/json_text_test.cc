@@ -69,7 +69,7 @@ TEST(JsonText, RandomBytesMatchTheDocumentForm) {
   // continuation bytes.
   const std::string alphabet = std::string("\x01\x1f\"\\<>&aZ /", 12) + "\xC2\xC3\xDF\xE0\xE6\xED\xEF\xF0\xF4\xF5\xFF" +
                                "\x80\x8F\x90\x9F\xA0\xBF";
-  std::uniform_int_distribution<std::size_t> len(0, 24), pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<std::size_t> len(0, 40), pick(0, alphabet.size() - 1);
   int valid = 0;
   for (int i = 0; i < 20000; ++i) {
     std::string s;
