@@ -1,43 +1,94 @@
 #include "service/executor/executor.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tavren {
 
+// A task goes straight to one idle thread (the one that went idle last, whose stack and
+// caches are warm) and wakes only that thread; with none idle, a new thread starts with the
+// task. The shared queue is used only once `max_threads` run. Handing tasks over directly
+// avoids waking threads that then find the queue already emptied by a busy thread.
 struct Executor::State {
+  // One per thread. Shared with whoever hands it a task, who may still be notifying it
+  // when the thread has already moved on.
+  struct Slot {
+    std::mutex mu;
+    std::condition_variable cv;
+    std::function<void()> task;  // guarded by mu; set by Post while the slot is idle
+    bool wake = false;           // guarded by mu: a task was handed over, or stopping
+  };
+
   Options options;
   mutable std::mutex mu;
-  std::condition_variable work_cv;   // a task was queued, or stopping
-  std::condition_variable exit_cv;   // a thread ended
-  std::deque<std::function<void()>> queue;  // guarded by mu
+  std::condition_variable exit_cv;          // a thread ended
+  std::vector<std::shared_ptr<Slot>> idle;  // guarded by mu; the last one went idle last
+  std::deque<std::function<void()>> queue;  // guarded by mu; only when max_threads run
   std::size_t threads = 0;                  // guarded by mu
-  std::size_t idle = 0;                     // guarded by mu
   bool stopping = false;                    // guarded by mu
 
-  static void Worker(std::shared_ptr<State> self) {
-    std::unique_lock lock(self->mu);
+  static void Run(std::function<void()>& task) {
+    task();
+    task = nullptr;  // destroy captures before going idle
+  }
+
+  static void Worker(std::shared_ptr<State> self, std::function<void()> task) {
+    auto slot_ptr = std::make_shared<Slot>();
+    Slot& slot = *slot_ptr;
+    Run(task);
     for (;;) {
-      if (self->queue.empty()) {
-        if (self->stopping) break;
-        ++self->idle;
-        bool woke = self->work_cv.wait_for(lock, self->options.idle_timeout,
-                                           [&] { return !self->queue.empty() || self->stopping; });
-        --self->idle;
-        if (!woke) break;  // idle too long: retire
+      std::unique_lock lock(self->mu);
+      if (!self->queue.empty()) {
+        task = std::move(self->queue.front());
+        self->queue.pop_front();
+        lock.unlock();
+        Run(task);
         continue;
       }
-      auto task = std::move(self->queue.front());
-      self->queue.pop_front();
+      if (self->stopping) return self->Exit();
+      self->idle.push_back(slot_ptr);
       lock.unlock();
-      task();
-      task = nullptr;  // destroy captures outside the lock
-      lock.lock();
+
+      std::unique_lock slot_lock(slot.mu);
+      if (!slot.cv.wait_for(slot_lock, self->options.idle_timeout, [&] { return slot.wake; })) {
+        // Idle too long: retire, unless a task is being handed over right now.
+        slot_lock.unlock();
+        lock.lock();
+        auto it = std::find(self->idle.begin(), self->idle.end(), slot_ptr);
+        if (it != self->idle.end()) {
+          self->idle.erase(it);
+          return self->Exit();
+        }
+        lock.unlock();
+        slot_lock.lock();
+        slot.cv.wait(slot_lock, [&] { return slot.wake; });
+      }
+      slot.wake = false;
+      task = std::move(slot.task);
+      slot_lock.unlock();
+      if (!task) continue;  // woken to stop: drain the queue, then end
+      Run(task);
     }
-    --self->threads;
-    self->exit_cv.notify_all();
+  }
+
+  // REQUIRES: mu held. Still holding it, no Post can count this thread as one that could
+  // take a queued task.
+  void Exit() {
+    --threads;
+    exit_cv.notify_all();
+  }
+
+  static void Hand(const std::shared_ptr<Slot>& slot, std::function<void()> task) {
+    {
+      std::lock_guard lock(slot->mu);
+      slot->task = std::move(task);
+      slot->wake = true;
+    }
+    slot->cv.notify_one();
   }
 };
 
@@ -51,20 +102,28 @@ Executor::Executor(Options options) : state_(std::make_shared<State>()) { state_
 Executor::~Executor() {
   std::unique_lock lock(state_->mu);
   state_->stopping = true;
-  state_->work_cv.notify_all();
+  auto idle = std::move(state_->idle);
+  state_->idle.clear();
+  for (auto& slot : idle) State::Hand(slot, nullptr);
   state_->exit_cv.wait(lock, [&] { return state_->threads == 0; });
 }
 
 void Executor::Post(std::function<void()> task) {
   std::unique_lock lock(state_->mu);
-  state_->queue.push_back(std::move(task));
-  // Every queued task needs an idle thread of its own; start one when there are too few.
-  if (state_->queue.size() > state_->idle && state_->threads < state_->options.max_threads) {
-    ++state_->threads;
-    std::thread(State::Worker, state_).detach();
-  } else {
-    state_->work_cv.notify_one();
+  if (!state_->idle.empty()) {
+    auto slot = std::move(state_->idle.back());
+    state_->idle.pop_back();
+    lock.unlock();
+    State::Hand(slot, std::move(task));
+    return;
   }
+  if (state_->threads < state_->options.max_threads) {
+    ++state_->threads;
+    lock.unlock();
+    std::thread(State::Worker, state_, std::move(task)).detach();
+    return;
+  }
+  state_->queue.push_back(std::move(task));
 }
 
 std::size_t Executor::Threads() const {
@@ -74,7 +133,7 @@ std::size_t Executor::Threads() const {
 
 std::size_t Executor::Idle() const {
   std::lock_guard lock(state_->mu);
-  return state_->idle;
+  return state_->idle.size();
 }
 
 }  // namespace tavren

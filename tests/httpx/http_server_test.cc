@@ -472,5 +472,121 @@ TEST(HttpServer, StartStopLifecycle) {
   EXPECT_THROW(Fetch(server.Port(), "GET", "/driver/x"), std::exception);
 }
 
+
+// Raw connections: pipelining, answers larger than the socket buffer, idle and stop closes.
+namespace asio = boost::asio;
+
+class RawConnection {
+ public:
+  explicit RawConnection(int port) : socket_(ioc_) {
+    socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+  }
+  void Send(const std::string& data) { asio::write(socket_, asio::buffer(data)); }
+  // Reads one answer (status line, headers and a Content-Length body).
+  HttpResponse Read() {
+    asio::read_until(socket_, buf_, "\r\n\r\n");
+    std::string head{asio::buffers_begin(buf_.data()), asio::buffers_begin(buf_.data()) + Find("\r\n\r\n") + 4};
+    buf_.consume(head.size());
+    HttpResponse res;
+    res.status = std::stoi(head.substr(9, 3));
+    std::smatch m;
+    std::size_t length = 0;
+    if (std::regex_search(head, m, std::regex("[Cc]ontent-[Ll]ength: *([0-9]+)"))) length = std::stoul(m[1]);
+    if (std::regex_search(head, m, std::regex("[Cc]onnection: *([a-z-]+)"))) res.headers["connection"] = m[1];
+    if (buf_.size() < length) asio::read(socket_, buf_, asio::transfer_exactly(length - buf_.size()));
+    res.body.assign(asio::buffers_begin(buf_.data()), asio::buffers_begin(buf_.data()) + length);
+    buf_.consume(length);
+    return res;
+  }
+  // True when the server closes the connection within `limit`.
+  bool ClosedWithin(std::chrono::seconds limit) {
+    socket_.non_blocking(false);
+    timeval tv{static_cast<time_t>(limit.count()), 0};
+    setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char byte;
+    boost::system::error_code ec;
+    socket_.read_some(asio::buffer(&byte, 1), ec);
+    return ec == asio::error::eof || ec == asio::error::connection_reset;
+  }
+
+ private:
+  std::size_t Find(const std::string& what) {
+    std::string data{asio::buffers_begin(buf_.data()), asio::buffers_end(buf_.data())};
+    return data.find(what);
+  }
+  asio::io_context ioc_;
+  asio::ip::tcp::socket socket_;
+  asio::streambuf buf_;
+};
+
+void ConnectionRoutes(httpx::Router& r) {
+  (void)r.GET("/driver/slow/:ms", [](httpx::Request& q) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(q.Param("ms"))));
+    q.Write(200, "text/plain", "slow " + q.Param("ms"));
+  });
+  (void)r.GET("/driver/big/:mib", [](httpx::Request& q) {
+    std::string body(static_cast<std::size_t>(std::stoi(q.Param("mib"))) << 20, 'b');
+    body.back() = 'e';
+    q.Write(200, "application/octet-stream", body);
+  });
+}
+
+TEST(HttpServerConnection, PipelinedRequestsAreAnsweredInOrder) {
+  auto server = MustStart(BaseSettings(), ConnectionRoutes);
+  RawConnection conn(server->Port());
+  conn.Send("GET /driver/slow/200 HTTP/1.1\r\nHost: x\r\n\r\nGET /driver/slow/0 HTTP/1.1\r\nHost: x\r\n\r\n"
+            "GET /driver/slow/0 HTTP/1.1\r\n\r\nnot http\r\n\r\n");
+  auto first = conn.Read();
+  auto second = conn.Read();
+  EXPECT_EQ(first.body, "slow 200");
+  EXPECT_EQ(second.body, "slow 0");
+  auto third = conn.Read();  // the malformed fourth request follows it
+  EXPECT_EQ(third.body, "slow 0");
+  EXPECT_EQ(conn.Read().status, 400);
+  EXPECT_TRUE(conn.ClosedWithin(std::chrono::seconds(5)));
+}
+
+TEST(HttpServerConnection, AnswersLargerThanTheSocketBufferArriveWhole) {
+  auto server = MustStart(BaseSettings(), ConnectionRoutes);
+  RawConnection conn(server->Port());
+  conn.Send("GET /driver/big/48 HTTP/1.1\r\nHost: x\r\n\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let the server's send buffer fill up
+  auto big = conn.Read();
+  ASSERT_EQ(big.body.size(), 48u << 20);
+  EXPECT_EQ(big.body.back(), 'e');
+  // The connection goes on after the asynchronous rest of the answer.
+  conn.Send("GET /driver/slow/0 HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(conn.Read().body, "slow 0");
+}
+
+TEST(HttpServerConnection, IdleKeepAliveConnectionsClose) {
+  HttpServerOptions options;
+  options.idle_timeout = std::chrono::seconds(1);
+  auto server = MustStart(BaseSettings(), ConnectionRoutes, {}, options);
+  RawConnection conn(server->Port());
+  conn.Send("GET /driver/slow/0 HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(conn.Read().status, 200);
+  EXPECT_TRUE(conn.ClosedWithin(std::chrono::seconds(5)));
+
+  // A handler running longer than the idle limit is not cut off.
+  RawConnection busy(server->Port());
+  busy.Send("GET /driver/slow/2500 HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(busy.Read().body, "slow 2500");
+}
+
+TEST(HttpServerConnection, StopLetsRunningRequestsAnswerThenCloses) {
+  auto server = MustStart(BaseSettings(), ConnectionRoutes);
+  RawConnection running(server->Port());
+  RawConnection idle(server->Port());
+  running.Send("GET /driver/slow/500 HTTP/1.1\r\nHost: x\r\n\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the handler has started
+  std::thread stopper([&] { server->Stop(std::chrono::seconds(5)); });
+  EXPECT_TRUE(idle.ClosedWithin(std::chrono::seconds(5)));
+  auto res = running.Read();
+  EXPECT_EQ(res.body, "slow 500");
+  EXPECT_EQ(res.Header("connection"), "close");
+  stopper.join();
+}
+
 }  // namespace
 }  // namespace tavren::app

@@ -1,0 +1,452 @@
+#include "service/app/http_session.h"
+
+#include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <array>
+#include <cerrno>
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include "service/context/context.h"
+#include "service/executor/executor.h"
+#include "service/httpx/respond.h"
+#include "service/logger/logger.h"
+
+namespace tavren::app {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kHeaderLimit = 64u << 10;
+constexpr auto kWriteTimeout = std::chrono::seconds(60);
+
+std::string SimpleErrorBody(int code, std::string_view message, std::string_view detail) {
+  return httpx::EncodeJSON(httpx::ErrorItem{code, std::string(message), "", std::string(detail)});
+}
+
+bool IsPeerGone(const beast::error_code& ec) {
+  return ec == http::error::end_of_stream || ec == http::error::partial_message || ec == asio::error::eof ||
+         ec == asio::error::connection_reset || ec == asio::error::operation_aborted;
+}
+
+// An answer and its serializer (which refers to the answer, so both live together).
+struct Outgoing {
+  http::response<http::string_body> res;
+  http::response_serializer<http::string_body> sr{res};
+  explicit Outgoing(http::response<http::string_body> r) : res(std::move(r)) {}
+};
+
+// The connection's life, by thread:
+//  - The strand (the socket's executor) reads, starts every asynchronous operation and is the
+//    only place the socket is closed.
+//  - While a handler runs on the executor, the next read is already waiting: it sees the
+//    client leave (and ends the request's Context), or holds a pipelined request until the
+//    answer is out.
+//  - The executor thread that ran the handler writes the answer itself with a non-blocking
+//    send, so a request costs one hand-off instead of two. When the socket cannot take the
+//    whole answer at once, the rest is written asynchronously from the strand.
+//  - One timer per connection enforces the keep-alive idle limit and the write limit. It is
+//    set when it fires, not per request: it compares the time of the last answer.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(std::shared_ptr<ServerState> state, tcp::socket socket)
+      : state_(std::move(state)), socket_(std::move(socket)), timer_(socket_.get_executor()),
+        fd_(socket_.native_handle()) {
+    idle_since_ = Clock::now().time_since_epoch().count();
+  }
+
+  ~Session() {
+    std::lock_guard lock(state_->mu);
+    state_->sessions.erase(this);
+  }
+
+  void Start() {
+    {
+      std::lock_guard lock(state_->mu);
+      if (state_->finished) return;
+      std::weak_ptr<Session> weak = weak_from_this();
+      auto exec = socket_.get_executor();
+      state_->sessions[this] = [weak, exec](bool force) {
+        asio::post(exec, [weak, force] {
+          if (auto self = weak.lock()) self->CloseIfIdle(force);
+        });
+      };
+    }
+    asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
+      self->ArmTimer(Clock::now() + self->state_->options.idle_timeout);
+      self->ReadHeader();
+    });
+  }
+
+ private:
+  // ---- strand
+
+  void CloseIfIdle(bool force) {
+    CancelFunc cancel;
+    {
+      std::lock_guard lock(mu_);
+      close_after_answer_ = true;
+      if (busy_ && !force) return;
+      if (force) cancel = cancel_;
+    }
+    if (!writing_ || force) {
+      if (cancel) cancel();
+      Close();
+    }
+  }
+
+  void ReadHeader() {
+    parser_.emplace();
+    parser_->body_limit(state_->options.body_limit);
+    parser_->header_limit(kHeaderLimit);
+    http::async_read_header(socket_, buffer_, *parser_,
+                            beast::bind_front_handler(&Session::OnHeader, shared_from_this()));
+  }
+
+  // A read that ends while a handler runs is held until its answer is out.
+  bool HoldWhileBusy(const beast::error_code& ec) {
+    CancelFunc cancel;
+    {
+      std::lock_guard lock(mu_);
+      if (!busy_) return false;
+      held_ = ec;
+      // The client went away: the running request's Context ends.
+      if (ec && ec != asio::error::operation_aborted) cancel = cancel_;
+    }
+    if (cancel) cancel();
+    return true;
+  }
+
+  void OnHeader(beast::error_code ec, std::size_t) {
+    if (HoldWhileBusy(ec)) return;
+    if (ec) return OnReadError(ec);
+    AfterHeader();
+  }
+
+  // Answers "Expect: 100-continue" before reading the body, so clients do not wait for it.
+  void AfterHeader() {
+    if (Closed()) return;
+    const auto& header = parser_->get();
+    if (beast::iequals(header[http::field::expect], "100-continue") && !parser_->is_done()) {
+      auto cont = std::make_shared<http::response<http::empty_body>>(http::status::continue_, header.version());
+      StartWriteTimer();
+      http::async_write(socket_, *cont, [self = shared_from_this(), cont](beast::error_code ec, std::size_t) {
+        self->EndWrite();
+        if (ec) return self->Close();
+        self->ReadBody();
+      });
+      return;
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
+    http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->OnReadError(ec);
+      self->Dispatch(self->parser_->release());
+    });
+  }
+
+  void OnReadError(beast::error_code ec) {
+    if (ec == http::error::body_limit) {
+      return WriteDirect(http::status::payload_too_large,
+                         SimpleErrorBody(413, "request body too large",
+                                         fmt::format("request body exceeds {} bytes", state_->options.body_limit)));
+    }
+    if (ec == http::error::header_limit) {
+      return WriteDirect(http::status::request_header_fields_too_large,
+                         SimpleErrorBody(431, "request header fields too large", ec.message()));
+    }
+    if (IsPeerGone(ec) || Closed()) return Close();
+    WriteDirect(http::status::bad_request, SimpleErrorBody(400, "请求发生错误", ec.message()));
+  }
+
+  // Continues with a read that ended while the previous handler ran.
+  void ResumeHeld() {
+    beast::error_code ec;
+    {
+      std::lock_guard lock(mu_);
+      if (!held_) return;
+      ec = *held_;
+      held_.reset();
+    }
+    if (ec) return OnReadError(ec);
+    AfterHeader();
+  }
+
+  void Dispatch(http::request<http::string_body> req) {
+    const bool keep_alive = req.keep_alive();
+    const unsigned version = req.version();
+    version_ = version;
+    httpx::Headers headers;
+    for (const auto& field : req) headers.Add(std::string(field.name_string()), std::string(field.value()));
+
+    auto [base, cancel_base] = WithCancel(Context::Background());
+    Context ctx = base;
+    CancelFunc cancel_deadline;
+    if (state_->timeout.count() > 0) {
+      auto [with_deadline, cancel] = WithTimeout(base, state_->timeout);
+      ctx = with_deadline;
+      cancel_deadline = cancel;
+    }
+    auto request = httpx::Request::Make(std::string(req.method_string()), req.target(), std::move(headers),
+                                        std::move(req.body()), ctx);
+    if (!request) {
+      cancel_base();
+      if (cancel_deadline) cancel_deadline();
+      return WriteDirect(http::status::bad_request, SimpleErrorBody(400, "请求发生错误", request.error().Text()));
+    }
+    beast::error_code ec;
+    auto remote = socket_.remote_endpoint(ec);
+    if (!ec) request->SetRemoteAddress(remote.address().to_string() + ":" + std::to_string(remote.port()));
+
+    {
+      std::lock_guard lock(mu_);
+      busy_ = true;
+      cancel_ = cancel_base;
+    }
+    state_->active.fetch_add(1);
+    ReadHeader();  // the next request, or the client leaving
+
+    Executor::Shared().Post([self = shared_from_this(), r = std::make_shared<httpx::Request>(std::move(*request)),
+                             cancel_base, cancel_deadline, keep_alive, version]() mutable {
+      self->Serve(*r);
+      cancel_base();
+      if (cancel_deadline) cancel_deadline();
+      self->Answer(*r, keep_alive, version);
+    });
+  }
+
+  void WriteDirect(http::status status, std::string body) {
+    http::response<http::string_body> res(status, version_);
+    res.set(http::field::content_type, "application/json; charset=utf-8");
+    res.body() = std::move(body);
+    res.keep_alive(false);
+    res.prepare_payload();
+    out_.emplace(std::move(res));
+    WriteRest(true);
+  }
+
+  // Writes what remains of `out_` asynchronously; ends the request that produced it.
+  void WriteRest(bool close) {
+    if (Closed()) {
+      out_.reset();
+      return Answered(true);
+    }
+    StartWriteTimer();
+    http::async_write(socket_, out_->sr, [self = shared_from_this(), close](beast::error_code ec, std::size_t) {
+      self->EndWrite();
+      self->out_.reset();
+      self->Answered(ec || close);
+    });
+  }
+
+  // After an answer went out (or could not): the connection closes, continues with a held
+  // read, or simply waits on the read that is already under way.
+  void Answered(bool close) {
+    bool resume = false;
+    {
+      std::lock_guard lock(mu_);
+      if (busy_) {
+        busy_ = false;
+        cancel_ = nullptr;
+        EndActive();
+      }
+      close = close || close_after_answer_;
+      resume = held_.has_value();
+    }
+    idle_since_ = Clock::now().time_since_epoch().count();
+    if (close) return Close();
+    if (resume) ResumeHeld();
+  }
+
+  void Close() {
+    {
+      std::lock_guard lock(mu_);
+      if (closed_) return;
+      closed_ = true;
+      beast::error_code ec;
+      socket_.shutdown(tcp::socket::shutdown_send, ec);
+      socket_.close(ec);
+    }
+    timer_.cancel();
+  }
+
+  bool Closed() {
+    std::lock_guard lock(mu_);
+    return closed_;
+  }
+
+  void StartWriteTimer() {
+    writing_ = true;
+    write_deadline_ = Clock::now() + kWriteTimeout;
+    if (timer_.expiry() > write_deadline_) ArmTimer(write_deadline_);
+  }
+
+  // The timer may still be set for the write's deadline, later than the idle limit.
+  void EndWrite() {
+    writing_ = false;
+    auto idle_until = Clock::now() + state_->options.idle_timeout;
+    if (timer_.expiry() > idle_until && !Closed()) ArmTimer(idle_until);
+  }
+
+  void ArmTimer(Clock::time_point at) {
+    timer_.expires_at(at);
+    timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (!ec) self->OnTimer();
+    });
+  }
+
+  void OnTimer() {
+    if (Closed()) return;
+    auto now = Clock::now();
+    if (writing_) {
+      if (now >= write_deadline_) return Close();
+      return ArmTimer(write_deadline_);
+    }
+    bool busy;
+    {
+      std::lock_guard lock(mu_);
+      busy = busy_;
+    }
+    auto idle_limit = state_->options.idle_timeout;
+    if (busy) return ArmTimer(now + idle_limit);
+    auto idle_until = Clock::time_point(Clock::duration(idle_since_.load())) + idle_limit;
+    if (now >= idle_until) return Close();
+    ArmTimer(idle_until);
+  }
+
+  // ---- executor thread
+
+  void Serve(httpx::Request& r) {
+    try {
+      state_->router->Serve(r);
+    } catch (const std::exception& ex) {
+      logger::WithContext(r.Context()).Errorf("[panic]: {}", ex.what());
+      r.ResponseBody().clear();
+      httpx::ResError(r, errors::ErrInternalServer);
+    } catch (...) {
+      logger::WithContext(r.Context()).Errorf("[panic]: {}", "unknown failure");
+      r.ResponseBody().clear();
+      httpx::ResError(r, errors::ErrInternalServer);
+    }
+  }
+
+  void Answer(httpx::Request& r, bool keep_alive, unsigned version) {
+    http::response<http::string_body> res;
+    res.version(version);
+    int status = r.Status();
+    if (status < 100 || status > 999) status = 500;
+    res.result(static_cast<unsigned>(status));
+    for (const auto& [name, value] : r.ResponseHeaders().All()) res.insert(name, value);
+    if (status != 204 && status != 304 && status >= 200) res.body() = std::move(r.ResponseBody());
+
+    std::unique_lock lock(mu_);
+    const bool close = !keep_alive || close_after_answer_ || state_->stopping;
+    res.keep_alive(!close);
+    res.prepare_payload();
+    if (closed_) {
+      busy_ = false;
+      cancel_ = nullptr;
+      EndActive();
+      return;
+    }
+    out_.emplace(std::move(res));
+    auto sent = SendNow(out_->sr);
+    if (sent == Sent::kAll && !close && !held_) {
+      // The common case: the read for the next request is already waiting.
+      busy_ = false;
+      cancel_ = nullptr;
+      out_.reset();
+      idle_since_ = Clock::now().time_since_epoch().count();
+      EndActive();
+      return;
+    }
+    lock.unlock();
+    auto self = shared_from_this();
+    if (sent == Sent::kSome) {
+      state_->PostUnlessFinished(socket_.get_executor(), [self, close] { self->WriteRest(close); });
+    } else {
+      state_->PostUnlessFinished(socket_.get_executor(), [self, failed = sent == Sent::kFailed, close] {
+        self->out_.reset();
+        self->Answered(failed || close);
+      });
+    }
+  }
+
+  enum class Sent { kAll, kSome, kFailed };
+
+  // Sends as much of the answer as the socket takes now, without blocking.
+  // REQUIRES: mu_ held and the socket open.
+  Sent SendNow(http::response_serializer<http::string_body>& sr) {
+    while (!sr.is_done()) {
+      beast::error_code ec;
+      ssize_t sent = 0;
+      sr.next(ec, [&](beast::error_code&, const auto& buffers) {
+        std::array<iovec, 16> iov;
+        std::size_t n = 0;
+        for (auto it = asio::buffer_sequence_begin(buffers); it != asio::buffer_sequence_end(buffers) && n < iov.size();
+             ++it) {
+          asio::const_buffer b = *it;
+          iov[n++] = {const_cast<void*>(b.data()), b.size()};
+        }
+        msghdr msg{};
+        msg.msg_iov = iov.data();
+        msg.msg_iovlen = n;
+        do {
+          sent = ::sendmsg(fd_, &msg, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } while (sent < 0 && errno == EINTR);
+      });
+      if (ec) return Sent::kFailed;
+      if (sent < 0) return (errno == EAGAIN || errno == EWOULDBLOCK) ? Sent::kSome : Sent::kFailed;
+      sr.consume(static_cast<std::size_t>(sent));
+    }
+    return Sent::kAll;
+  }
+
+  // REQUIRES: mu_ held, the request counted in `active`.
+  void EndActive() {
+    if (state_->active.fetch_sub(1) == 1) {
+      std::lock_guard lock(state_->active_mu);
+      state_->active_cv.notify_all();
+    }
+  }
+
+  std::shared_ptr<ServerState> state_;
+  tcp::socket socket_;
+  asio::steady_timer timer_;
+  const int fd_;  // the socket's descriptor, for sends off the strand while !closed_
+
+  // Strand only.
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  unsigned version_ = 11;
+  bool writing_ = false;  // an asynchronous write is under way
+  Clock::time_point write_deadline_;
+
+  // Strand, or the executor thread that owns the running request (handed over by posting).
+  std::optional<Outgoing> out_;
+
+  std::atomic<Clock::rep> idle_since_;  // when the connection last became idle
+
+  std::mutex mu_;
+  bool closed_ = false;                          // guarded by mu_
+  bool busy_ = false;                            // guarded by mu_: a request is running or being answered
+  bool close_after_answer_ = false;              // guarded by mu_
+  std::optional<beast::error_code> held_;        // guarded by mu_: a read that ended while busy
+  CancelFunc cancel_;                            // guarded by mu_: ends the running request's Context
+};
+
+}  // namespace
+
+void StartSession(std::shared_ptr<ServerState> state, tcp::socket socket) {
+  std::make_shared<Session>(std::move(state), std::move(socket))->Start();
+}
+
+}  // namespace tavren::app
