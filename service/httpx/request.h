@@ -44,7 +44,6 @@ class Headers {
   // Replaces every value of `name`.
   void Set(std::string name, std::string value);
   void Add(std::string name, std::string value);
-  void Reserve(std::size_t n) { fields_.reserve(n); }
   void Del(std::string_view name);
   const std::vector<std::pair<std::string, std::string>>& All() const { return fields_; }
 
