@@ -23,7 +23,8 @@ namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
 
 void DoAccept(const std::shared_ptr<ServerState>& state) {
-  state->acceptor.async_accept(asio::make_strand(state->ioc), [state](beast::error_code ec, tcp::socket socket) {
+  auto& ioc = *state->iocs[state->next_ioc++ % state->iocs.size()];
+  state->acceptor.async_accept(ioc, [state](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !state->acceptor.is_open()) return;
     if (!ec) {
       beast::error_code opt_ec;
@@ -58,7 +59,7 @@ HttpServer::~HttpServer() { Stop(std::chrono::seconds(0)); }
 int HttpServer::Port() const { return impl_->port.load(); }
 const std::string& HttpServer::Host() const { return impl_->host; }
 httpx::Router& HttpServer::Router() { return *impl_->router; }
-bool HttpServer::OnIoThread() const { return impl_->state->ioc.get_executor().running_in_this_thread(); }
+bool HttpServer::OnIoThread() const { return impl_->state->OnIoThread(); }
 
 errors::Error HttpServer::Start() {
   std::lock_guard lock(impl_->mu);
@@ -72,7 +73,7 @@ errors::Error HttpServer::Start() {
   if (host.empty()) {
     endpoint = tcp::endpoint(tcp::v6(), static_cast<unsigned short>(impl_->configured_port));
   } else {
-    tcp::resolver resolver(state.ioc);
+    tcp::resolver resolver(*state.iocs.front());
     auto results = resolver.resolve(host, std::to_string(impl_->configured_port),
                                     tcp::resolver::passive | tcp::resolver::numeric_service, ec);
     if (ec || results.empty()) {
@@ -103,10 +104,10 @@ errors::Error HttpServer::Start() {
     return errors::Newf("listen tcp {}: {}", address, ec.message());
   }
   impl_->port = state.acceptor.local_endpoint().port();
-  state.work.emplace(state.ioc.get_executor());
+  for (auto& ioc : state.iocs) state.work.push_back(asio::make_work_guard(*ioc));
   DoAccept(impl_->state);
-  for (std::size_t i = 0; i < std::max<std::size_t>(1, state.options.io_threads); ++i) {
-    impl_->threads.emplace_back([s = impl_->state] { s->ioc.run(); });
+  for (auto& ioc : state.iocs) {
+    impl_->threads.emplace_back([s = impl_->state, loop = ioc.get()] { loop->run(); });
   }
   impl_->phase = Impl::Phase::kRunning;
   logger::Infof("HTTP server is running at {}:{}", host, impl_->port.load());
@@ -121,7 +122,7 @@ void HttpServer::Stop(std::chrono::milliseconds grace) {
   if (!was_running) return;
   auto state = impl_->state;
   state->stopping = true;
-  asio::post(state->ioc, [state] {
+  asio::post(*state->iocs.front(), [state] {
     beast::error_code ec;
     state->acceptor.close(ec);
   });
@@ -144,14 +145,16 @@ void HttpServer::Stop(std::chrono::milliseconds grace) {
     std::lock_guard l(state->mu);
     state->finished = true;
   }
-  state->work.reset();
+  state->work.clear();
   // Let the closes run, then stop the loop.
-  asio::post(state->ioc, [state] { state->ioc.stop(); });
+  for (auto& ioc : state->iocs) asio::post(*ioc, [loop = ioc.get()] { loop->stop(); });
   for (auto& t : impl_->threads) t.join();
   impl_->threads.clear();
   // Release connections whose aborted operations are still queued.
-  state->ioc.restart();
-  state->ioc.poll();
+  for (auto& ioc : state->iocs) {
+    ioc->restart();
+    ioc->poll();
+  }
   logger::Infof("HTTP server stopped");
 }
 
@@ -192,7 +195,7 @@ errors::Result<std::unique_ptr<HttpServer>> InitHttpServer(const config::Config&
   if (auto e = http.Router->Register(*router)) return errors::Fail(e);
   if (app.Swagger) logger::Infof("API document viewer is not part of this build; App.Swagger is ignored");
 
-  auto state = std::make_shared<ServerState>();
+  auto state = std::make_shared<ServerState>(options.io_threads);
   state->router = router;
   state->timeout = std::chrono::seconds(app.Server.HTTP.Timeout);
   state->options = options;

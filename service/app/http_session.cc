@@ -43,14 +43,14 @@ struct Outgoing {
 };
 
 // The connection's life, by thread:
-//  - The strand (the socket's executor) reads, starts every asynchronous operation and is the
-//    only place the socket is closed.
+//  - The connection's event loop (the socket's executor, one I/O thread) reads, starts every
+//    asynchronous operation and is the only place the socket is closed.
 //  - While a handler runs on the executor, the next read is already waiting: it sees the
 //    client leave (and ends the request's Context), or holds a pipelined request until the
 //    answer is out.
 //  - The executor thread that ran the handler writes the answer itself with a non-blocking
 //    send, so a request costs one hand-off instead of two. When the socket cannot take the
-//    whole answer at once, the rest is written asynchronously from the strand.
+//    whole answer at once, the rest is written asynchronously from the event loop.
 //  - One timer per connection enforces the keep-alive idle limit and the write limit. It is
 //    set when it fires, not per request: it compares the time of the last answer.
 class Session : public std::enable_shared_from_this<Session> {
@@ -59,6 +59,9 @@ class Session : public std::enable_shared_from_this<Session> {
       : state_(std::move(state)), socket_(std::move(socket)), timer_(socket_.get_executor()),
         fd_(socket_.native_handle()) {
     idle_since_ = Clock::now().time_since_epoch().count();
+    beast::error_code ec;
+    auto remote = socket_.remote_endpoint(ec);
+    if (!ec) remote_ = remote.address().to_string() + ":" + std::to_string(remote.port());
   }
 
   ~Session() {
@@ -85,7 +88,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
  private:
-  // ---- strand
+  // ---- the connection's event loop
 
   void CloseIfIdle(bool force) {
     CancelFunc cancel;
@@ -202,9 +205,7 @@ class Session : public std::enable_shared_from_this<Session> {
       if (cancel_deadline) cancel_deadline();
       return WriteDirect(http::status::bad_request, SimpleErrorBody(400, "请求发生错误", request.error().Text()));
     }
-    beast::error_code ec;
-    auto remote = socket_.remote_endpoint(ec);
-    if (!ec) request->SetRemoteAddress(remote.address().to_string() + ":" + std::to_string(remote.port()));
+    if (!remote_.empty()) request->SetRemoteAddress(remote_);
 
     {
       std::lock_guard lock(mu_);
@@ -421,16 +422,17 @@ class Session : public std::enable_shared_from_this<Session> {
   std::shared_ptr<ServerState> state_;
   tcp::socket socket_;
   asio::steady_timer timer_;
-  const int fd_;  // the socket's descriptor, for sends off the strand while !closed_
+  const int fd_;  // the socket's descriptor, for sends off the event loop while !closed_
+  std::string remote_;  // the client's "address:port"
 
-  // Strand only.
+  // Event loop only.
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   unsigned version_ = 11;
   bool writing_ = false;  // an asynchronous write is under way
   Clock::time_point write_deadline_;
 
-  // Strand, or the executor thread that owns the running request (handed over by posting).
+  // Event loop, or the executor thread that owns the running request (handed over by posting).
   std::optional<Outgoing> out_;
 
   std::atomic<Clock::rep> idle_since_;  // when the connection last became idle

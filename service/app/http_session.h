@@ -2,6 +2,7 @@
 // chain on the shared executor and writes the answer.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include <boost/asio.hpp>
 
@@ -20,10 +22,22 @@ namespace tavren::app {
 
 // Shared by the server and every connection: connections (and handlers still running on the
 // executor) keep it alive after the server object is gone.
+//
+// Each I/O thread runs an event loop of its own and connections are spread over them, so a
+// connection's handlers never run concurrently and need no strand.
 struct ServerState {
-  boost::asio::io_context ioc;
-  std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
-  boost::asio::ip::tcp::acceptor acceptor{ioc};
+  explicit ServerState(std::size_t io_threads) : iocs(MakeLoops(io_threads)) {}
+  bool OnIoThread() const {
+    for (const auto& ioc : iocs) {
+      if (ioc->get_executor().running_in_this_thread()) return true;
+    }
+    return false;
+  }
+
+  std::vector<std::unique_ptr<boost::asio::io_context>> iocs;
+  std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
+  boost::asio::ip::tcp::acceptor acceptor{*iocs.front()};
+  std::size_t next_ioc = 0;  // the loop of the next accepted connection (acceptor's loop only)
   std::shared_ptr<const httpx::Router> router;
   std::chrono::seconds timeout{0};
   HttpServerOptions options;
@@ -37,6 +51,14 @@ struct ServerState {
   std::condition_variable active_cv;
   std::atomic<bool> stopping{false};
 
+  static std::vector<std::unique_ptr<boost::asio::io_context>> MakeLoops(std::size_t n) {
+    std::vector<std::unique_ptr<boost::asio::io_context>> loops;
+    for (std::size_t i = 0; i < std::max<std::size_t>(1, n); ++i) {
+      loops.push_back(std::make_unique<boost::asio::io_context>(1));
+    }
+    return loops;
+  }
+
   // Runs `fn` on `executor` unless the server has finished (its loop no longer runs, and a
   // queued handler would keep the state alive forever).
   template <class Executor, class Fn>
@@ -46,7 +68,7 @@ struct ServerState {
   }
 };
 
-// Serves `socket` (whose executor is a strand of `state->ioc`) until either side closes it.
+// Serves `socket` (whose executor is one of `state->iocs`) until either side closes it.
 void StartSession(std::shared_ptr<ServerState> state, boost::asio::ip::tcp::socket socket);
 
 }  // namespace tavren::app
