@@ -67,28 +67,32 @@ const char* LevelName(Level l) {
   return "info";
 }
 
-std::string FormatTime(std::time_t t) {
+// "2006-01-02T15:04:05+08:00" of `t` in local time, into `out`; returns the length.
+std::size_t FormatTime(std::time_t t, char (&out)[64]) {
   std::tm local{};
   localtime_r(&t, &local);
-  char buf[64];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &local);
+  std::size_t n = std::strftime(out, sizeof out, "%Y-%m-%dT%H:%M:%S", &local);
   long off = local.tm_gmtoff / 60;
-  return fmt::format("{}{}{:02}:{:02}", buf, off < 0 ? '-' : '+', std::abs(off) / 60, std::abs(off) % 60);
+  auto r = fmt::format_to_n(out + n, sizeof out - n, "{}{:02}:{:02}", off < 0 ? '-' : '+', std::abs(off) / 60,
+                            std::abs(off) % 60);
+  return std::min(sizeof out, n + r.size);
 }
 
-// The local time of an entry, to the second. Formatted once per second and thread.
-const std::string& NowText() {
+// The local time of an entry, to the second. Formatted once per second and thread; the
+// cache is trivially destructible, so entries written while the thread ends still find it.
+std::string_view NowText() {
   struct Cache {
     std::time_t second = -1;
-    std::string text;
+    std::size_t size = 0;
+    char text[64];
   };
   thread_local Cache cache;
   std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   if (t != cache.second) {
-    cache.text = FormatTime(t);
+    cache.size = FormatTime(t, cache.text);
     cache.second = t;
   }
-  return cache.text;
+  return {cache.text, cache.size};
 }
 
 bool NeedsQuoting(const std::string& s) {
@@ -177,10 +181,7 @@ void Entry::Log(Level level, std::string message) const {
     version_ptr = g.version;
   }
   const std::string& version = *version_ptr;
-  // The line is built in a buffer kept by the thread (spdlog copies nothing out of it).
-  thread_local std::string buffer;
-  std::string& line = buffer;
-  line.clear();
+  std::string line;
   if (g.json) {
     // One object, keys in sorted order; the four fixed members win over fields of their name.
     constexpr std::size_t kInline = 12;
@@ -193,7 +194,8 @@ void Entry::Log(Level level, std::string message) const {
       more.resize(total);
       members = more.data();
     }
-    std::size_t size = 64 + version.size() + message.size();
+    // The four fixed members take about 80 bytes besides the version and the message.
+    std::size_t size = 128 + version.size() + message.size();
     for (const auto& [k, v] : fields_) {
       if (k == "version" || k == "time" || k == "level" || k == "msg") continue;
       members[count++] = {k, v};
@@ -214,15 +216,13 @@ void Entry::Log(Level level, std::string message) const {
     }
     line += '}';
   } else {
-    line = fmt::format("time={} level={} msg={}", TextValue(NowText()), LevelName(level), TextValue(message));
+    line = fmt::format("time={} level={} msg={}", TextValue(std::string(NowText())), LevelName(level), TextValue(message));
     std::vector<std::pair<std::string, std::string>> sorted(fields_.begin(), fields_.end());
     sorted.emplace_back("version", version);
     std::sort(sorted.begin(), sorted.end());
     for (const auto& [k, v] : sorted) line += fmt::format(" {}={}", k, TextValue(v));
   }
   out->log(level <= kError ? spdlog::level::err : spdlog::level::info, std::string_view(line));
-  constexpr std::size_t kKeptCapacity = 64u << 10;
-  if (line.capacity() > kKeptCapacity) std::string().swap(line);
 }
 
 Entry WithContext(const Context& ctx) {

@@ -1,6 +1,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -31,24 +32,27 @@ pid_t ProcessID() {
   return pid;
 }
 
-// "trace-id-<pid>-<y.m.d.h.m.s>" of one second, formatted once per second and thread.
-const std::string& SecondPrefix(std::time_t secs) {
+// "trace-id-<pid>-<y.m.d.h.m.s>" of one second, formatted once per second and thread. The
+// cache is trivially destructible, so ids made while the thread ends still find it.
+std::string_view SecondPrefix(std::time_t secs) {
   struct Cache {
     std::time_t second = -1;
     pid_t pid = 0;
-    std::string prefix;
+    std::size_t size = 0;
+    char prefix[96];
   };
   thread_local Cache cache;
   pid_t pid = ProcessID();
   if (secs != cache.second || pid != cache.pid) {
     std::tm tm{};
     localtime_r(&secs, &tm);
-    cache.prefix = fmt::format("trace-id-{}-{}.{}.{}.{}.{}.{}", pid, tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                               tm.tm_hour, tm.tm_min, tm.tm_sec);
+    auto r = fmt::format_to_n(cache.prefix, sizeof cache.prefix, "trace-id-{}-{}.{}.{}.{}.{}.{}", pid,
+                              tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    cache.size = std::min(sizeof cache.prefix, r.size);
     cache.second = secs;
     cache.pid = pid;
   }
-  return cache.prefix;
+  return {cache.prefix, cache.size};
 }
 
 }  // namespace
@@ -59,7 +63,7 @@ std::string NewTraceID() {
   std::time_t secs = system_clock::to_time_t(now);
   auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   if (millis < 0) millis += 1000;
-  const std::string& prefix = SecondPrefix(secs);
+  std::string_view prefix = SecondPrefix(secs);
   auto n = trace_counter.fetch_add(1, std::memory_order_relaxed) + 1;
 
   std::string id;
