@@ -18,6 +18,7 @@
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
 
+#include "bench/http_chain_fixture.h"
 #include "service/app/http_server.h"
 #include "service/logger/logger.h"
 #include "tests/support/process.h"
@@ -81,14 +82,6 @@ class HelloServer {
   std::vector<std::thread> threads_;
 };
 
-class Routes : public tavren::app::IRouter {
- public:
-  std::string Prefixes() const override { return "/driver"; }
-  tavren::errors::Error Register(tavren::httpx::Router& router) override {
-    return router.GET("/driver/instance/:id", [](tavren::httpx::Request& r) { r.Write(200, "text/plain", "x"); });
-  }
-};
-
 struct Load {
   double rps = 0;
   std::string p99;
@@ -141,27 +134,13 @@ int main(int argc, char** argv) {
   tavren::app::HttpServerOptions options;
   if (argc > 4) options.io_threads = static_cast<std::size_t>(std::atoi(argv[4]));
 
-  // Error answers are logged (one line per not-found answer), as in the service: to a file.
   tavren::testing::TempDir dir;
-  tavren::config::LogConfig log;
-  log.Level = level;
-  log.Format = "json";
-  log.Output = "file";
-  log.OutputFile = dir / "bench.log";
-  if (auto [cleanup, err] = tavren::logger::NewLogger(log); err) {
-    std::cerr << err.Text() << "\n";
+  auto flush_log = tavren::bench::LogToFile(level, dir.path());
+  if (!flush_log) {
+    std::cerr << flush_log.error().Text() << "\n";
     return 1;
   }
-
-  tavren::config::Config settings;
-  settings.RunMode = "release";
-  settings.Server.HTTP.Host = "127.0.0.1";
-  settings.Server.HTTP.Port = 0;
-  settings.CORS.Enable = true;
-  settings.CORS.AllowOrigins = {"http://localhost"};
-  settings.GZIP.Enable = true;
-  tavren::app::Http http{std::make_shared<Routes>(), {[](tavren::httpx::Request& r) { r.Next(); }}};
-  auto server = tavren::app::InitHttpServer(settings, http, options);
+  auto server = tavren::bench::BuildChainServer(options);
   if (!server) {
     std::cerr << server.error().Text() << "\n";
     return 1;

@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/http_chain_fixture.h"
 #include "service/app/http_server.h"
 #include "service/context/context.h"
 #include "service/httpx/request.h"
@@ -56,14 +57,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
-
-class Routes : public tavren::app::IRouter {
- public:
-  std::string Prefixes() const override { return "/driver"; }
-  tavren::errors::Error Register(tavren::httpx::Router& router) override {
-    return router.GET("/driver/instance/:id", [](tavren::httpx::Request& r) { r.Write(200, "text/plain", "x"); });
-  }
-};
 
 // One request as the HTTP server builds and serves it; returns the answer's size (so that
 // nothing is optimised away).
@@ -105,29 +98,14 @@ int main(int argc, char** argv) {
   int level = argc > 3 ? std::atoi(argv[3]) : 4;  // 1: error lines not written
   std::chrono::seconds timeout(argc > 4 ? std::atoi(argv[4]) : 0);
 
-  // Error answers are logged (one line per not-found answer), as in the service: to a file.
   tavren::testing::TempDir dir;
-  tavren::config::LogConfig log;
-  log.Level = level;
-  log.Format = "json";
-  log.Output = "file";
-  log.OutputFile = dir / "bench.log";
-  auto [flush_log, log_err] = tavren::logger::NewLogger(log);
-  if (log_err) {
-    std::cerr << log_err.Text() << "\n";
+  auto flush_log = tavren::bench::LogToFile(level, dir.path());
+  if (!flush_log) {
+    std::cerr << flush_log.error().Text() << "\n";
     return 1;
   }
-
-  tavren::config::Config settings;
-  settings.RunMode = "release";
-  settings.Server.HTTP.Host = "127.0.0.1";
-  settings.Server.HTTP.Port = 0;
-  settings.CORS.Enable = true;
-  settings.CORS.AllowOrigins = {"http://localhost"};
-  settings.GZIP.Enable = true;
-  tavren::app::Http http{std::make_shared<Routes>(), {[](tavren::httpx::Request& r) { r.Next(); }}};
   // Built, never started: only its router is used.
-  auto server = tavren::app::InitHttpServer(settings, http);
+  auto server = tavren::bench::BuildChainServer();
   if (!server) {
     std::cerr << server.error().Text() << "\n";
     return 1;
@@ -160,6 +138,6 @@ int main(int argc, char** argv) {
   fmt::print("  wall time per request:  {:>9.0f} ns ({:.0f} req/s)\n", ns / total, total * 1e9 / ns);
   fmt::print("  CPU time per request:   {:>9.0f} ns (wall x threads)\n", ns * threads / total);
   fmt::print("  allocations per request: {:>8.1f}\n", static_cast<double>(allocs.load()) / total);
-  flush_log();
+  (*flush_log)();
   return sink == 0 ? 1 : 0;
 }
