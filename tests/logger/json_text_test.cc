@@ -45,7 +45,7 @@ TEST(JsonText, StringsMatchTheDocumentForm) {
       "plain ascii text that is longer than sixteen bytes",
       "未找到请求路由",
       "quote \" backslash \\ slash /",
-      std::string("controls \b\t\n\f\r \x01\x1f\x7f", 20) + std::string(1, '\0') + "end",
+      std::string("controls \b\t\n\f\r \x01\x1f\x7f") + std::string(1, '\0') + "end",
       "<a href='x'>&amp;</a>",
       "emoji \xF0\x9F\x98\x80 and U+10FFFF \xF4\x8F\xBF\xBF",
       "broken \xC3 tail",
