@@ -1,17 +1,20 @@
 // HTTP chain benchmark: a bare Beast "hello" server and the service's HTTP server answering
 // the not-found error through its whole handler chain (trace id, recovery, cross-origin,
 // a pass-through middleware slot, gzip), both in this process on loopback, loaded with
-// wrk at 64 connections. Prints requests/s and p99 latency of each and their ratio, and
+// wrk at 64 connections, in alternating rounds. Prints requests/s and p99 latency of each
+// round, the medians and their ratios, and
 // the resident memory of the process once the service's HTTP server has started.
 //
-//   http_chain_bench [seconds=5] [wrk threads=2] [log level=4] [I/O threads=2]
+//   http_chain_bench [seconds=5] [wrk threads=2] [log level=4] [I/O threads=2] [rounds=3]
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -133,6 +136,7 @@ int main(int argc, char** argv) {
   int level = argc > 3 ? std::atoi(argv[3]) : 4;  // 1: error lines not written
   tavren::app::HttpServerOptions options;
   if (argc > 4) options.io_threads = static_cast<std::size_t>(std::atoi(argv[4]));
+  int rounds = std::max(1, argc > 5 ? std::atoi(argv[5]) : 3);
 
   tavren::testing::TempDir dir;
   auto flush_log = tavren::bench::LogToFile(level, dir.path());
@@ -152,16 +156,29 @@ int main(int argc, char** argv) {
   long idle_kib = RssKiB();
 
   HelloServer hello;
-  // Warm-up, then the measured runs.
+  // Warm-up, then rounds that alternate the two servers; the figures compared are the
+  // medians of the rounds (p99 especially varies from run to run on a small machine).
   RunWrk(hello.Port(), "/", 1, threads);
   RunWrk((*server)->Port(), "/driver/x", 1, threads);
-  Load bare = RunWrk(hello.Port(), "/", seconds, threads);
-  Load chain = RunWrk((*server)->Port(), "/driver/x", seconds, threads);
+  std::vector<Load> bare, chain;
+  for (int round = 1; round <= rounds; ++round) {
+    bare.push_back(RunWrk(hello.Port(), "/", seconds, threads));
+    chain.push_back(RunWrk((*server)->Port(), "/driver/x", seconds, threads));
+    fmt::print("round {}: bare {:>8.0f} req/s p99 {:>7}   chain {:>8.0f} req/s p99 {:>7}\n", round, bare.back().rps,
+               bare.back().p99, chain.back().rps, chain.back().p99);
+  }
+  auto median = [](std::vector<Load> runs, double Load::*field) {
+    std::sort(runs.begin(), runs.end(), [&](const Load& a, const Load& b) { return a.*field < b.*field; });
+    return runs[runs.size() / 2].*field;
+  };
+  double bare_rps = median(bare, &Load::rps), chain_rps = median(chain, &Load::rps);
+  double bare_p99 = median(bare, &Load::p99_ms), chain_p99 = median(chain, &Load::p99_ms);
 
-  fmt::print("bare Beast hello:        {:>10.0f} req/s   p99 {}\n", bare.rps, bare.p99);
-  fmt::print("chain not-found (404):   {:>10.0f} req/s   p99 {}\n", chain.rps, chain.p99);
-  if (chain.rps > 0) fmt::print("throughput ratio bare/chain: {:.2f}x (target <= 1.5x)\n", bare.rps / chain.rps);
-  if (bare.p99_ms > 0) fmt::print("p99 ratio chain/bare:        {:.2f}x\n", chain.p99_ms / bare.p99_ms);
+  fmt::print("median of {} rounds of {} s:\n", rounds, seconds);
+  fmt::print("bare Beast hello:        {:>10.0f} req/s   p99 {:.2f}ms\n", bare_rps, bare_p99);
+  fmt::print("chain not-found (404):   {:>10.0f} req/s   p99 {:.2f}ms\n", chain_rps, chain_p99);
+  if (chain_rps > 0) fmt::print("throughput ratio bare/chain: {:.2f}x (target <= 1.5x)\n", bare_rps / chain_rps);
+  if (bare_p99 > 0) fmt::print("p99 ratio chain/bare:        {:.2f}x (target <= 1.5x)\n", chain_p99 / bare_p99);
   fmt::print("idle RSS after the HTTP server started: {:.1f} MiB (target < 40 MiB)\n", idle_kib / 1024.0);
   (*server)->Stop(std::chrono::seconds(2));
   return 0;

@@ -146,7 +146,7 @@ void HttpServer::Stop(std::chrono::milliseconds grace) {
     state->finished = true;
   }
   state->work.clear();
-  // Let the closes run, then stop the loop.
+  // Let the closes run, then stop the loops.
   for (auto& ioc : state->iocs) asio::post(*ioc, [loop = ioc.get()] { loop->stop(); });
   for (auto& t : impl_->threads) t.join();
   impl_->threads.clear();
