@@ -254,15 +254,10 @@ class Session : public std::enable_shared_from_this<Session> {
     bool resume = false;
     {
       std::lock_guard lock(mu_);
-      if (busy_) {
-        busy_ = false;
-        cancel_ = nullptr;
-        EndActive();
-      }
+      if (busy_) EndRequest();
       close = close || close_after_answer_;
       resume = held_.has_value();
     }
-    idle_since_ = Clock::now().time_since_epoch().count();
     if (close) return Close();
     if (resume) ResumeHeld();
   }
@@ -325,18 +320,20 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // ---- executor thread
 
+  // The outer catch, for what escapes the chain's own recovery layer.
   void Serve(httpx::Request& r) {
+    std::string what;
     try {
       state_->router->Serve(r);
+      return;
     } catch (const std::exception& ex) {
-      logger::WithContext(r.Context()).Errorf("[panic]: {}", ex.what());
-      r.ResponseBody().clear();
-      httpx::ResError(r, errors::ErrInternalServer);
+      what = ex.what();
     } catch (...) {
-      logger::WithContext(r.Context()).Errorf("[panic]: {}", "unknown failure");
-      r.ResponseBody().clear();
-      httpx::ResError(r, errors::ErrInternalServer);
+      what = "unknown failure";
     }
+    logger::WithContext(r.Context()).Errorf("[panic]: {}", what);
+    r.ResponseBody().clear();
+    httpx::ResError(r, errors::ErrInternalServer);
   }
 
   void Answer(httpx::Request& r, bool keep_alive, unsigned version) {
@@ -352,22 +349,13 @@ class Session : public std::enable_shared_from_this<Session> {
     const bool close = !keep_alive || close_after_answer_ || state_->stopping;
     res.keep_alive(!close);
     res.prepare_payload();
-    if (closed_) {
-      busy_ = false;
-      cancel_ = nullptr;
-      EndActive();
-      return;
-    }
+    if (closed_) return EndRequest();
     out_.emplace(std::move(res));
     auto sent = SendNow(out_->sr);
     if (sent == Sent::kAll && !close && !held_) {
       // The common case: the read for the next request is already waiting.
-      busy_ = false;
-      cancel_ = nullptr;
       out_.reset();
-      idle_since_ = Clock::now().time_since_epoch().count();
-      EndActive();
-      return;
+      return EndRequest();
     }
     lock.unlock();
     auto self = shared_from_this();
@@ -411,8 +399,12 @@ class Session : public std::enable_shared_from_this<Session> {
     return Sent::kAll;
   }
 
-  // REQUIRES: mu_ held, the request counted in `active`.
-  void EndActive() {
+  // The running request is over: the connection is idle from now on.
+  // REQUIRES: mu_ held and busy_.
+  void EndRequest() {
+    busy_ = false;
+    cancel_ = nullptr;
+    idle_since_ = Clock::now().time_since_epoch().count();
     if (state_->active.fetch_sub(1) == 1) {
       std::lock_guard lock(state_->active_mu);
       state_->active_cv.notify_all();
