@@ -40,7 +40,7 @@ class Headers {
   std::optional<std::string> Find(std::string_view name) const;
   // The first value of `name` in place (valid until the headers change), nullptr when absent.
   const std::string* Lookup(std::string_view name) const;
-  bool Has(std::string_view name) const { return Find(name).has_value(); }
+  bool Has(std::string_view name) const { return Lookup(name) != nullptr; }
   // Replaces every value of `name`.
   void Set(std::string name, std::string value);
   void Add(std::string name, std::string value);
