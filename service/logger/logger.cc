@@ -42,13 +42,19 @@ struct State {
   std::shared_ptr<spdlog::logger> out;   // lines are written whole, pattern "%v"
 };
 
+// The spdlog logger over `sink`: every line passes, written as it is and flushed at once.
+std::shared_ptr<spdlog::logger> MakeOutput(spdlog::sink_ptr sink) {
+  auto out = std::make_shared<spdlog::logger>("tavren", std::move(sink));
+  out->set_pattern("%v");
+  out->set_level(spdlog::level::trace);
+  out->flush_on(spdlog::level::trace);
+  return out;
+}
+
 State& Global() {
   static auto* s = [] {
     auto* st = new State();
-    st->out = std::make_shared<spdlog::logger>("tavren", std::make_shared<spdlog::sinks::stderr_sink_mt>());
-    st->out->set_pattern("%v");
-    st->out->set_level(spdlog::level::trace);
-    st->out->flush_on(spdlog::level::trace);
+    st->out = MakeOutput(std::make_shared<spdlog::sinks::stderr_sink_mt>());
     return st;
   }();
   return *s;
@@ -135,10 +141,7 @@ std::pair<std::function<void()>, errors::Error> NewLogger(const config::LogConfi
   } else {
     sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
   }
-  auto out = std::make_shared<spdlog::logger>("tavren", sink);
-  out->set_pattern("%v");
-  out->set_level(spdlog::level::trace);
-  out->flush_on(spdlog::level::trace);
+  auto out = MakeOutput(std::move(sink));
   {
     std::lock_guard lock(g.mu);
     g.out = out;
