@@ -83,7 +83,7 @@ void RotatingFile::RemoveOld() {
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   if (options_.rotation_count > 0) {
     // The current file counts as one of the kept files.
-    std::size_t keep = options_.rotation_count > 0 ? options_.rotation_count - 1 : 0;
+    const std::size_t keep = options_.rotation_count - 1;
     for (std::size_t i = keep; i < files.size(); ++i) fs::remove(files[i].second, ec);
     return;
   }
