@@ -54,21 +54,18 @@ errors::Result<Tree> ParseDocument(const Document& doc) {
     return single;
   }
   std::string format = name.substr(dot + 1);
+  if (format != "json" && format != "yaml") {
+    return errors::Fail(errors::Newf("unsupported key: {} format: {}", doc.key, format));
+  }
+  Tree t;
   try {
-    if (format == "json") {
-      Tree t = Tree::parse(doc.content);
-      if (!t.is_object() && !t.is_null()) return errors::Fail(errors::Newf("{}: not a map of settings", doc.key));
-      return t.is_null() ? Tree::object() : t;
-    }
-    if (format == "yaml") {
-      Tree t = FromYaml(YAML::Load(doc.content));
-      if (!t.is_object() && !t.is_null()) return errors::Fail(errors::Newf("{}: not a map of settings", doc.key));
-      return t.is_null() ? Tree::object() : t;
-    }
+    t = format == "json" ? Tree::parse(doc.content) : FromYaml(YAML::Load(doc.content));
   } catch (const std::exception& e) {
     return errors::Fail(errors::Newf("{}: {}", doc.key, e.what()));
   }
-  return errors::Fail(errors::Newf("unsupported key: {} format: {}", doc.key, format));
+  if (t.is_null()) return Tree::object();
+  if (!t.is_object()) return errors::Fail(errors::Newf("{}: not a map of settings", doc.key));
+  return t;
 }
 
 errors::Result<std::vector<Document>> ReadFileDocuments(const std::string& path) {

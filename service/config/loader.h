@@ -61,8 +61,6 @@ class Loader {
     return Commit(*tree, dest, "config");
   }
 
-  const Tree& Store() const { return store_; }
-
  private:
   errors::Result<Tree> LocalTree(const std::string& path);
   errors::Result<Tree> RemoteTree(const std::string& path, const std::vector<Document>& remote);
