@@ -412,19 +412,14 @@ errors::Result<std::shared_ptr<const Schedule>> ParseSix(std::string_view spec,
         "expected exactly 6 fields (seconds minutes hours day-of-month month day-of-week), found {}: \"{}\"",
         f.size(), spec));
   }
-  auto second = ParseField(f[0], kSeconds);
-  if (!second) return errors::Fail(second.error());
-  auto minute = ParseField(f[1], kMinutes);
-  if (!minute) return errors::Fail(minute.error());
-  auto hour = ParseField(f[2], kHours);
-  if (!hour) return errors::Fail(hour.error());
-  auto dom = ParseField(f[3], kDom);
-  if (!dom) return errors::Fail(dom.error());
-  auto month = ParseField(f[4], kMonth);
-  if (!month) return errors::Fail(month.error());
-  auto dow = ParseField(f[5], kDow);
-  if (!dow) return errors::Fail(dow.error());
-  return std::make_shared<SpecSchedule>(*second, *minute, *hour, *dom, *month, *dow);
+  static constexpr std::array<const FieldDef*, 6> kDefs = {&kSeconds, &kMinutes, &kHours, &kDom, &kMonth, &kDow};
+  std::array<Field, 6> fields;
+  for (std::size_t i = 0; i < kDefs.size(); ++i) {
+    auto field = ParseField(f[i], *kDefs[i]);
+    if (!field) return errors::Fail(field.error());
+    fields[i] = *field;
+  }
+  return std::make_shared<SpecSchedule>(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
 }
 
 std::optional<int> Atoi(std::string_view s) {
