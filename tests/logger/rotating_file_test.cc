@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "service/logger/rotating_file.h"
+#include "service/timex/timex.h"
 #include "tests/support/process.h"
 
 namespace tavren::logger {
@@ -27,14 +27,7 @@ class RotatingFileTest : public ::testing::Test {
     ::tzset();
   }
   static std::chrono::system_clock::time_point At(int year, int mon, int day, int hour, int min) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = mon - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = min;
-    t.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&t));
+    return timex::LocalTime(year, mon, day, hour, min);
   }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
