@@ -90,9 +90,14 @@ TEST(LoggerTest, TextEntriesQuoteValuesThatNeedIt) {
 TEST(LoggerTest, FileOutputWithoutPathFallsBackToStandardError) {
   config::LogConfig c;
   c.Output = "file";
+  c.Level = kInfo;
+  ::testing::internal::CaptureStderr();
   auto [cleanup, err] = NewLogger(c);
-  EXPECT_FALSE(err);
+  Infof("to standard error");
   cleanup();
+  const std::string captured = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(err);
+  EXPECT_THAT(captured, HasSubstr("msg=\"to standard error\""));
 }
 
 TEST(LoggerTest, UnopenableFileAndConflictingRemovalOptionsFail) {
