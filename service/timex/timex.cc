@@ -243,17 +243,22 @@ void ReplaceAll(std::string& s, std::string_view what) {
 }  // namespace
 
 Expansion ExpandRelative(std::string_view text, TimePoint now) {
-  const std::tm today = BeginOf(Unit::kDay, now);
-  const std::tm week = BeginOf(Unit::kWeek, now);
-  const std::tm year = BeginOf(Unit::kYear, now);
-  if (text == "今天") return Range(Shift(today, Unit::kDay, 0), Shift(today, Unit::kDay, 1));
-  if (text == "昨天") return Range(Shift(today, Unit::kDay, -1), Shift(today, Unit::kDay, 0));
-  if (text == "明天") return Range(Shift(today, Unit::kDay, 1), Shift(today, Unit::kDay, 2));
-  if (text == "本周") return Range(Shift(week, Unit::kWeek, 0), Shift(week, Unit::kWeek, 1));
-  if (text == "上周") return Range(Shift(week, Unit::kWeek, -1), Shift(week, Unit::kWeek, 0));
-  if (text == "今年") return Range(Shift(year, Unit::kYear, 0), Shift(year, Unit::kYear, 1));
-  if (text == "去年") return Range(Shift(year, Unit::kYear, -1), Shift(year, Unit::kYear, 0));
-  if (text == "明年") return Range(Shift(year, Unit::kYear, 1), Shift(year, Unit::kYear, 2));
+  // A period word: the whole unit `offset` units away from the one that holds `now`.
+  struct PeriodWord {
+    std::string_view word;
+    Unit unit;
+    int offset;
+  };
+  static constexpr PeriodWord kPeriodWords[] = {
+      {"今天", Unit::kDay, 0},   {"昨天", Unit::kDay, -1}, {"明天", Unit::kDay, 1},
+      {"本周", Unit::kWeek, 0},  {"上周", Unit::kWeek, -1}, {"今年", Unit::kYear, 0},
+      {"去年", Unit::kYear, -1}, {"明年", Unit::kYear, 1},
+  };
+  for (const auto& [word, unit, offset] : kPeriodWords) {
+    if (text != word) continue;
+    const std::tm begin = BeginOf(unit, now);
+    return Range(Shift(begin, unit, offset), Shift(begin, unit, offset + 1));
+  }
 
   const bool before = text.starts_with("前");
   const bool after = text.starts_with("后");
