@@ -1,5 +1,6 @@
 #include "service/timex/timex.h"
 
+#include <charconv>
 #include <ctime>
 #include <regex>
 
@@ -271,12 +272,9 @@ Expansion ExpandRelative(std::string_view text, TimePoint now) {
     std::string count_text;
     if (std::regex_search(s, m, kNumber)) count_text = m.str();
     long n = 0;
-    try {
-      std::size_t used = 0;
-      if (count_text.empty()) throw std::invalid_argument("empty count");
-      n = std::stol(count_text, &used);
-      if (used != count_text.size()) throw std::invalid_argument("not a whole number");
-    } catch (const std::exception& e) {
+    const char* const count_end = count_text.data() + count_text.size();
+    if (auto [end, ec] = std::from_chars(count_text.data(), count_end, n);
+        count_text.empty() || ec != std::errc() || end != count_end) {
       logger::Errorf("时间周期转数字失败:{}", fmt::format("\"{}\" is not a whole number", count_text));
       return {};
     }
