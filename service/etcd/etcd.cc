@@ -110,7 +110,7 @@ class Core : public std::enable_shared_from_this<Core> {
     for (;;) {
       if (auto err = ctx.Err()) return grpc::Status(grpc::StatusCode::CANCELLED, err.Text());
       std::size_t idx = current_.load();
-      Endpoint& ep = *endpoints_[idx % endpoints_.size()];
+      Endpoint& ep = At(idx);
       grpc::ClientContext cc;
       std::string token = Token();
       if (!token.empty()) cc.AddMetadata("token", token);
@@ -168,7 +168,7 @@ class Core : public std::enable_shared_from_this<Core> {
     grpc::Status last;
     for (std::size_t tried = 0; tried < endpoints_.size(); ++tried) {
       std::size_t idx = current_.load();
-      Endpoint& ep = *endpoints_[idx % endpoints_.size()];
+      Endpoint& ep = At(idx);
       grpc::ClientContext cc;
       cc.set_wait_for_ready(true);
       cc.set_deadline(std::chrono::system_clock::now() + DialTimeout());
@@ -200,7 +200,6 @@ class Core : public std::enable_shared_from_this<Core> {
   }
   std::size_t Current() const { return current_.load(); }
   Endpoint& At(std::size_t idx) { return *endpoints_[idx % endpoints_.size()]; }
-  std::size_t Size() const { return endpoints_.size(); }
   bool AuthEnabled() const { return !settings_.Username.empty(); }
   bool Closed() const { return closed_.load(); }
 
