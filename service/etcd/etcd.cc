@@ -321,10 +321,9 @@ class StreamTask {
     cv_.notify_all();
   }
 
-  // Makes a stream context carrying the token.
-  std::unique_ptr<grpc::ClientContext> NewContext() {
+  // Makes a stream context carrying `token` (the one Recover is later given).
+  static std::unique_ptr<grpc::ClientContext> NewContext(const std::string& token) {
     auto cc = std::make_unique<grpc::ClientContext>();
-    auto token = core_->Token();
     if (!token.empty()) cc->AddMetadata("token", token);
     return cc;
   }
@@ -371,8 +370,8 @@ class KeepAliveImpl final : public KeepAlive {
     auto expiry = Clock::now() + ttl;
     while (!task.Stopped()) {
       std::size_t idx = task.core_->Current();
-      auto cc = task.NewContext();
       std::string token = task.core_->Token();
+      auto cc = task.NewContext(token);
       if (!task.Begin(cc.get())) return;
       auto stream = task.core_->At(idx).lease->LeaseKeepAlive(cc.get());
       pb::LeaseKeepAliveRequest req;
@@ -434,8 +433,8 @@ class WatcherImpl final : public Watcher {
                    const std::function<void(const std::vector<Event>&)>& on_events) {
     while (!task.Stopped()) {
       std::size_t idx = task.core_->Current();
-      auto cc = task.NewContext();
       std::string token = task.core_->Token();
+      auto cc = task.NewContext(token);
       if (!task.Begin(cc.get())) return;
       auto stream = task.core_->At(idx).watch->Watch(cc.get());
       pb::WatchRequest req;
