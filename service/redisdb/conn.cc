@@ -180,7 +180,7 @@ errors::Result<std::vector<Reply>> Conn::Exec(const Context& ctx, const std::vec
     broken_ = true;
     if (!e) return {};  // every reply arrived before the socket was shut down
     if (interrupted && ctx.Done()) return errors::Fail(ctx.Err());
-    return errors::Fail(e ? e : errors::Error::New("redis: connection interrupted"));
+    return errors::Fail(e);
   };
 
   std::vector<const char*> argv;
