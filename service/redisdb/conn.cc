@@ -240,9 +240,10 @@ void Lease::Return() {
 
 // ---- Pool ----
 
-Pool::Pool(Address addr, Options opts) : addr_(std::move(addr)), opts_(std::move(opts)) {}
-
-Pool::~Pool() = default;
+Pool::Pool(Address addr, Options opts)
+    : addr_(std::move(addr)),
+      opts_(std::move(opts)),
+      size_(opts_.pool_size == 0 ? DefaultPoolSize() : opts_.pool_size) {}
 
 errors::Result<Lease> Pool::Acquire(const Context& ctx, bool* dial_failed) {
   if (dial_failed != nullptr) *dial_failed = false;
@@ -256,7 +257,6 @@ errors::Result<Lease> Pool::Acquire(const Context& ctx, bool* dial_failed) {
       p->cv_.notify_all();
     }
   });
-  const std::size_t size = opts_.pool_size == 0 ? DefaultPoolSize() : opts_.pool_size;
   const auto give_up = std::chrono::steady_clock::now() + opts_.pool_timeout;
 
   std::vector<std::unique_ptr<Conn>> stale;  // closed after the lock is released
@@ -271,7 +271,7 @@ errors::Result<Lease> Pool::Acquire(const Context& ctx, bool* dial_failed) {
       --open_;
       stale.push_back(std::move(c));
     }
-    if (open_ < size) {
+    if (open_ < size_) {
       ++open_;
       lock.unlock();
       stale.clear();
@@ -286,7 +286,7 @@ errors::Result<Lease> Pool::Acquire(const Context& ctx, bool* dial_failed) {
       return Lease(shared_from_this(), std::move(*conn));
     }
     if (cv_.wait_until(lock, give_up) == std::cv_status::timeout) {
-      if (closed_ || ctx.Done() || !idle_.empty() || open_ < size) continue;
+      if (closed_ || ctx.Done() || !idle_.empty() || open_ < size_) continue;
       return errors::Fail(ErrPoolTimeout);
     }
   }

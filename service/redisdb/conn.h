@@ -89,7 +89,6 @@ class Lease {
 class Pool : public std::enable_shared_from_this<Pool> {
  public:
   Pool(Address addr, Options opts);
-  ~Pool();
 
   // A connection, waiting for one to come free when all are in use (up to the pool
   // timeout or the end of `ctx`). Fails with the dial error when a new connection cannot
@@ -107,6 +106,7 @@ class Pool : public std::enable_shared_from_this<Pool> {
 
   const Address addr_;
   const Options opts_;
+  const std::size_t size_;  // opts_.pool_size, or the default when 0
   std::mutex mu_;
   std::condition_variable cv_;
   std::vector<std::unique_ptr<Conn>> idle_;  // guarded by mu_

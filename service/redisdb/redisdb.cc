@@ -25,7 +25,7 @@ std::tuple<std::shared_ptr<Client>, std::function<void()>, errors::Error> NewRed
 
   detail::Options opts;
   opts.password = settings.Password;
-  opts.pool_size = settings.PoolSize > 0 ? static_cast<std::size_t>(settings.PoolSize) : detail::DefaultPoolSize();
+  opts.pool_size = settings.PoolSize > 0 ? static_cast<std::size_t>(settings.PoolSize) : 0;  // 0: the default
 
   std::vector<detail::Address> addrs;
   for (const std::string& text : settings.Addrs) {
