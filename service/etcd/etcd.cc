@@ -26,6 +26,8 @@ using namespace std::chrono_literals;
 constexpr auto kDefaultDialTimeout = 5s;
 // Pause before a broken keep-alive or watch stream is reopened.
 constexpr auto kStreamRetryPause = 500ms;
+// How often Connect looks at every endpoint while none is ready.
+constexpr auto kReadyPoll = 20ms;
 
 errors::Error StatusError(const grpc::Status& s) {
   std::string msg = s.error_message();
@@ -223,47 +225,23 @@ class Core : public std::enable_shared_from_this<Core> {
   }
 
  private:
-  // Index of the first endpoint that reaches READY before `deadline`, or -1.
+  // Index of the first endpoint that is READY before `deadline`, or -1. Asking for the
+  // state makes every channel connect; the wait wakes when the first endpoint changes
+  // state, and at least every kReadyPoll to look at the others again, so that one
+  // endpoint that is down does not hold up the others.
   int WaitForAnyReady(std::chrono::system_clock::time_point deadline) {
-    grpc::CompletionQueue cq;
-    std::vector<grpc_connectivity_state> states(endpoints_.size());
-    int pending = 0;
-    int ready = -1;
-    for (std::size_t i = 0; i < endpoints_.size(); ++i) {
-      states[i] = endpoints_[i]->channel->GetState(true);
-      if (states[i] == GRPC_CHANNEL_READY) {
-        ready = static_cast<int>(i);
-        break;
+    for (;;) {
+      grpc_connectivity_state first = GRPC_CHANNEL_IDLE;
+      for (std::size_t i = 0; i < endpoints_.size(); ++i) {
+        auto state = endpoints_[i]->channel->GetState(true);
+        if (state == GRPC_CHANNEL_READY) return static_cast<int>(i);
+        if (i == 0) first = state;
       }
+      auto now = std::chrono::system_clock::now();
+      if (now >= deadline) return -1;
+      endpoints_[0]->channel->WaitForStateChange(first, std::min<std::chrono::system_clock::time_point>(
+                                                            deadline, now + kReadyPoll));
     }
-    if (ready >= 0) return ready;
-    for (std::size_t i = 0; i < endpoints_.size(); ++i) {
-      endpoints_[i]->channel->NotifyOnStateChange(states[i], deadline, &cq, reinterpret_cast<void*>(i));
-      ++pending;
-    }
-    while (pending > 0) {
-      void* tag = nullptr;
-      bool ok = false;
-      if (!cq.Next(&tag, &ok)) break;
-      --pending;
-      auto i = reinterpret_cast<std::size_t>(tag);
-      if (!ok) continue;  // deadline passed for this endpoint
-      auto st = endpoints_[i]->channel->GetState(true);
-      if (st == GRPC_CHANNEL_READY) {
-        if (ready < 0) ready = static_cast<int>(i);
-        continue;
-      }
-      if (ready < 0) {
-        endpoints_[i]->channel->NotifyOnStateChange(st, deadline, &cq, reinterpret_cast<void*>(i));
-        ++pending;
-      }
-    }
-    cq.Shutdown();
-    void* tag;
-    bool ok;
-    while (cq.Next(&tag, &ok)) {
-    }
-    return ready;
   }
 
   config::EtcdConfig settings_;
