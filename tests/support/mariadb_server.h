@@ -6,27 +6,16 @@
 
 #include <string>
 
-#include "tests/support/process.h"
+#include "tests/support/database_server.h"
 
 namespace tavren::testing {
 
-class MariaDBServer {
+class MariaDBServer : public DatabaseServer {
  public:
+  // Starts the server; check error() before use.
   MariaDBServer();
-  ~MariaDBServer();
-  MariaDBServer(const MariaDBServer&) = delete;
-  MariaDBServer& operator=(const MariaDBServer&) = delete;
 
-  // Empty when the server runs; else why it could not start (with its log).
-  const std::string& error() const { return error_; }
-  int port() const { return port_; }
   std::string user() const { return "root"; }
-
- private:
-  TempDir dir_;
-  int port_ = 0;
-  ChildProcess process_;
-  std::string error_;
 };
 
 }  // namespace tavren::testing
