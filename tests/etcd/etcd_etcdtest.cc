@@ -215,14 +215,11 @@ TEST(EtcdClient, AuthenticationAndTokenRenewal) {
   ASSERT_TRUE(again.has_value()) << again.error().Text();
   EXPECT_EQ(again->kvs.at(0).value, "v");
 
-  // Streams carry the token too.
+  // Streams carry the token too. The watch starts after the revision just read, so the
+  // change below reaches it however late the stream is registered.
   EventLog log;
-  auto watcher = client->Watch("/k", 0, [&](const std::vector<Event>& ev) { log.Add(ev); });
-  // The watch is registered asynchronously: write until it has seen a change.
-  for (int i = 0; i < 50 && log.WaitFor(0).empty(); ++i) {
-    ASSERT_FALSE(client->Put(ctx, "/k", std::to_string(i)));
-    log.WaitFor(1);
-  }
+  auto watcher = client->Watch("/k", again->revision + 1, [&](const std::vector<Event>& ev) { log.Add(ev); });
+  ASSERT_FALSE(client->Put(ctx, "/k", "w"));
   EXPECT_FALSE(log.WaitFor(1).empty());
 }
 
