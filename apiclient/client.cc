@@ -39,16 +39,6 @@ constexpr const char* kFlowQuery = "/flow.FlowService/Query";
 constexpr const char* kFlowUpdate = "/flow.FlowService/Update";
 constexpr const char* kEngineRun = "/engine.EngineService/Run";
 
-std::string MapText(const std::map<std::string, std::string>& m) {
-  std::string out = "map[";
-  bool first = true;
-  for (const auto& [k, v] : m) {
-    out += (first ? "" : " ") + k + ":" + v;
-    first = false;
-  }
-  return out + "]";
-}
-
 // A sub-client: the connection of one service, made again on first use when missing.
 class SubClient {
  public:

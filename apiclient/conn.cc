@@ -1,26 +1,10 @@
 #include "apiclient/conn.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "service/logger/logger.h"
 
 namespace tavren::apiclient {
-namespace {
-
-// Maps in the form Go's %+v writes them: map[k1:v1 k2:v2].
-std::string MapText(const std::map<std::string, std::string>& m) {
-  std::string out = "map[";
-  bool first = true;
-  for (const auto& [k, v] : m) {
-    if (!first) out += ' ';
-    first = false;
-    out += k + ":" + v;
-  }
-  return out + "]";
-}
-
-}  // namespace
 
 errors::Result<std::shared_ptr<ServiceConn>> ServiceConn::Dial(Registry& registry, std::string service,
                                                                NodeFilter filter) {

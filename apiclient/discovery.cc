@@ -57,6 +57,17 @@ std::string EncodeInstance(const ServiceInstance& instance) {
   return j.dump();
 }
 
+std::string MapText(const std::map<std::string, std::string>& m) {
+  std::string out = "map[";
+  bool first = true;
+  for (const auto& [k, v] : m) {
+    if (!first) out += ' ';
+    first = false;
+    out += k + ":" + v;
+  }
+  return out + "]";
+}
+
 NodeFilter NodeFilter::For(const config::APIConfig& settings, const std::string& service) {
   if (auto it = settings.Services.find(service); it != settings.Services.end() && !it->second.Metadata.empty())
     return NodeFilter(it->second.Metadata);

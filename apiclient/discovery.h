@@ -56,6 +56,9 @@ class NodeFilter {
   std::map<std::string, std::string> metadata_;
 };
 
+// Metadata as the log lines show it: map[k1:v1 k2:v2], keys in order.
+std::string MapText(const std::map<std::string, std::string>& m);
+
 // Ends a watch when destroyed; after destruction no more callbacks run.
 class WatchHandle {
  public:
