@@ -151,10 +151,7 @@ class GrpcClient : public Client {
 
   errors::Result<std::string> GetTableSchema(const Context& ctx, const std::string& project, const std::string& id,
                                              const Decoder& result) override {
-    if (id.empty()) return errors::Fail(errors::Error::New("id为空"));
-    api::GetOrDeleteRequest req;
-    req.set_id(id);
-    return Call(ctx, "core", kTableSchemaGet, project, req, result);
+    return GetById(ctx, kTableSchemaGet, project, id, result);
   }
 
   errors::Result<std::string> QueryTableSchemaDeviceByDriverAndGroup(const Context& ctx, const std::string& project,
