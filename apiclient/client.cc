@@ -330,30 +330,25 @@ class GrpcClient : public Client {
     auto conn = subs_.at(service)->Get();
     if (!conn) return conn.error();
     try {
-      grpc::ClientContext cc;
-      cc.AddMetadata(std::string(kProjectKey), project_header);
+      std::map<std::string, std::string> metadata{{std::string(kProjectKey), project_header}};
       // Credential hook: every method except the two token methods carries the service's token.
       if (std::string_view(method) != kSpmGetToken && std::string_view(method) != kCoreGetToken) {
         auto token = tokens_->Get();
         if (!token) return token.error();
-        cc.AddMetadata("authorization", *token);
+        metadata.emplace("authorization", std::move(*token));
       }
-      auto deadline = std::chrono::system_clock::now() + timeout_;
-      if (auto d = ctx.Deadline()) {
-        auto ctx_deadline = std::chrono::system_clock::now() +
-                            std::chrono::duration_cast<std::chrono::system_clock::duration>(*d - Context::Clock::now());
-        deadline = std::min(deadline, ctx_deadline);
-      }
-      cc.set_deadline(deadline);
+      auto cc = GetGrpcContext(ctx, metadata);
+      // The per-call bound of the settings caps the caller's deadline.
+      if (auto limit = std::chrono::system_clock::now() + timeout_; cc->deadline() > limit) cc->set_deadline(limit);
       if (ctx.Done()) return errors::Newf("请求错误, {}", ctx.Err().Text());
-      auto cancel = ctx.OnDone([&cc] { cc.TryCancel(); });
+      auto cancel = ctx.OnDone([call = cc.get()] { call->TryCancel(); });
 
       std::shared_ptr<grpc::Channel> channel;
       grpc::Status status = (*conn)->Pick(ctx, &channel);
       if (status.ok())
         status = grpc::internal::BlockingUnaryCall(channel.get(),
                                                    grpc::internal::RpcMethod(method, grpc::internal::RpcMethod::NORMAL_RPC),
-                                                   &cc, req, resp);
+                                                   cc.get(), req, resp);
       if (!status.ok()) return errors::Newf("请求错误, {}", StatusText(status));
       return {};
     } catch (const std::exception& e) {
