@@ -418,7 +418,7 @@ errors::Error JSvm::Prepare(std::string_view script) {
   if (auto failure = Protected(RunScript, &job)) return Numbered(kScriptErrorCode, *failure);
   if (!job.has_handler) return HandlerError;
   script_ = std::string(script);
-  script_digest_ = ScriptID(script);
+  prepared_ = true;
   return {};
 }
 
@@ -434,14 +434,9 @@ std::string JSvm::Script() const {
   return script_;
 }
 
-std::string JSvm::ScriptDigest() const {
-  std::lock_guard lock(lock_);
-  return script_digest_;
-}
-
 bool JSvm::HasScript(std::string_view script) const {
   std::lock_guard lock(lock_);
-  return !script_digest_.empty() && script_ == script;
+  return prepared_ && script_ == script;
 }
 
 }  // namespace tavren::script

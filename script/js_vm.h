@@ -60,10 +60,9 @@ class JSvm {
   // values; returns its value as JSON (undefined and null become null). Error 100040005.
   [[nodiscard]] errors::Result<nlohmann::json> Call(const Values& args);
 
-  // The text and the ScriptID of the environment's script (empty before Prepare).
+  // The text of the environment's script (empty before Prepare).
   std::string Script() const;
-  std::string ScriptDigest() const;
-  // True when the environment was prepared with exactly this text (same text, same digest).
+  // True when the environment was prepared with exactly this text.
   bool HasScript(std::string_view script) const;
 
  public:
@@ -80,7 +79,7 @@ class JSvm {
   std::unique_ptr<Host> host_;  // the heap's user data; outlives the heap
   duk_context* vm_ = nullptr;   // guarded by lock_
   std::string script_;          // guarded by lock_
-  std::string script_digest_;   // guarded by lock_
+  bool prepared_ = false;       // guarded by lock_: a Prepare has succeeded
 };
 
 }  // namespace tavren::script
