@@ -4,7 +4,6 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -40,11 +39,6 @@ constexpr const char* kConsoleMethods[] = {"log", "info", "warn", "error", "debu
 
 errors::Error Numbered(int code, const std::string& text) {
   return errors::WrapResponseWithField(errors::Error::New(text), 400, "", code, nlohmann::json::object(), text);
-}
-
-void FatalHandler(void*, const char* msg) {
-  logger::Errorf("javascript interpreter fatal error: {}", msg ? msg : "");
-  std::abort();
 }
 
 void PushJson(duk_context* ctx, const nlohmann::json& j, int depth = 0) {

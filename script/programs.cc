@@ -35,12 +35,12 @@ duk_ret_t CompileAndDump(duk_context* ctx, void* udata) {
   return 0;
 }
 
+}  // namespace
+
 void FatalHandler(void*, const char* msg) {
   logger::Errorf("javascript interpreter fatal error: {}", msg ? msg : "");
   std::abort();
 }
-
-}  // namespace
 
 const std::vector<std::string>& Programs::Files() {
   static const std::vector<std::string> kFiles = {

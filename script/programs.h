@@ -18,6 +18,10 @@
 
 namespace tavren::script {
 
+// The fatal-error handler of every Duktape heap the runner creates: logs the message and
+// aborts (the interpreter cannot continue after a fatal error).
+void FatalHandler(void* udata, const char* msg);
+
 class Programs {
  public:
   enum class Form { kBytecode, kSource };
