@@ -7,7 +7,6 @@
 // With --count N, N drivers run in this process, with the service ids <service>-0 ...
 // <service>-(N-1), each with a connection of its own. "ready N" is printed once all are
 // connected; SIGINT or SIGTERM stops them.
-#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -19,6 +18,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "tools/driver-sim/rules.h"
+#include "tools/simcommon/recorder.h"
 
 namespace {
 
@@ -67,11 +67,7 @@ int main(int argc, char** argv) {
   }
 
   // Block the stop signals before any thread starts; wait for them at the end.
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGINT);
-  sigaddset(&set, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  tavren::sim::BlockStopSignals();
 
   // Delayed answers wait on timers of one thread.
   boost::asio::io_context io;
@@ -109,8 +105,7 @@ int main(int argc, char** argv) {
   for (auto& d : drivers) ready += d->WaitReady(std::chrono::seconds(120)) ? 1 : 0;
   std::cout << "ready " << ready << std::endl;
 
-  int sig = 0;
-  sigwait(&set, &sig);
+  tavren::sim::WaitForStopSignal();
   for (auto& d : drivers) d->Stop();
   drivers.clear();
   guard.reset();
