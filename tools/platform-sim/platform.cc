@@ -1,6 +1,5 @@
 #include "tools/platform-sim/platform.h"
 
-#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include <openssl/hmac.h>
 
 #include "api.pb.h"
+#include "apiclient/token.h"
 #include "core/core.grpc.pb.h"
 #include "engine/engine.grpc.pb.h"
 #include "flow/flow.grpc.pb.h"
@@ -26,11 +26,6 @@ namespace tavren::sim {
 namespace {
 
 using nlohmann::json;
-
-std::int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 std::string RandomHex(int bytes) {
   thread_local std::mt19937_64 rng{std::random_device{}()};
@@ -182,7 +177,7 @@ bool Platform::TokenValid(const std::string& token) const {
       mac.size() != token.size() - dot - 1)
     return false;
   try {
-    return NowSeconds() < std::stoll(payload.substr(0, payload.find(':')));
+    return apiclient::SystemSeconds() < std::stoll(payload.substr(0, payload.find(':')));
   } catch (const std::exception&) {
     return false;
   }
@@ -300,7 +295,7 @@ Platform::Answer Platform::IssueToken(const json& request) {
     if (request.value("ak", "") != options_.ak || request.value("sk", "") != options_.sk)
       return Fail("ak或sk错误", "access key pair not accepted", 401);
   }
-  std::int64_t expires = NowSeconds() + options_.token_lifetime;
+  std::int64_t expires = apiclient::SystemSeconds() + options_.token_lifetime;
   std::string payload = fmt::format("{}:{}", expires, RandomHex(8));
   std::string token = payload + "." + Mac(payload);
   return Ok(json{{"tokenType", "Bearer"}, {"expiresAt", expires}, {"accessToken", token}});
