@@ -111,11 +111,14 @@ bool MatchCondition(const json* v, const json& cond) {
   return true;
 }
 
+// A projection value that selects its field: a non-zero number or true.
+bool Selects(const json& v) { return (v.is_number() && v.get<double>() != 0) || (v.is_boolean() && v.get<bool>()); }
+
 json Project(const json& record, const json& projection) {
   if (!projection.is_object() || projection.empty()) return record;
   bool include = false;
   for (const auto& [k, v] : projection.items())
-    if ((v.is_number() && v.get<double>() != 0) || (v.is_boolean() && v.get<bool>())) include = true;
+    if (Selects(v)) include = true;
   if (!include) {
     json out = record;
     for (const auto& [k, v] : projection.items()) out.erase(k);
@@ -124,8 +127,7 @@ json Project(const json& record, const json& projection) {
   json out = json::object();
   if (record.contains("id")) out["id"] = record["id"];
   for (const auto& [k, v] : projection.items())
-    if (record.contains(k) && ((v.is_number() && v.get<double>() != 0) || (v.is_boolean() && v.get<bool>())))
-      out[k] = record[k];
+    if (record.contains(k) && Selects(v)) out[k] = record[k];
   return out;
 }
 
