@@ -44,6 +44,12 @@ bool Retryable(const Reply& r) {
   return r.IsError() && (StartsWith(r.str, "TRYAGAIN") || StartsWith(r.str, "CLUSTERDOWN"));
 }
 
+// The pause before a retry after TRYAGAIN or CLUSTERDOWN: 10 ms, doubling up to 320 ms.
+// True when `ctx` ended meanwhile.
+bool BackOff(const Context& ctx, int attempt) {
+  return ctx.WaitFor(std::chrono::milliseconds(10) * (1 << std::min(attempt, 5)));
+}
+
 }  // namespace
 
 std::optional<std::string_view> CommandKey(const Args& args) {
@@ -215,6 +221,11 @@ errors::Error ClusterClient::Refresh(const Context& ctx, std::uint64_t seen) {
   return errors::Error::Wrap(last, "redis: cannot read the cluster slots");
 }
 
+void ClusterClient::RefreshSeen(const Context& ctx, std::uint64_t& seen) {
+  (void)Refresh(ctx, seen);  // on failure the old map stays in use
+  seen = Generation();
+}
+
 errors::Result<std::optional<Lease>> ClusterClient::LeaseFor(const Context& ctx, std::optional<int> slot,
                                                              bool last_attempt, std::string& target,
                                                              std::uint64_t& seen) {
@@ -225,8 +236,7 @@ errors::Result<std::optional<Lease>> ClusterClient::LeaseFor(const Context& ctx,
   if (lease) return std::optional<Lease>(std::move(*lease));
   // Nothing was sent: the node may have gone; re-read the map and try its successor.
   if (!dial_failed || last_attempt) return errors::Fail(lease.error());
-  (void)Refresh(ctx, seen);
-  seen = Generation();
+  RefreshSeen(ctx, seen);
   std::string next = Route(*Map(), slot);
   if (next == target) return errors::Fail(lease.error());
   target = next;
@@ -257,8 +267,7 @@ errors::Result<Reply> ClusterClient::RunOne(const Context& ctx, const Args& args
     last = std::move(r->back());
     if (auto red = ParseRedirect(last)) {
       if (!red->ask) {
-        (void)Refresh(ctx, seen);
-        seen = Generation();
+        RefreshSeen(ctx, seen);
       }
       target = red->addr;
       asking = red->ask;
@@ -266,9 +275,8 @@ errors::Result<Reply> ClusterClient::RunOne(const Context& ctx, const Args& args
     }
     if (Retryable(last) && attempt < kMaxRedirects) {
       // The slot is being migrated or the cluster is re-forming: back off briefly.
-      if (ctx.WaitFor(std::chrono::milliseconds(10) * (1 << std::min(attempt, 5)))) return errors::Fail(ctx.Err());
-      (void)Refresh(ctx, seen);
-      seen = Generation();
+      if (BackOff(ctx, attempt)) return errors::Fail(ctx.Err());
+      RefreshSeen(ctx, seen);
       target = Route(*Map(), slot);
       asking = false;
       continue;
@@ -385,15 +393,14 @@ errors::Result<std::vector<Reply>> ClusterClient::RunTx(const Context& ctx, cons
     if (red) {
       last = red->addr;
       if (!red->ask) {
-        (void)Refresh(ctx, seen);
-        seen = Generation();
+        RefreshSeen(ctx, seen);
       }
       target = red->addr;
       asking = red->ask;
       continue;
     }
     if (retry && attempt < kMaxRedirects) {
-      if (ctx.WaitFor(std::chrono::milliseconds(10) * (1 << std::min(attempt, 5)))) return errors::Fail(ctx.Err());
+      if (BackOff(ctx, attempt)) return errors::Fail(ctx.Err());
       target = Route(*Map(), slot);
       asking = false;
       continue;

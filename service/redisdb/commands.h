@@ -123,6 +123,8 @@ class ClusterClient final : public CommandClient, public std::enable_shared_from
   std::uint64_t Generation() const { return generation_.load(); }
   // Re-reads the slot map unless another caller did since `seen` was read.
   errors::Error Refresh(const Context& ctx, std::uint64_t seen);
+  // Refresh, then `seen` moves to the generation now in use.
+  void RefreshSeen(const Context& ctx, std::uint64_t& seen);
   // The node for a slot (nullopt: any node), falling back to any known node.
   std::string Route(const SlotMap& map, std::optional<int> slot);
   errors::Result<std::shared_ptr<Pool>> PoolFor(const std::string& addr);
