@@ -62,8 +62,6 @@ std::string StatusText(const grpc::Status& s) {
   return fmt::format("rpc error: code = {} desc = {}", static_cast<int>(s.error_code()), s.error_message());
 }
 
-class Connection;
-
 // Common face of the six client streams.
 class StreamBase {
  public:
@@ -85,10 +83,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // A stream ended: close the others so the service sees the whole process go.
   void Shutdown();
   void StreamDone();
-  bool ready() {
-    std::lock_guard lock(mu_);
-    return ready_ == expected_;
-  }
 
  private:
   std::weak_ptr<DriverClient::Impl> client_;
@@ -327,8 +321,8 @@ struct DriverClient::Impl : std::enable_shared_from_this<DriverClient::Impl> {
     args.SetMaxReceiveMessageSize(options.max_message_bytes);
     args.SetMaxSendMessageSize(options.max_message_bytes);
     if (options.own_connection) args.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
-    channel = grpc::CreateCustomChannel(options.target, grpc::InsecureChannelCredentials(), args);
-    stub = driver::DriverService::NewStub(channel);
+    stub = driver::DriverService::NewStub(
+        grpc::CreateCustomChannel(options.target, grpc::InsecureChannelCredentials(), args));
     backoff = options.backoff_initial;
   }
 
@@ -422,8 +416,7 @@ struct DriverClient::Impl : std::enable_shared_from_this<DriverClient::Impl> {
   }
 
   const Options options;
-  std::shared_ptr<grpc::Channel> channel;
-  std::unique_ptr<driver::DriverService::Stub> stub;
+  std::unique_ptr<driver::DriverService::Stub> stub;  // holds the channel
 
   std::mutex mu;
   std::condition_variable cv;
