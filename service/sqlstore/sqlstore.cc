@@ -473,9 +473,14 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
   std::string IndexSql(std::string_view project, const TableDef& def, const Column& c) const {
     const std::string kind = c.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
     const std::string exists = db_ == DBType::kMySQL ? "" : "IF NOT EXISTS ";
-    std::string name = Quote(db_, IndexName(def, c));
-    if (db_ == DBType::kSQLite) name = Quote(db_, IndexName(def, c));
-    return kind + exists + name + " ON " + Table(project, def) + " (" + Quote(db_, c.name) + ")";
+    return kind + exists + Quote(db_, IndexName(def, c)) + " ON " + Table(project, def) + " (" + Quote(db_, c.name) +
+           ")";
+  }
+
+  // PostgreSQL keeps column comments apart from the column definition.
+  Sql CommentSql(std::string_view project, const TableDef& def, const Column& c) const {
+    return {fmt::format("COMMENT ON COLUMN {}.{} IS {}", Table(project, def), Quote(db_, c.name), SqlLiteral(c.comment)),
+            {}};
   }
 
   errors::Error CreateDatabase(const Context& ctx, std::string_view project) {
@@ -525,10 +530,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
     if (db_ == DBType::kPostgres) {
       for (const auto& c : def.columns) {
         if (c.comment.empty()) continue;
-        Sql comment{fmt::format("COMMENT ON COLUMN {}.{} IS {}", Table(project, def), Quote(db_, c.name),
-                                SqlLiteral(c.comment)),
-                    {}};
-        if (auto x = Exec(ctx, comment); !x) return x.error();
+        if (auto x = Exec(ctx, CommentSql(project, def, c)); !x) return x.error();
       }
     }
     return {};
@@ -551,10 +553,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       Sql add{"ALTER TABLE " + Table(project, def) + " ADD COLUMN " + ColumnDef(c, true), {}};
       if (auto r = Exec(ctx, add); !r) return r.error();
       if (db_ == DBType::kPostgres && !c.comment.empty()) {
-        Sql comment{fmt::format("COMMENT ON COLUMN {}.{} IS {}", Table(project, def), Quote(db_, c.name),
-                                SqlLiteral(c.comment)),
-                    {}};
-        if (auto r = Exec(ctx, comment); !r) return r.error();
+        if (auto r = Exec(ctx, CommentSql(project, def, c)); !r) return r.error();
       }
     }
     std::vector<std::string> indexes;
