@@ -151,6 +151,15 @@ class Binder {
   std::vector<soci::indicator> inds_;
 };
 
+// Runs a statement whose parameters and destinations are in place; true when a first row
+// was fetched into the destinations.
+bool Execute(soci::statement& st, const std::string& text) {
+  st.alloc();
+  st.prepare(text, soci::details::st_one_time_query);
+  st.define_and_bind();
+  return st.execute(true);
+}
+
 json CellToJson(const soci::row& r, std::size_t i) {
   if (r.get_indicator(i) == soci::i_null) return nullptr;
   switch (r.get_properties(i).get_data_type()) {
@@ -349,10 +358,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
 
   errors::Result<std::int64_t> Exec(const Context& ctx, const Sql& sql) {
     return Run(ctx, sql, [&](soci::statement& st) -> std::int64_t {
-      st.alloc();
-      st.prepare(sql.text, soci::details::st_one_time_query);
-      st.define_and_bind();
-      st.execute(true);
+      Execute(st, sql.text);
       return st.get_affected_rows();
     });
   }
@@ -362,10 +368,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       long long n = 0;
       soci::indicator ind = soci::i_ok;
       st.exchange(soci::into(n, ind));
-      st.alloc();
-      st.prepare(sql.text, soci::details::st_one_time_query);
-      st.define_and_bind();
-      st.execute(true);
+      Execute(st, sql.text);
       return n;
     });
   }
@@ -376,10 +379,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       std::string v;
       soci::indicator ind = soci::i_ok;
       st.exchange(soci::into(v, ind));
-      st.alloc();
-      st.prepare(sql.text, soci::details::st_one_time_query);
-      st.define_and_bind();
-      if (st.execute(true)) {
+      if (Execute(st, sql.text)) {
         do {
           out.push_back(ind == soci::i_null ? "" : v);
         } while (st.fetch());
@@ -395,10 +395,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       std::vector<std::string> values(columns.size());
       std::vector<soci::indicator> inds(columns.size(), soci::i_ok);
       for (std::size_t i = 0; i < columns.size(); ++i) st.exchange(soci::into(values[i], inds[i]));
-      st.alloc();
-      st.prepare(sql.text, soci::details::st_one_time_query);
-      st.define_and_bind();
-      if (st.execute(true)) {
+      if (Execute(st, sql.text)) {
         do {
           json row = json::object();
           for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -418,10 +415,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       std::vector<json> out;
       soci::row r;
       st.exchange(soci::into(r));
-      st.alloc();
-      st.prepare(sql.text, soci::details::st_one_time_query);
-      st.define_and_bind();
-      if (st.execute(true)) {
+      if (Execute(st, sql.text)) {
         do {
           json doc = json::object();
           for (std::size_t i = 0; i < r.size(); ++i) doc[r.get_properties(i).get_name()] = CellToJson(r, i);
