@@ -460,6 +460,22 @@ errors::Result<Sql> BuildWhere(DBType db, const json& filter, timex::TimePoint n
 
 namespace {
 
+std::string WhereClause(const Sql& where) { return where.text.empty() ? "" : " WHERE " + where.text; }
+
+Sql CountSql(std::string_view table, const Sql& where) {
+  return Sql{"SELECT count(*) FROM " + std::string(table) + WhereClause(where), where.params};
+}
+
+}  // namespace
+
+errors::Result<Sql> BuildCount(DBType db, std::string_view table, const json& filter, timex::TimePoint now) {
+  auto where = BuildWhere(db, filter, now);
+  if (!where) return errors::Fail(where.error());
+  return CountSql(table, *where);
+}
+
+namespace {
+
 std::string_view AggregateFunction(std::string_view key) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kAgg = {
       {{"$avg", "avg"}, {"$sum", "sum"}, {"$max", "max"}, {"$min", "min"}, {"$last", "last"}, {"$count", "count"},
@@ -506,8 +522,8 @@ errors::Result<SelectPlan> BuildSelect(DBType db, std::string_view table, const 
   SelectPlan plan;
   auto where = BuildWhere(db, q.filter, now);
   if (!where) return errors::Fail(where.error());
-  const std::string where_text = where->text.empty() ? "" : " WHERE " + where->text;
-  plan.count = Sql{"SELECT count(*) FROM " + std::string(table) + where_text, where->params};
+  const std::string where_text = WhereClause(*where);
+  plan.count = CountSql(table, *where);
 
   const bool grouped = !q.groupBy.empty() || !q.groupFields.empty();
   plan.as_records = records && !grouped;

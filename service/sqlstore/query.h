@@ -82,6 +82,10 @@ std::string QualifiedTable(DBType db, std::string_view project, std::string_view
 // The condition for a filter ("" when it has none), after time expansion.
 [[nodiscard]] errors::Result<Sql> BuildWhere(DBType db, const nlohmann::json& filter, timex::TimePoint now);
 
+// Counts the rows of `table` (as QualifiedTable gives it) that match the filter.
+[[nodiscard]] errors::Result<Sql> BuildCount(DBType db, std::string_view table, const nlohmann::json& filter,
+                                             timex::TimePoint now);
+
 struct SelectPlan {
   Sql select;
   Sql count;                         // counts the rows that match the filter

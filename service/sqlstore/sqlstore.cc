@@ -724,11 +724,9 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
   errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project, const TableDef& def,
                                      const QueryOption& q) override {
     if (auto e = CheckProject(project)) return errors::Fail(e);
-    auto where = BuildWhere(db_, q.filter, clock_());
-    if (!where) return errors::Fail(where.error());
-    const Sql sql{"SELECT count(*) FROM " + Table(project, def) + (where->text.empty() ? "" : " WHERE " + where->text),
-                  where->params};
-    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, sql); });
+    auto sql = BuildCount(db_, Table(project, def), q.filter, clock_());
+    if (!sql) return errors::Fail(sql.error());
+    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, *sql); });
   }
 
   errors::Result<std::int64_t> UpdateByID(const Context& ctx, std::string_view project, const TableDef& def,
