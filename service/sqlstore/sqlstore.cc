@@ -729,6 +729,15 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
     return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, *sql); });
   }
 
+  // Completes `sql`, whose params hold the values of the SET list `sets`, into the update of
+  // the row with `id`.
+  void FinishUpdate(Sql& sql, std::string_view project, const TableDef& def, const std::string& sets,
+                    std::string_view id) const {
+    sql.params.emplace_back(std::in_place_type<std::string>, id);
+    sql.text = "UPDATE " + Table(project, def) + " SET " + sets + " WHERE " + Quote(db_, "id") +
+               fmt::format(" = :p{}", sql.params.size());
+  }
+
   errors::Result<std::int64_t> UpdateByID(const Context& ctx, std::string_view project, const TableDef& def,
                                           std::string_view id, const json& row) override {
     if (auto e = CheckProject(project)) return errors::Fail(e);
@@ -741,9 +750,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       sets += (sets.empty() ? "" : ",") + Quote(db_, c.name) + fmt::format(" = :p{}", sql.params.size());
     }
     if (sets.empty()) return 0;
-    sql.params.emplace_back(std::in_place_type<std::string>, id);
-    sql.text = "UPDATE " + Table(project, def) + " SET " + sets + " WHERE " + Quote(db_, "id") +
-               fmt::format(" = :p{}", sql.params.size());
+    FinishUpdate(sql, project, def, sets, id);
     return WithRepair<std::int64_t>(ctx, Op::kUpdate, project, def, 0, [&] { return Exec(ctx, sql); });
   }
 
@@ -759,9 +766,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       update.params.push_back(present ? ValueOf(c, *it) : EmptyValue(c));
       sets += (sets.empty() ? "" : ",") + Quote(db_, c.name) + fmt::format(" = :p{}", update.params.size());
     }
-    update.params.emplace_back(std::in_place_type<std::string>, id);
-    update.text = "UPDATE " + Table(project, def) + " SET " + sets + " WHERE " + Quote(db_, "id") +
-                  fmt::format(" = :p{}", update.params.size());
+    FinishUpdate(update, project, def, sets, id);
     json full = row;
     full["id"] = std::string(id);
     const Sql insert = InsertSql(project, def, full);
