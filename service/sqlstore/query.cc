@@ -112,7 +112,7 @@ class Builder {
     return std::string();
   }
 
-  errors::Result<std::string> List(const json& list) {
+  std::string List(const json& list) {
     std::string s;
     for (const auto& e : list) {
       if (!s.empty()) s += ",";
@@ -147,9 +147,7 @@ class Builder {
       auto col = Col(c, v.empty() ? json() : v[0]);
       if (!col) return col;
       if (v.empty()) return std::string("1=0");
-      auto l = List(v);
-      if (!l) return l;
-      return *col + " IN (" + *l + ")";
+      return *col + " IN (" + List(v) + ")";
     }
     if (v.is_null()) {
       auto col = Col(c, v);
@@ -213,9 +211,7 @@ class Builder {
       auto col = Col(c, v.empty() ? json() : v[0]);
       if (!col) return col;
       if (v.empty()) return std::string(k == "$in" ? "1=0" : "1=1");
-      auto l = List(v);
-      if (!l) return l;
-      return *col + (k == "$in" ? " IN (" : " NOT IN (") + *l + ")";
+      return *col + (k == "$in" ? " IN (" : " NOT IN (") + List(v) + ")";
     }
     if (k == "$regex") return Like(c, v, false);
     if (k == "$exists") {
