@@ -132,7 +132,6 @@ class StreamReactor final : public grpc::ServerBidiReactor<typename model::Strea
     bool send_metadata = false;
     {
       std::lock_guard lock(mu_);
-      registered_ = true;
       if (!writing_ && !closing_) writing_ = send_metadata = true;
     }
     if (send_metadata) this->StartSendInitialMetadata();
@@ -211,7 +210,6 @@ class StreamReactor final : public grpc::ServerBidiReactor<typename model::Strea
   std::deque<std::pair<Request, std::size_t>> queue_;  // guarded by mu_; front is being written
   std::size_t queued_bytes_ = 0;                       // guarded by mu_
   bool writing_ = false;     // guarded by mu_: a write or the initial metadata is outstanding
-  bool registered_ = false;  // guarded by mu_
   bool closing_ = false;     // guarded by mu_: no more sends are accepted
   bool read_ended_ = false;  // guarded by mu_
   bool finished_ = false;    // guarded by mu_: Finish has been called
