@@ -65,11 +65,6 @@ const std::vector<json> kRows = {
     {{"id", "r6"}, {"name", "omega"}, {"time", Local(2023, 12, 31, 23, 59, 59)}},
 };
 
-struct DB {
-  std::string name;
-  DBConfig config;
-};
-
 class StoreTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
