@@ -85,6 +85,13 @@ TEST(DriverInstanceSchema, ConvertsBothWays) {
   auto bad = s.FromEntity(broken);
   ASSERT_FALSE(bad);
   ExpectError(bad.error(), 130030018, "template");
+
+  // A value that cannot be written as JSON text (not UTF-8) names its field.
+  DriverInstanceSchema unwritable;
+  unwritable.Device = {{"ip", "\xff"}};
+  auto enc = unwritable.ToEntity();
+  ASSERT_FALSE(enc);
+  ExpectError(enc.error(), 130030018, "device");
 }
 
 TEST(DriverEventSchema, StoresDataWithItsTypeTag) {

@@ -12,8 +12,37 @@ errors::Error ConvError(int code, const char* field, const std::string& message,
   return errors::WrapResponseWithField(cause, 400, field, code, json::object(), message);
 }
 
-// JSON text of a value (throws nlohmann::json::exception on invalid UTF-8).
-std::string Encode(const json& v) { return v.dump(); }
+// Writes the JSON text of `v` to `out` (a null `v` leaves it as it is); a value that cannot
+// be written (text that is not UTF-8) is error `code` naming `field`.
+errors::Error EncodeTo(const json& v, int code, const char* field, std::string& out) {
+  if (v.is_null()) return {};
+  try {
+    out = v.dump();
+  } catch (const json::exception& e) {
+    return ConvError(code, field, e.what());
+  }
+  return {};
+}
+
+// Reads the JSON text `text` into `out` (an empty text leaves it as it is); a text that does
+// not read as a T is error `code` naming `field`.
+template <class T>
+errors::Error DecodeTo(const std::string& text, int code, const char* field, T& out) {
+  if (text.empty()) return {};
+  try {
+    out = json::parse(text).get<T>();
+  } catch (const json::exception& e) {
+    return ConvError(code, field, e.what());
+  }
+  return {};
+}
+template <class T>
+errors::Error DecodeTo(const std::string& text, int code, const char* field, std::optional<T>& out) {
+  T v;
+  if (auto e = DecodeTo(text, code, field, v)) return e;
+  if (!text.empty()) out = std::move(v);
+  return {};
+}
 
 template <class T>
 void Get(const json& j, const char* key, T& out) {
@@ -59,21 +88,10 @@ errors::Result<DriverInstance> DriverInstanceSchema::ToEntity() const {
   // Both booleans are always set, so that a stored update always writes them.
   r.Disable = Disable;
   r.IsDriverTemplate = IsDriverTemplate;
-  try {
-    if (!Device.is_null()) r.Device = Encode(Device);
-  } catch (const json::exception& e) {
-    return errors::Fail(ConvError(130030018, "device", e.what()));
-  }
-  try {
-    if (!Template.is_null()) r.Template = Encode(Template);
-  } catch (const json::exception& e) {
-    return errors::Fail(ConvError(130030018, "template", e.what()));
-  }
-  try {
-    if (AutoReload) r.AutoReload = Encode(json(*AutoReload));
-  } catch (const json::exception& e) {
-    return errors::Fail(ConvError(130030018, "autoReload", e.what()));
-  }
+  if (auto e = EncodeTo(Device, 130030018, "device", r.Device)) return errors::Fail(e);
+  if (auto e = EncodeTo(Template, 130030018, "template", r.Template)) return errors::Fail(e);
+  if (auto e = EncodeTo(AutoReload ? json(*AutoReload) : json(), 130030018, "autoReload", r.AutoReload))
+    return errors::Fail(e);
   if (!CreateTime.empty()) {
     auto t = timex::Parse(CreateTime);
     if (!t) return errors::Fail(ConvError(130030018, "createTime", t.error().Text(), t.error()));
@@ -91,24 +109,9 @@ errors::Result<DriverInstanceSchema*> DriverInstanceSchema::FromEntity(const Dri
   if (r.Disable) Disable = *r.Disable;
   if (r.IsDriverTemplate) IsDriverTemplate = *r.IsDriverTemplate;
   if (!r.Distributed.empty()) Distributed = r.Distributed;
-  auto decode = [](const std::string& text, const char* field, json& out) -> errors::Error {
-    if (text.empty()) return {};
-    try {
-      out = json::parse(text);
-    } catch (const json::exception& e) {
-      return ConvError(130030018, field, e.what());
-    }
-    return {};
-  };
-  if (auto e = decode(r.Device, "device", Device)) return errors::Fail(e);
-  if (auto e = decode(r.Template, "template", Template)) return errors::Fail(e);
-  if (!r.AutoReload.empty()) {
-    try {
-      AutoReload = json::parse(r.AutoReload).get<DriverInstanceAutoReload>();
-    } catch (const json::exception& e) {
-      return errors::Fail(ConvError(130030018, "autoReload", e.what()));
-    }
-  }
+  if (auto e = DecodeTo(r.Device, 130030018, "device", Device)) return errors::Fail(e);
+  if (auto e = DecodeTo(r.Template, 130030018, "template", Template)) return errors::Fail(e);
+  if (auto e = DecodeTo(r.AutoReload, 130030018, "autoReload", AutoReload)) return errors::Fail(e);
   if (!r.UserId.empty()) User = json{{"id", r.UserId}};
   if (r.CreateTime) CreateTime = timex::FormatRFC3339(*r.CreateTime);
   return this;
@@ -205,16 +208,8 @@ errors::Result<DriverInstruct> DriverInstructSchema::ToEntity() const {
   }
   if (auto id = IdOf(User)) r.User = *id;
   if (auto id = IdOf(Table)) r.Table_ = *id;
-  try {
-    if (Command_) r.Command = Encode(json(*Command_));
-  } catch (const json::exception& e) {
-    return errors::Fail(ConvError(130040010, "command", e.what()));
-  }
-  try {
-    if (Tag) r.Tag = Encode(json(*Tag));
-  } catch (const json::exception& e) {
-    return errors::Fail(ConvError(130040010, "tag", e.what()));
-  }
+  if (auto e = EncodeTo(Command_ ? json(*Command_) : json(), 130040010, "command", r.Command)) return errors::Fail(e);
+  if (auto e = EncodeTo(Tag ? json(*Tag) : json(), 130040010, "tag", r.Tag)) return errors::Fail(e);
   if (!TableData.is_null()) {
     if (!TableData.is_array()) return errors::Fail(ConvError(130040011, "tableData", "字段不存在或非字符串格式"));
     json ids = json::array();
@@ -223,11 +218,7 @@ errors::Result<DriverInstruct> DriverInstructSchema::ToEntity() const {
       if (!id) return errors::Fail(ConvError(130040011, "tableData", "字段不存在或非字符串格式"));
       ids.push_back(*id);
     }
-    try {
-      r.TableData = Encode(ids);
-    } catch (const json::exception& e) {
-      return errors::Fail(ConvError(130040010, "tableData", e.what()));
-    }
+    if (auto e = EncodeTo(ids, 130040010, "tableData", r.TableData)) return errors::Fail(e);
   }
   return r;
 }
@@ -238,16 +229,8 @@ errors::Result<DriverInstructSchema*> DriverInstructSchema::FromEntity(const Dri
   if (r->Time) Time = timex::FormatRFC3339(*r->Time);
   if (!r->User.empty()) User = json{{"id", r->User}};
   if (!r->Table_.empty()) Table = json{{"id", r->Table_}};
-  try {
-    if (!r->Command.empty()) Command_ = json::parse(r->Command).get<Command>();
-  } catch (const json::exception& e) {
-    return errors::Fail(ConvError(130040010, "command", e.what()));
-  }
-  try {
-    if (!r->Tag.empty()) Tag = json::parse(r->Tag).get<WriteTag>();
-  } catch (const json::exception& e) {
-    return errors::Fail(ConvError(130040010, "tag", e.what()));
-  }
+  if (auto e = DecodeTo(r->Command, 130040010, "command", Command_)) return errors::Fail(e);
+  if (auto e = DecodeTo(r->Tag, 130040010, "tag", Tag)) return errors::Fail(e);
   if (!r->TableData.empty()) {
     try {
       const auto ids = json::parse(r->TableData).get<std::vector<std::string>>();
@@ -306,8 +289,8 @@ errors::Result<DriverEvent> DriverEventSchema::ToEntity() const {
   try {
     switch (Data.type()) {
       case json::value_t::string: data = Data.get<std::string>(), type = kDataTypeString; break;
-      case json::value_t::array: data = Encode(Data), type = kDataTypeArray; break;
-      case json::value_t::object: data = Encode(Data), type = kDataTypeObject; break;
+      case json::value_t::array: data = Data.dump(), type = kDataTypeArray; break;
+      case json::value_t::object: data = Data.dump(), type = kDataTypeObject; break;
       case json::value_t::number_float:
       case json::value_t::number_integer:
       case json::value_t::number_unsigned: data = SixDigits(Data.get<double>()), type = kDataTypeFloat64; break;
