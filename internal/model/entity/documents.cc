@@ -4,14 +4,17 @@ namespace tavren::entity {
 
 namespace {
 
+void RequireObject(const json& j) {
+  if (!j.is_object()) throw json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
+}
 // Reads `key` into `out` when present and not null; a wrong kind throws.
 template <class T>
 void Get(const json& j, const char* key, T& out) {
-  if (!j.is_object()) throw json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
+  RequireObject(j);
   if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
 }
 void GetAny(const json& j, const char* key, json& out) {
-  if (!j.is_object()) throw json::type_error::create(302, "type must be object, but is " + std::string(j.type_name()), &j);
+  RequireObject(j);
   if (auto it = j.find(key); it != j.end()) out = *it;
 }
 template <class T>
