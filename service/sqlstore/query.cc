@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace tavren::sqlstore {
 
 using nlohmann::json;
@@ -637,17 +639,9 @@ errors::Result<SelectPlan> BuildSelect(DBType db, std::string_view table, const 
     for (const auto& p : projected) select.push_back(Quote(db, p));
   }
 
-  std::string text = "SELECT " + (select.empty() ? std::string("*") : [&] {
-    std::string s;
-    for (const auto& e : select) s += (s.empty() ? "" : ",") + e;
-    return s;
-  }());
+  std::string text = "SELECT " + (select.empty() ? std::string("*") : fmt::format("{}", fmt::join(select, ",")));
   text += " FROM " + std::string(table) + where_text;
-  if (!group_by.empty()) {
-    std::string g;
-    for (const auto& e : group_by) g += (g.empty() ? "" : ",") + e;
-    text += " GROUP BY " + g;
-  }
+  if (!group_by.empty()) text += fmt::format(" GROUP BY {}", fmt::join(group_by, ","));
 
   std::string order;
   for (const auto& [key, value] : q.sort.items()) {
