@@ -55,6 +55,17 @@ std::expected<typename StreamTraits<K>::Answer, Failure> RoundTrip(const Context
   return std::move(*answer);
 }
 
+// Commands and tag writes travel in the same request message.
+driver::RunRequest RunRequestOf(const std::string& table_id, const std::string& id, const std::string& serial_no,
+                                const std::string& command) {
+  driver::RunRequest req;
+  req.set_tableid(table_id);
+  req.set_id(id);
+  req.set_serialno(serial_no);
+  req.set_command(command);
+  return req;
+}
+
 }  // namespace
 
 errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
@@ -123,23 +134,13 @@ errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_i
 errors::Result<nlohmann::json> Driver::GrpcRun(const Context& ctx, const std::string& service_id,
                                                const std::string& table_id, const std::string& id,
                                                const std::string& serial_no, const std::string& command) {
-  driver::RunRequest req;
-  req.set_tableid(table_id);
-  req.set_id(id);
-  req.set_serialno(serial_no);
-  req.set_command(command);
-  return dispatch<StreamKind::kRun>(ctx, service_id, std::move(req));
+  return dispatch<StreamKind::kRun>(ctx, service_id, RunRequestOf(table_id, id, serial_no, command));
 }
 
 errors::Result<nlohmann::json> Driver::GrpcWriteTag(const Context& ctx, const std::string& service_id,
                                                     const std::string& table_id, const std::string& id,
                                                     const std::string& serial_no, const std::string& tag) {
-  driver::RunRequest req;
-  req.set_tableid(table_id);
-  req.set_id(id);
-  req.set_serialno(serial_no);
-  req.set_command(tag);
-  return dispatch<StreamKind::kWriteTag>(ctx, service_id, std::move(req));
+  return dispatch<StreamKind::kWriteTag>(ctx, service_id, RunRequestOf(table_id, id, serial_no, tag));
 }
 
 errors::Result<nlohmann::json> Driver::GrpcBatchRun(const Context& ctx, const std::string& service_id,
