@@ -57,24 +57,24 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   Injector inj;
   Cleanups cleanups;
 
-  // 1. Redis.
-  auto [redis, redis_cleanup, redis_err] = InitRedisDB();
-  if (redis_err) {
-    if (redis_cleanup) redis_cleanup();
+  // A failed step releases what the earlier steps built.
+  auto fail = [&cleanups](errors::Error err) {
     cleanups.RunNow();
-    return {Injector{}, [] {}, redis_err};
-  }
-  inj.RedisDB = redis;
+    return std::tuple<Injector, std::function<void()>, errors::Error>{Injector{}, [] {}, std::move(err)};
+  };
+
+  // 1. Redis. A client that failed its ping has a clean-up too; the other steps answer a
+  // failure with one that does nothing.
+  auto [redis, redis_cleanup, redis_err] = InitRedisDB();
   cleanups.Add(redis_cleanup);
+  if (redis_err) return fail(redis_err);
+  inj.RedisDB = redis;
 
   // 3. etcd.
   auto [etcd_client, etcd_cleanup, etcd_err] = etcd::New(c.Etcd);
-  if (etcd_err) {
-    cleanups.RunNow();
-    return {Injector{}, [] {}, etcd_err};
-  }
-  inj.Client = etcd_client;
   cleanups.Add(etcd_cleanup);
+  if (etcd_err) return fail(etcd_err);
+  inj.Client = etcd_client;
 
   // 4. The scheduler, running from here on.
   auto [scheduler, cron_cleanup] = cron::InitCron();
@@ -83,21 +83,15 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
 
   // 5. The platform client.
   auto [api, api_cleanup, api_err] = InitAPIClient(etcd_client);
-  if (api_err) {
-    cleanups.RunNow();
-    return {Injector{}, [] {}, api_err};
-  }
-  inj.APIClient = api;
   cleanups.Add(api_cleanup);
+  if (api_err) return fail(api_err);
+  inj.APIClient = api;
 
   // 6. The SQL store.
   auto [db, db_cleanup, db_err] = InitDB();
-  if (db_err) {
-    cleanups.RunNow();
-    return {Injector{}, [] {}, db_err};
-  }
-  inj.DB = db;
   cleanups.Add(db_cleanup);
+  if (db_err) return fail(db_err);
+  inj.DB = db;
 
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
