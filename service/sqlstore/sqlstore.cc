@@ -392,6 +392,8 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
                                                  const std::vector<std::string>& columns) {
     return Run(ctx, sql, [&](soci::statement& st) {
       std::vector<json> out;
+      std::vector<const Column*> defs;  // looked up once, not per row
+      for (const auto& name : columns) defs.push_back(def.Find(name));
       std::vector<std::string> values(columns.size());
       std::vector<soci::indicator> inds(columns.size(), soci::i_ok);
       for (std::size_t i = 0; i < columns.size(); ++i) st.exchange(soci::into(values[i], inds[i]));
@@ -400,7 +402,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
           json row = json::object();
           for (std::size_t i = 0; i < columns.size(); ++i) {
             if (inds[i] == soci::i_null) continue;
-            row[columns[i]] = RecordValue(*def.Find(columns[i]), values[i]);
+            row[columns[i]] = RecordValue(*defs[i], values[i]);
           }
           out.push_back(std::move(row));
         } while (st.fetch());
