@@ -11,7 +11,6 @@ namespace tavren::model {
 
 // In slot order.
 enum class StreamKind : std::size_t { kSchema = 0, kStart, kRun, kWriteTag, kBatchRun, kDebug };
-inline constexpr std::size_t kStreamKinds = 6;
 
 template <StreamKind K>
 struct StreamTraits;
