@@ -90,7 +90,8 @@ errors::Result<Bundle> Bundle::Load(const std::string& dir) {
       return errors::Fail(errors::Newf("language: tag is not well-formed: {:?} (locale file {})", tag,
                                        it->path().string()));
     }
-    Messages messages;
+    // Files whose tags have the same canonical form share one set.
+    Messages& set = (*sets)[CanonicalTag(tag)];
     try {
       YAML::Node root = YAML::LoadFile(it->path().string());
       if (root.IsMap()) {
@@ -98,11 +99,11 @@ errors::Result<Bundle> Bundle::Load(const std::string& dir) {
           std::string id = kv.first.as<std::string>();
           const YAML::Node& v = kv.second;
           if (v.IsScalar()) {
-            messages[id] = v.as<std::string>();
+            set[id] = v.as<std::string>();
           } else if (v.IsMap() && v["other"] && v["other"].IsScalar()) {
-            messages[id] = v["other"].as<std::string>();
+            set[id] = v["other"].as<std::string>();
           } else if (v.IsMap() && v["translation"] && v["translation"].IsScalar()) {
-            messages[id] = v["translation"].as<std::string>();
+            set[id] = v["translation"].as<std::string>();
           }
         }
       } else if (!root.IsNull()) {
@@ -111,8 +112,6 @@ errors::Result<Bundle> Bundle::Load(const std::string& dir) {
     } catch (const std::exception& ex) {
       return errors::Fail(errors::Newf("locale file {}: {}", it->path().string(), ex.what()));
     }
-    auto& set = (*sets)[CanonicalTag(tag)];
-    for (auto& [id, text] : messages) set[id] = std::move(text);
   }
   Bundle b;
   b.sets_ = std::move(sets);
