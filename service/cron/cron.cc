@@ -162,8 +162,7 @@ EntryID CustomCron::AddSchedule(std::shared_ptr<const cron::Schedule> schedule, 
   auto& e = state_->entries[id];
   e.schedule = std::move(schedule);
   e.job = std::make_shared<const Job>(std::move(job));
-  const bool was_earliest_empty = state_->queue.empty();
-  const TimePoint earliest = was_earliest_empty ? TimePoint::max() : state_->queue.begin()->first;
+  const TimePoint earliest = state_->queue.empty() ? TimePoint::max() : state_->queue.begin()->first;
   state_->Enqueue(id, e, state_->clock->Now());
   // Wake the scheduler only when its sleep must end sooner.
   if (state_->started && e.next && *e.next < earliest) state_->cv.notify_all();
