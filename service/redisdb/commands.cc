@@ -2,26 +2,37 @@
 
 namespace tavren::redisdb::detail {
 
-errors::Result<std::optional<std::string>> CommandClient::Get(const Context& ctx, const std::string& key) {
-  auto r = Do(ctx, GetArgs(key));
+namespace {
+
+// The reply of a command read with `read` (Reply::String, ...), or the command's error.
+template <class T>
+errors::Result<T> Read(errors::Result<Reply> r, errors::Result<T> (Reply::*read)() const) {
   if (!r) return errors::Fail(r.error());
-  return r->String();
+  return ((*r).*read)();
+}
+
+// Success of a command whose reply carries nothing, or its error.
+errors::Result<void> Done(const errors::Result<Reply>& r) {
+  if (!r) return errors::Fail(r.error());
+  return {};
+}
+
+}  // namespace
+
+errors::Result<std::optional<std::string>> CommandClient::Get(const Context& ctx, const std::string& key) {
+  return Read(Do(ctx, GetArgs(key)), &Reply::String);
 }
 
 errors::Result<std::optional<std::string>> CommandClient::HGet(const Context& ctx, const std::string& key,
                                                                const std::string& field) {
-  auto r = Do(ctx, HGetArgs(key, field));
-  if (!r) return errors::Fail(r.error());
-  return r->String();
+  return Read(Do(ctx, HGetArgs(key, field)), &Reply::String);
 }
 
 errors::Result<std::vector<std::optional<std::string>>> CommandClient::HMGet(const Context& ctx,
                                                                              const std::string& key,
                                                                              const std::vector<std::string>& fields) {
   if (fields.empty()) return std::vector<std::optional<std::string>>{};
-  auto r = Do(ctx, HMGetArgs(key, fields));
-  if (!r) return errors::Fail(r.error());
-  return r->Strings();
+  return Read(Do(ctx, HMGetArgs(key, fields)), &Reply::Strings);
 }
 
 errors::Result<long long> CommandClient::Del(const Context& ctx, const std::vector<std::string>& keys) {
@@ -32,51 +43,37 @@ errors::Result<long long> CommandClient::Del(const Context& ctx, const std::vect
 errors::Result<long long> CommandClient::HDel(const Context& ctx, const std::string& key,
                                               const std::vector<std::string>& fields) {
   if (fields.empty()) return 0;
-  auto r = Do(ctx, HDelArgs(key, fields));
-  if (!r) return errors::Fail(r.error());
-  return r->Integer();
+  return Read(Do(ctx, HDelArgs(key, fields)), &Reply::Integer);
 }
 
 errors::Result<void> CommandClient::Set(const Context& ctx, const std::string& key, const std::string& value,
                                         std::chrono::milliseconds expiration) {
-  auto r = Do(ctx, SetArgs(key, value, expiration));
-  if (!r) return errors::Fail(r.error());
-  return {};
+  return Done(Do(ctx, SetArgs(key, value, expiration)));
 }
 
 errors::Result<long long> CommandClient::HSet(const Context& ctx, const std::string& key, const FieldValues& values) {
   if (values.empty()) return 0;
-  auto r = Do(ctx, HSetArgs(key, values));
-  if (!r) return errors::Fail(r.error());
-  return r->Integer();
+  return Read(Do(ctx, HSetArgs(key, values)), &Reply::Integer);
 }
 
 errors::Result<void> CommandClient::HMSet(const Context& ctx, const std::string& key, const FieldValues& values) {
   if (values.empty()) return {};
-  auto r = Do(ctx, HMSetArgs(key, values));
-  if (!r) return errors::Fail(r.error());
-  return {};
+  return Done(Do(ctx, HMSetArgs(key, values)));
 }
 
 errors::Result<bool> CommandClient::HSetNX(const Context& ctx, const std::string& key, const std::string& field,
                                            const std::string& value) {
-  auto r = Do(ctx, HSetNXArgs(key, field, value));
-  if (!r) return errors::Fail(r.error());
-  return r->Bool();
+  return Read(Do(ctx, HSetNXArgs(key, field, value)), &Reply::Bool);
 }
 
 errors::Result<bool> CommandClient::SetNX(const Context& ctx, const std::string& key, const std::string& value,
                                           std::chrono::milliseconds expiration) {
-  auto r = Do(ctx, SetNXArgs(key, value, expiration));
-  if (!r) return errors::Fail(r.error());
-  return r->Bool();
+  return Read(Do(ctx, SetNXArgs(key, value, expiration)), &Reply::Bool);
 }
 
 errors::Result<std::map<std::string, std::string>> CommandClient::HGetAll(const Context& ctx,
                                                                          const std::string& key) {
-  auto r = Do(ctx, HGetAllArgs(key));
-  if (!r) return errors::Fail(r.error());
-  return r->StringMap();
+  return Read(Do(ctx, HGetAllArgs(key)), &Reply::StringMap);
 }
 
 errors::Result<long long> CommandClient::Exists(const Context& ctx, const std::vector<std::string>& keys) {
@@ -85,9 +82,7 @@ errors::Result<long long> CommandClient::Exists(const Context& ctx, const std::v
 }
 
 errors::Result<long long> CommandClient::CountKeys(const Context& ctx, const Args& cmd) {
-  auto r = Do(ctx, cmd);
-  if (!r) return errors::Fail(r.error());
-  return r->Integer();
+  return Read(Do(ctx, cmd), &Reply::Integer);
 }
 
 // ---- single server ----
