@@ -179,13 +179,16 @@ void RedisCluster::BeginMigration(int slot, std::size_t to) {
   node(from).Cli({"CLUSTER", "SETSLOT", s, "MIGRATING", NodeID(to)});
 }
 
-void RedisCluster::MigrateKey(int slot, std::size_t to, const std::string& key) {
-  std::size_t from = OwnerOf(slot);
-  std::vector<std::string> args{"MIGRATE", "127.0.0.1", std::to_string(node(to).port()), key, "0", "5000"};
+void RedisCluster::Migrate(std::size_t from, std::size_t to, const std::vector<std::string>& keys) {
+  std::vector<std::string> args{"MIGRATE", "127.0.0.1", std::to_string(node(to).port()), "", "0", "5000"};
   if (!password_.empty()) args.insert(args.end(), {"AUTH", password_});
+  args.push_back("KEYS");
+  args.insert(args.end(), keys.begin(), keys.end());
   std::string out = node(from).Cli(args);
   if (out != "OK") throw std::runtime_error("MIGRATE failed: " + out);
 }
+
+void RedisCluster::MigrateKey(int slot, std::size_t to, const std::string& key) { Migrate(OwnerOf(slot), to, {key}); }
 
 void RedisCluster::MoveSlot(int slot, std::size_t to) {
   std::size_t from = OwnerOf(slot);
@@ -195,12 +198,7 @@ void RedisCluster::MoveSlot(int slot, std::size_t to) {
     for (;;) {
       auto keys = Lines(node(from).Cli({"CLUSTER", "GETKEYSINSLOT", s, "100"}));
       if (keys.empty()) break;
-      std::vector<std::string> args{"MIGRATE", "127.0.0.1", std::to_string(node(to).port()), "", "0", "5000"};
-      if (!password_.empty()) args.insert(args.end(), {"AUTH", password_});
-      args.push_back("KEYS");
-      args.insert(args.end(), keys.begin(), keys.end());
-      std::string out = node(from).Cli(args);
-      if (out != "OK") throw std::runtime_error("MIGRATE failed: " + out);
+      Migrate(from, to, keys);
     }
     std::string id = NodeID(to);
     // The new owner first, so that it bumps its epoch and wins over the old owner's view.

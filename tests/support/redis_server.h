@@ -63,6 +63,8 @@ class RedisCluster {
 
  private:
   void WaitUntilConsistent();
+  // Moves `keys` from node `from` to node `to` with one MIGRATE.
+  void Migrate(std::size_t from, std::size_t to, const std::vector<std::string>& keys);
   std::vector<std::unique_ptr<RedisServer>> nodes_;
   std::string password_;
 };
