@@ -254,18 +254,34 @@ class Core : public std::enable_shared_from_this<Core> {
   std::set<grpc::ClientContext*> streams_;
 };
 
-// The common part of a stream task: the stop flag, the current ClientContext and the wake-up.
+// The common part of a stream task: its loop on the shared executor, the stop flag, the
+// current ClientContext and the wake-up.
 class StreamTask {
  public:
   explicit StreamTask(std::shared_ptr<Core> core) : core_(std::move(core)) {}
 
-  void RequestStop() {
-    std::lock_guard lock(mu_);
-    stopped_ = true;
-    if (cc_ != nullptr) cc_->TryCancel();
-    cv_.notify_all();
+  // Runs `loop` on a task of the shared executor until it returns.
+  static std::shared_ptr<StreamTask> Start(std::shared_ptr<Core> core, std::function<void(StreamTask&)> loop) {
+    auto task = std::make_shared<StreamTask>(std::move(core));
+    Executor::Shared().Post([task, loop = std::move(loop)] {
+      task->loop_thread_.store(std::this_thread::get_id());
+      loop(*task);
+      std::lock_guard lock(task->mu_);
+      task->done_ = true;
+      task->cv_.notify_all();
+    });
+    return task;
   }
-  void WaitDone() {
+
+  // Asks the loop to end and waits until it has, except when called from the loop itself
+  // (a callback). Safe twice.
+  void Stop() {
+    {
+      std::lock_guard lock(mu_);
+      stopped_ = true;
+      if (cc_ != nullptr) cc_->TryCancel();
+      cv_.notify_all();
+    }
     if (std::this_thread::get_id() == loop_thread_.load()) return;
     std::unique_lock lock(mu_);
     cv_.wait(lock, [&] { return done_; });
@@ -291,12 +307,6 @@ class StreamTask {
     core_->Untrack(cc);
     std::lock_guard lock(mu_);
     cc_ = nullptr;
-  }
-  void MarkRunning() { loop_thread_.store(std::this_thread::get_id()); }
-  void MarkDone() {
-    std::lock_guard lock(mu_);
-    done_ = true;
-    cv_.notify_all();
   }
 
   // Makes a stream context carrying `token` (the one Recover is later given).
@@ -329,18 +339,11 @@ class StreamTask {
 class KeepAliveImpl final : public KeepAlive {
  public:
   KeepAliveImpl(std::shared_ptr<Core> core, Lease lease, std::function<void(const errors::Error&)> on_lost)
-      : task_(std::make_shared<StreamTask>(std::move(core))) {
-    Executor::Shared().Post([task = task_, lease, on_lost = std::move(on_lost)] {
-      task->MarkRunning();
-      Loop(*task, lease, on_lost);
-      task->MarkDone();
-    });
-  }
+      : task_(StreamTask::Start(std::move(core), [lease, on_lost = std::move(on_lost)](StreamTask& task) {
+          Loop(task, lease, on_lost);
+        })) {}
   ~KeepAliveImpl() override { Stop(); }
-  void Stop() override {
-    task_->RequestStop();
-    task_->WaitDone();
-  }
+  void Stop() override { task_->Stop(); }
 
  private:
   static void Loop(StreamTask& task, Lease lease, const std::function<void(const errors::Error&)>& on_lost) {
@@ -392,19 +395,12 @@ class WatcherImpl final : public Watcher {
  public:
   WatcherImpl(std::shared_ptr<Core> core, std::string prefix, std::int64_t start_revision,
               std::function<void(const std::vector<Event>&)> on_events)
-      : task_(std::make_shared<StreamTask>(std::move(core))) {
-    Executor::Shared().Post(
-        [task = task_, prefix = std::move(prefix), start_revision, on_events = std::move(on_events)] {
-          task->MarkRunning();
-          Loop(*task, prefix, start_revision, on_events);
-          task->MarkDone();
-        });
-  }
+      : task_(StreamTask::Start(std::move(core), [prefix = std::move(prefix), start_revision,
+                                                    on_events = std::move(on_events)](StreamTask& task) {
+          Loop(task, prefix, start_revision, on_events);
+        })) {}
   ~WatcherImpl() override { Stop(); }
-  void Stop() override {
-    task_->RequestStop();
-    task_->WaitDone();
-  }
+  void Stop() override { task_->Stop(); }
 
  private:
   static void Loop(StreamTask& task, const std::string& prefix, std::int64_t revision,
