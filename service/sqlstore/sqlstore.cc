@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <mutex>
 #include <regex>
 
 #include <soci/connection-pool.h>
@@ -203,7 +202,7 @@ json RecordValue(const Column& c, const std::string& text) {
   return text;
 }
 
-class Store : public Client, public std::enable_shared_from_this<Store> {
+class Store : public Client {
  public:
   Store(DBType db, const soci::backend_factory& factory, std::string conn, const DBConfig& cfg, timex::Clock clock)
       : db_(db),
