@@ -1,5 +1,6 @@
 #include "service/timex/timex.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <regex>
@@ -45,6 +46,13 @@ bool LeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 int DaysIn(int y, int m) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return m == 2 && LeapYear(y) ? 29 : kDays[m - 1];
+}
+
+// The microseconds a fraction's digits stand for: the first six, padded with zeros.
+long FractionMicros(std::string_view digits) {
+  std::string six(digits.substr(0, 6));
+  six.resize(6, '0');
+  return Num(six);
 }
 
 errors::Error Bad(std::string_view text, std::string_view why) {
@@ -103,9 +111,7 @@ errors::Result<TimePoint> Parse(std::string_view text) {
   };
   auto fraction = [&](std::string_view s) -> bool {  // s = ".ddd"
     if (s.size() < 2 || s[0] != '.' || !Digits(s.substr(1))) return false;
-    std::string digits(s.substr(1));
-    digits.resize(6, '0');
-    micros = std::stol(digits.substr(0, 6));
+    micros = FractionMicros(s.substr(1));
     return true;
   };
   auto offset = [&](std::string_view s) -> bool {  // s = "+hh:mm"
@@ -165,12 +171,9 @@ errors::Result<TimePoint> ParseLocal(std::string_view text) {
     std::string_view rest = text.substr(19);
     long micros = 0;
     if (!rest.empty() && rest[0] == '.') {
-      std::size_t i = 1;
-      std::string digits;
-      while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') digits += rest[i++];
-      digits.resize(6, '0');
-      micros = std::stol(digits.substr(0, 6));
-      rest = rest.substr(i);
+      const std::size_t end = std::min(rest.find_first_not_of("0123456789", 1), rest.size());
+      micros = FractionMicros(rest.substr(1, end - 1));
+      rest = rest.substr(end);
     }
     if (rest.empty() || rest == "Z" || (rest.size() >= 3 && (rest[0] == '+' || rest[0] == '-'))) {
       auto t = Parse(s);
