@@ -138,8 +138,9 @@ class GrpcClient : public Client {
   }
 
   errors::Error DialAll() {
+    const std::string settings_text = SettingsText(settings_);
     for (const char* name : kServices) {
-      logger::Infof("grpc create conn,serviceName: {} config: {}", name, SettingsText(settings_));
+      logger::Infof("grpc create conn,serviceName: {} config: {}", name, settings_text);
       if (auto err = subs_.at(name)->Dial()) return errors::Newf("grpc.Dial error: {}", err.Text());
     }
     return {};
