@@ -25,24 +25,19 @@ PlatformSim::PlatformSim(Options options) : options_(std::move(options)) {
   if (options_.token_lifetime > 0) argv.insert(argv.end(), {"--token-lifetime", std::to_string(options_.token_lifetime)});
   for (const auto& [k, v] : options_.metadata) argv.insert(argv.end(), {"--metadata", k + "=" + v});
   std::string log = dir_ / "platform-sim.log";
-  process_ = std::make_unique<ChildProcess>(argv, log);
+  process_ = ChildProcess(argv, log);
 
   // Ready once it logs that it serves, which it does after its registration is stored.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (ReadFile(log).find("platform-sim serving") == std::string::npos) {
-    if (!process_->Running() || std::chrono::steady_clock::now() > deadline)
+    if (!process_.Running() || std::chrono::steady_clock::now() > deadline)
       throw std::runtime_error("platform-sim did not start (" + std::string(TAVREN_PLATFORM_SIM_BINARY) +
                                "):\n" + ReadFile(log));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 
-PlatformSim::~PlatformSim() { Stop(); }
-
-void PlatformSim::Stop() {
-  if (process_) process_->Stop();
-  process_.reset();
-}
+void PlatformSim::Stop() { process_.Stop(); }
 
 std::string PlatformSim::address() const { return "127.0.0.1:" + std::to_string(port_); }
 
@@ -73,16 +68,12 @@ OpsSim::OpsSim(Options options) : options_(std::move(options)) {
   if (options_.fixture_path.empty()) options_.fixture_path = ExampleFixture();
   port_ = FreePort();
   std::string log = dir_ / "ops-sim.log";
-  process_ = std::make_unique<ChildProcess>(
+  process_ = ChildProcess(
       std::vector<std::string>{TAVREN_OPS_SIM_BINARY, "--listen", host(), "--public-key", options_.public_key_path,
                                "--fixture", options_.fixture_path},
       log);
   if (!WaitForPort(port_, std::chrono::seconds(20)))
     throw std::runtime_error("ops-sim did not start (" + std::string(TAVREN_OPS_SIM_BINARY) + "):\n" + ReadFile(log));
-}
-
-OpsSim::~OpsSim() {
-  if (process_) process_->Stop();
 }
 
 std::string OpsSim::host() const { return "127.0.0.1:" + std::to_string(port_); }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +25,6 @@ class PlatformSim {
     std::map<std::string, std::string> metadata;  // registry metadata of the instances
   };
   explicit PlatformSim(Options options);
-  ~PlatformSim();
   PlatformSim(const PlatformSim&) = delete;
   PlatformSim& operator=(const PlatformSim&) = delete;
 
@@ -49,7 +47,7 @@ class PlatformSim {
   Options options_;
   TempDir dir_;
   int port_ = 0;
-  std::unique_ptr<ChildProcess> process_;
+  ChildProcess process_;  // stopped on destruction, before dir_ is removed
 };
 
 // The operation service simulator (tools/ops-sim) for tests: started on a free loopback port,
@@ -61,7 +59,6 @@ class OpsSim {
     std::string fixture_path;     // empty: tools/ops-sim/example-fixture.json
   };
   explicit OpsSim(Options options);
-  ~OpsSim();
   OpsSim(const OpsSim&) = delete;
   OpsSim& operator=(const OpsSim&) = delete;
 
@@ -74,7 +71,7 @@ class OpsSim {
   Options options_;
   TempDir dir_;
   int port_ = 0;
-  std::unique_ptr<ChildProcess> process_;
+  ChildProcess process_;  // stopped on destruction, before dir_ is removed
 };
 
 }  // namespace tavren::testing
