@@ -575,7 +575,7 @@ class Store : public Client {
     if (first) return first;
     const errors::Error kind = CheckErr(first.error(), project);
     const bool missing = kind == ErrDBNotExist || kind == ErrTableNotExist;
-    const bool column = kind == ErrUnknownColumn || first.error().Text().find("does not exist") != std::string::npos;
+    const bool column = kind == ErrUnknownColumn || first.error().Text().find(ErrLackColumn.Text()) != std::string::npos;
     errors::Error repair;
     switch (op) {
       case Op::kDelete: return errors::Fail(StatementError(first.error()));
