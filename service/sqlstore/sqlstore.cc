@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <regex>
+#include <type_traits>
 
 #include <soci/connection-pool.h>
 #include <soci/mysql/soci-mysql.h>
@@ -112,41 +112,27 @@ class Lease {
 // Statement parameters kept alive for the duration of one statement.
 class Binder {
  public:
-  explicit Binder(const std::vector<Param>& params) : inds_(params.size(), soci::i_ok) {
-    for (std::size_t i = 0; i < params.size(); ++i) {
-      const auto& p = params[i];
-      if (std::holds_alternative<std::nullptr_t>(p)) {
-        strings_.emplace_back();
-        inds_[i] = soci::i_null;
-        kinds_.push_back(0);
-      } else if (const auto* s = std::get_if<std::string>(&p)) {
-        strings_.push_back(*s);
-        kinds_.push_back(0);
-      } else if (const auto* n = std::get_if<long long>(&p)) {
-        ints_.push_back(*n);
-        kinds_.push_back(1);
-      } else {
-        doubles_.push_back(std::get<double>(p));
-        kinds_.push_back(2);
-      }
+  explicit Binder(const std::vector<Param>& params) : values_(params), inds_(params.size(), soci::i_ok) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      if (!std::holds_alternative<std::nullptr_t>(values_[i])) continue;
+      values_[i] = std::string();  // a NULL travels as an empty text marked null
+      inds_[i] = soci::i_null;
     }
   }
   void Bind(soci::statement& st) {
-    std::size_t s = 0, n = 0, d = 0;
-    for (std::size_t i = 0; i < kinds_.size(); ++i) {
-      switch (kinds_[i]) {
-        case 0: st.exchange(soci::use(strings_[s++], inds_[i])); break;
-        case 1: st.exchange(soci::use(ints_[n++], inds_[i])); break;
-        default: st.exchange(soci::use(doubles_[d++], inds_[i])); break;
-      }
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      std::visit(
+          [&](auto& v) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::nullptr_t>) {
+              st.exchange(soci::use(v, inds_[i]));
+            }
+          },
+          values_[i]);
     }
   }
 
  private:
-  std::deque<std::string> strings_;
-  std::deque<long long> ints_;
-  std::deque<double> doubles_;
-  std::vector<int> kinds_;
+  std::vector<Param> values_;  // never resized after construction: soci keeps their addresses
   std::vector<soci::indicator> inds_;
 };
 
