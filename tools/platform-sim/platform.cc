@@ -1,9 +1,11 @@
 #include "tools/platform-sim/platform.h"
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
+#include <boost/algorithm/hex.hpp>
 #include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -166,7 +168,7 @@ std::string Platform::Mac(const std::string& payload) const {
   HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(payload.data()),
        payload.size(), mac, &len);
   std::string out;
-  for (unsigned int i = 0; i < len; ++i) out += fmt::format("{:02x}", mac[i]);
+  boost::algorithm::hex_lower(mac, mac + len, std::back_inserter(out));
   return out;
 }
 
