@@ -58,7 +58,7 @@ entity::DriverEvent Event(int thread, long i) {
   s.TableData = {{"id", "r" + std::to_string(i % 1000)}};
   s.Data = 21.5;
   auto r = s.ToEntity();
-  r->Time = std::chrono::system_clock::now();
+  r->Time = timex::Now();
   return *r;
 }
 

@@ -73,7 +73,10 @@ class Builder {
     switch (db_) {
       case DBType::kMySQL: return "DATE_FORMAT(" + q + ",'%Y-%m-%d %H:%i:%s')";
       case DBType::kPostgres: return "to_char(" + q + ",'YYYY-MM-DD HH24:MI:SS')";
-      case DBType::kSQLite: return "strftime('%Y-%m-%d %H:%M:%S'," + q + ")";
+      // SQLite rounds a fraction to milliseconds (23:59:59.9995 would read as the next
+      // day, and at the end of 9999 as no time at all) and applies a zone suffix; the
+      // seconds part of the text is the wall-clock time as written.
+      case DBType::kSQLite: return "strftime('%Y-%m-%d %H:%M:%S',substr(" + q + ",1,19))";
     }
     return q;
   }
@@ -295,7 +298,8 @@ json ExpandValue(const json& v, timex::TimePoint now) {
     case timex::Expansion::kRange: return json{{"$gte", TimeValue(x.start)}, {"$lt", TimeValue(x.end)}};
     case timex::Expansion::kEmptyRange: return json{{"$gte", nullptr}, {"$lt", nullptr}};
     case timex::Expansion::kAbsolute: return TimeValue(x.start);
-    case timex::Expansion::kUnchanged: break;
+    case timex::Expansion::kUnchanged:
+    case timex::Expansion::kOutOfRange: break;  // compared as the text it is
   }
   return v;
 }

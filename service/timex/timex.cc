@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <regex>
 
@@ -12,21 +13,34 @@ namespace {
 
 using std::chrono::system_clock;
 using Micros = std::chrono::microseconds;
+using Seconds = std::chrono::seconds;
 
 std::tm ToLocalTm(TimePoint t) {
-  std::time_t secs = system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(t));
+  const std::time_t secs = std::chrono::floor<Seconds>(t).time_since_epoch().count();
   std::tm tm{};
   localtime_r(&secs, &tm);
   return tm;
 }
 
-// mktime normalises out-of-range fields, which is the calendar arithmetic we want.
-TimePoint FromTm(std::tm tm) {
+// mktime normalises out-of-range fields, which is the calendar arithmetic we want. Empty
+// when the normalised time lies outside the supported years.
+std::optional<TimePoint> FromTm(std::tm tm) {
   tm.tm_isdst = -1;
-  return system_clock::from_time_t(std::mktime(&tm));
+  tm.tm_wday = -1;  // mktime sets it on success; -1 is also a valid time_t
+  const std::time_t secs = std::mktime(&tm);
+  if (tm.tm_wday < 0) return std::nullopt;
+  const long long year = tm.tm_year + 1900LL;
+  if (year < kMinYear || year > kMaxYear) return std::nullopt;
+  return TimePoint(Seconds(secs));
 }
 
-TimePoint CutToSecond(TimePoint t) { return std::chrono::floor<std::chrono::seconds>(t); }
+TimePoint CutToSecond(TimePoint t) { return std::chrono::floor<Seconds>(t); }
+
+// "YYYY-MM-DD<sep>HH:MM:SS" with a four-digit year (strftime's %Y does not pad).
+std::string DateTime(const std::tm& tm, char sep) {
+  return fmt::format("{:04}-{:02}-{:02}{}{:02}:{:02}:{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, sep,
+                     tm.tm_hour, tm.tm_min, tm.tm_sec);
+}
 
 bool Digits(std::string_view s) {
   if (s.empty()) return false;
@@ -61,11 +75,13 @@ errors::Error Bad(std::string_view text, std::string_view why) {
 
 }  // namespace
 
+TimePoint Now() { return std::chrono::floor<Micros>(system_clock::now()); }
+
 Clock SystemClock() {
-  return [] { return system_clock::now(); };
+  return [] { return Now(); };
 }
 
-TimePoint LocalTime(int year, int month, int day, int hour, int minute, int second) {
+errors::Result<TimePoint> MakeLocal(int year, int month, int day, int hour, int minute, int second) {
   std::tm tm{};
   tm.tm_year = year - 1900;
   tm.tm_mon = month - 1;
@@ -73,7 +89,16 @@ TimePoint LocalTime(int year, int month, int day, int hour, int minute, int seco
   tm.tm_hour = hour;
   tm.tm_min = minute;
   tm.tm_sec = second;
-  return FromTm(tm);
+  if (auto t = FromTm(tm)) return *t;
+  return errors::Fail(errors::Newf("time {:04}-{:02}-{:02} {:02}:{:02}:{:02} is outside the years {:04}-{:04}", year,
+                                   month, day, hour, minute, second, kMinYear, kMaxYear));
+}
+
+TimePoint LocalTime(int year, int month, int day, int hour, int minute, int second) {
+  if (auto t = MakeLocal(year, month, day, hour, minute, second)) return *t;
+  // Both ends exist in every zone: clamp to the nearer one.
+  if (year * 12LL + month - 1 < kMinYear * 12LL) return *MakeLocal(kMinYear, 1, 1);
+  return *MakeLocal(kMaxYear, 12, 31, 23, 59, 59) + Micros(999999);
 }
 
 errors::Result<TimePoint> Parse(std::string_view text) {
@@ -86,6 +111,7 @@ errors::Result<TimePoint> Parse(std::string_view text) {
   auto date = [&](std::string_view s, int parts) -> bool {
     if (!Digits(s.substr(0, 4))) return false;
     year = Num(s.substr(0, 4));
+    if (year < kMinYear) return false;
     if (parts >= 2) {
       if (s[4] != '-' || !Digits(s.substr(5, 2))) return false;
       month = Num(s.substr(5, 2));
@@ -140,14 +166,14 @@ errors::Result<TimePoint> Parse(std::string_view text) {
     return errors::Fail(Bad(text, "unsupported length"));
   }
   if (!ok) return errors::Fail(Bad(text, "does not match the layout"));
-  return LocalTime(year, month, day, hour, minute, second) + Micros(micros);
+  auto t = MakeLocal(year, month, day, hour, minute, second);
+  if (!t) return errors::Fail(Bad(text, t.error().Text()));
+  return *t + Micros(micros);
 }
 
 std::string FormatRFC3339(TimePoint t) {
-  std::tm tm = ToLocalTm(t);
-  char buf[64];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
-  std::string out(buf);
+  const std::tm tm = ToLocalTm(t);
+  std::string out = DateTime(tm, 'T');
   long off = tm.tm_gmtoff;
   if (off == 0) return out + "Z";
   char sign = off < 0 ? '-' : '+';
@@ -156,12 +182,9 @@ std::string FormatRFC3339(TimePoint t) {
 }
 
 std::string FormatLocal(TimePoint t, bool micros) {
-  std::tm tm = ToLocalTm(t);
-  char buf[64];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  if (!micros) return buf;
-  auto us = std::chrono::duration_cast<Micros>(t - CutToSecond(t)).count();
-  return fmt::format("{}.{:06}", buf, us);
+  std::string out = DateTime(ToLocalTm(t), ' ');
+  if (!micros) return out;
+  return fmt::format("{}.{:06}", out, (t - CutToSecond(t)).count());
 }
 
 errors::Result<TimePoint> ParseLocal(std::string_view text) {
@@ -222,31 +245,51 @@ std::tm BeginOf(Unit u, TimePoint now) {
   return tm;
 }
 
-// Moves broken-down local time by n units (calendar arithmetic through mktime).
-TimePoint Shift(std::tm tm, Unit u, long n) {
+// Moves broken-down local time by n units (calendar arithmetic through mktime). Empty when
+// the result leaves the supported years. mktime adds its fields up linearly, so seconds,
+// minutes and hours are carried into days first to keep every field inside an int.
+std::optional<TimePoint> Shift(std::tm tm, Unit u, long long n) {
+  // More units than the supported years hold always leave them.
+  constexpr long long kYears = kMaxYear - kMinYear + 1;
+  constexpr long long kDays = kYears * 366;
+  long long limit = 0;
   switch (u) {
-    case Unit::kSecond: tm.tm_sec += n; break;
-    case Unit::kMinute: tm.tm_min += n; break;
-    case Unit::kHour: tm.tm_hour += n; break;
+    case Unit::kSecond: limit = kDays * 86400; break;
+    case Unit::kMinute: limit = kDays * 1440; break;
+    case Unit::kHour: limit = kDays * 24; break;
+    case Unit::kDay: limit = kDays; break;
+    case Unit::kWeek: limit = kDays / 7; break;
+    case Unit::kMonth: limit = kYears * 12; break;
+    case Unit::kQuarter: limit = kYears * 4; break;
+    case Unit::kYear: limit = kYears; break;
+    case Unit::kUnknown: return std::nullopt;
+  }
+  if (n > limit || n < -limit) return std::nullopt;
+  switch (u) {
+    case Unit::kSecond: tm.tm_mday += n / 86400, tm.tm_sec += n % 86400; break;
+    case Unit::kMinute: tm.tm_mday += n / 1440, tm.tm_min += n % 1440; break;
+    case Unit::kHour: tm.tm_mday += n / 24, tm.tm_hour += n % 24; break;
     case Unit::kDay: tm.tm_mday += n; break;
     case Unit::kWeek: tm.tm_mday += 7 * n; break;
     case Unit::kMonth: tm.tm_mon += n; break;
     case Unit::kQuarter: tm.tm_mon += 3 * n; break;
     case Unit::kYear: tm.tm_year += n; break;
-    default: break;
+    case Unit::kUnknown: break;
   }
   return FromTm(tm);
 }
 
-Expansion Range(TimePoint a, TimePoint b) { return {Expansion::kRange, a, b}; }
+// [a, b), or kOutOfRange when either bound left the supported years.
+Expansion Range(std::optional<TimePoint> a, std::optional<TimePoint> b) {
+  if (!a || !b) return {Expansion::kOutOfRange};
+  return {Expansion::kRange, *a, *b};
+}
 
 void ReplaceAll(std::string& s, std::string_view what) {
   for (auto p = s.find(what); p != std::string::npos; p = s.find(what)) s.erase(p, what.size());
 }
 
-}  // namespace
-
-Expansion ExpandRelative(std::string_view text, TimePoint now) {
+Expansion Expand(std::string_view text, TimePoint now) {
   // A period word: the whole unit `offset` units away from the one that holds `now`.
   struct PeriodWord {
     std::string_view word;
@@ -274,7 +317,7 @@ Expansion ExpandRelative(std::string_view text, TimePoint now) {
     std::smatch m;
     std::string count_text;
     if (std::regex_search(s, m, kNumber)) count_text = m.str();
-    long n = 0;
+    long long n = 0;
     const char* const count_end = count_text.data() + count_text.size();
     if (auto [end, ec] = std::from_chars(count_text.data(), count_end, n);
         count_text.empty() || ec != std::errc() || end != count_end) {
@@ -309,6 +352,16 @@ Expansion ExpandRelative(std::string_view text, TimePoint now) {
   auto t = Parse(text);
   if (!t) return {};
   return {Expansion::kAbsolute, *t, {}};
+}
+
+}  // namespace
+
+Expansion ExpandRelative(std::string_view text, TimePoint now) {
+  Expansion x = Expand(text, now);
+  if (x.kind == Expansion::kOutOfRange) {
+    logger::Warnf("time period \"{}\" reaches outside the years {:04}-{:04}", text, kMinYear, kMaxYear);
+  }
+  return x;
 }
 
 }  // namespace tavren::timex

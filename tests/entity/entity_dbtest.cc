@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/model/entity/records.h"
+#include "internal/model/entity/schemas.h"
 #include "internal/model/entity/store.h"
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/mariadb_server.h"
@@ -75,6 +76,29 @@ TEST_P(RecordTables, SaveAndReadEveryRecord) {
   RoundTrip(log);
   RoundTrip(relation);
   RoundTrip(event);
+}
+
+// An event schema's time at either end of the years 0001-9999 is stored and read back as
+// the same date, not as another one.
+TEST_P(RecordTables, TimesAtBothEndsOfTheYears) {
+  const std::string project = "years_" + std::to_string(::getpid());
+  int n = 0;
+  for (const std::string text : {"0001-01-01T00:00:00Z", "1600-02-29 12:00:00", "2300-01-01", "9999-12-31T23:59:59Z"}) {
+    SCOPED_TRACE(text);
+    const std::string id = "y" + std::to_string(++n);
+    auto schema = json{{"id", id}, {"event", "e"}, {"table", {{"id", "t"}}}, {"tableData", {{"id", "r"}}},
+                       {"time", text}}
+                      .get<DriverEventSchema>();
+    auto record = schema.ToEntity();
+    ASSERT_TRUE(record) << record.error().Text();
+    ASSERT_TRUE(SaveRecord(*store_, ctx_, project, *record));
+    auto found = FindRecord<DriverEvent>(*store_, ctx_, project, id);
+    ASSERT_TRUE(found && found->has_value());
+    DriverEventSchema out;
+    ASSERT_TRUE(out.FromEntity(&**found));
+    EXPECT_EQ(out.Time, timex::FormatRFC3339(*timex::Parse(text)));
+    EXPECT_EQ(out.Time.substr(0, 10), text.substr(0, 10));
+  }
 }
 
 TEST_P(RecordTables, TypedHelpers) {

@@ -1,5 +1,6 @@
 // The SQL store against real SQLite, PostgreSQL and MariaDB databases: one parameterised
 // suite, a small fixture of rows, and a table of query-option cases.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -200,6 +201,46 @@ TEST_P(StoreTest, QueryOptions) {
       EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()), std::set<std::string>(c.ids.begin(), c.ids.end()));
     }
     EXPECT_EQ(r->count, c.count);
+  }
+}
+
+// Times at both ends of the years 0001-9999 are stored, read back and compared as the
+// dates they are, also through relative periods.
+TEST_P(StoreTest, TimesAcrossTheYears0001To9999) {
+  const std::vector<json> rows = {
+      {{"id", "y1"}, {"name", "first"}, {"time", Local(1, 1, 1)}},
+      {{"id", "y2"}, {"name", "before 1677-09-21"}, {"time", Local(1677, 9, 20, 23, 59, 59)}},
+      {{"id", "y3"}, {"name", "after 2262-04-11"}, {"time", Local(2300, 1, 1)}},
+      {{"id", "y4"},
+       {"name", "last"},
+       {"time", timex::FormatLocal(timex::LocalTime(9999, 12, 31, 23, 59, 59) + std::chrono::microseconds(999999),
+                                   true)}},
+  };
+  for (const auto& row : rows) ASSERT_TRUE(store_->Save(ctx_, project_, def_, row));
+  for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
+           {"y1", "0001-01-01 00:00:00.000000"}, {"y4", "9999-12-31 23:59:59.999999"}}) {
+    auto row = store_->FindByID(ctx_, project_, def_, id);
+    ASSERT_TRUE(row && row->has_value()) << id;
+    EXPECT_EQ((**row)["time"], text);
+  }
+  const std::vector<QueryCase> cases = {
+      {"before 2300", {{"filter", {{"time", {{"$lt", "2300-01-01"}}}}}}, {"y1", "y2"}},
+      {"from 2300", {{"filter", {{"time", {{"$gte", "2300-01-01"}}}}}}, {"y3", "y4"}},
+      {"last day", {{"filter", {{"time", {{"$gte", "9999-12-31"}}}}}}, {"y4"}},
+      {"first second", {{"filter", {{"time", {{"$lte", "0001-01-01 00:00:00"}}}}}}, {"y1"}},
+      {"equal to the first day", {{"filter", {{"time", "0001-01-01"}}}}, {"y1"}},
+      {"the 2023 years before this one", {{"filter", {{"time", "前2023年"}}}}, {"y1", "y2"}},
+      {"the next 300 years", {{"filter", {{"time", "后300年"}}}}, {"y3"}},
+      {"a period past the last year is compared as text", {{"filter", {{"time", "后8000年"}}}}, {}},
+      {"in time order", {{"sort", {{"time", 1}}}}, {"y1", "y2", "y3", "y4"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Find(c.option);
+    ASSERT_TRUE(r) << r.error().Text();
+    auto ids = Ids(*r);
+    if (!c.ordered) std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, c.ids);
   }
 }
 

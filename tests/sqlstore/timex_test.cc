@@ -57,9 +57,93 @@ TEST(TimeText, WritesRfc3339InTheLocalZone) {
   EXPECT_EQ(*back, t);
   ::setenv("TZ", "UTC", 1);
   ::tzset();
-  EXPECT_EQ(FormatRFC3339(std::chrono::system_clock::from_time_t(0)), "1970-01-01T00:00:00Z");
+  EXPECT_EQ(FormatRFC3339(TimePoint{}), "1970-01-01T00:00:00Z");
   ::setenv("TZ", "Asia/Shanghai", 1);
   ::tzset();
+}
+
+// Both ends of the supported years, through reading, writing and building times.
+TEST(TimeText, CoversTheYears0001To9999) {
+  struct Case {
+    std::string text;
+    std::string local;    // FormatLocal with micros
+    std::string rfc3339;  // FormatRFC3339
+  };
+  const std::vector<Case> cases = {
+      // Before 1901 the zone's offset is Shanghai's local mean time, +08:05:43.
+      {"0001-01-01T00:00:00Z", "0001-01-01 00:00:00.000000", "0001-01-01T00:00:00+08:05"},
+      {"0001", "0001-01-01 00:00:00.000000", "0001-01-01T00:00:00+08:05"},
+      {"0999-07-08 09:10:11", "0999-07-08 09:10:11.000000", "0999-07-08T09:10:11+08:05"},
+      {"1677-09-21", "1677-09-21 00:00:00.000000", "1677-09-21T00:00:00+08:05"},
+      {"2262-04-12", "2262-04-12 00:00:00.000000", "2262-04-12T00:00:00+08:00"},
+      {"2300-01-01", "2300-01-01 00:00:00.000000", "2300-01-01T00:00:00+08:00"},
+      {"9999-12-31", "9999-12-31 00:00:00.000000", "9999-12-31T00:00:00+08:00"},
+      {"9999-12-31T23:59:59.999999Z", "9999-12-31 23:59:59.999999", "9999-12-31T23:59:59+08:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto t = Parse(c.text);
+    ASSERT_TRUE(t) << t.error().Text();
+    EXPECT_EQ(FormatLocal(*t, true), c.local);
+    EXPECT_EQ(FormatRFC3339(*t), c.rfc3339);
+    auto back = ParseLocal(c.local);
+    ASSERT_TRUE(back) << back.error().Text();
+    EXPECT_EQ(*back, *t);
+  }
+  EXPECT_LT(*Parse("0001-01-01"), *Parse("1677-09-20"));
+  EXPECT_GT(*Parse("9999-12-31"), *Parse("2262-04-12"));
+
+  // Year 0000 and dates that carry past either end are errors, not other dates.
+  for (const std::string bad : {"0000", "0000-12-31", "0000-01-01 00:00:00"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(Parse(bad));
+  }
+  EXPECT_FALSE(MakeLocal(10000, 1, 1));
+  EXPECT_FALSE(MakeLocal(9999, 12, 31, 24));
+  EXPECT_FALSE(MakeLocal(1, 1, 0));
+  EXPECT_TRUE(MakeLocal(9999, 12, 31, 23, 59, 59));
+  EXPECT_EQ(LocalTime(12000, 1, 1), LocalTime(9999, 12, 31, 23, 59, 59) + std::chrono::microseconds(999999));
+  EXPECT_EQ(LocalTime(-5, 1, 1), LocalTime(1, 1, 1));
+}
+
+TEST(RelativePeriods, ReachTheEndsOfTheYearsOrSayTheyLeaveThem) {
+  const TimePoint now = LocalTime(2024, 5, 15, 10, 30, 15);
+  auto d = [](int y, int m, int day) { return LocalTime(y, m, day); };
+  struct Case {
+    std::string text;
+    TimePoint start, end;
+  };
+  const std::vector<Case> ranges = {
+      {"后300年", d(2024, 1, 1), d(2324, 1, 1)},
+      {"前2023年", d(1, 1, 1), d(2024, 1, 1)},
+      {"后7975年", d(2024, 1, 1), d(9999, 1, 1)},
+      {"前24276月", d(1, 5, 1), d(2024, 5, 1)},
+  };
+  for (const auto& c : ranges) {
+    SCOPED_TRACE(c.text);
+    auto x = ExpandRelative(c.text, now);
+    ASSERT_EQ(x.kind, Expansion::kRange);
+    EXPECT_EQ(FormatLocal(x.start, true), FormatLocal(c.start, true));
+    EXPECT_EQ(FormatLocal(x.end, true), FormatLocal(c.end, true));
+  }
+  // Counts beyond what an int field of the calendar holds, still inside the years.
+  auto x = ExpandRelative("后3000000000秒", now);
+  ASSERT_EQ(x.kind, Expansion::kRange);
+  EXPECT_EQ(x.end, now + std::chrono::seconds(3000000000LL));
+  x = ExpandRelative("后1000000000分当前", now);
+  ASSERT_EQ(x.kind, Expansion::kRange);
+  EXPECT_EQ(x.end, now + std::chrono::minutes(1000000000LL));
+
+  for (const std::string out : {"前2024年", "后7976年", "后99999999999999年", "前9000000000000秒", "前24281月", "后96000月当前",
+                                "后3000000周"}) {
+    SCOPED_TRACE(out);
+    EXPECT_EQ(ExpandRelative(out, now).kind, Expansion::kOutOfRange);
+  }
+  // At the last year, next year is outside.
+  EXPECT_EQ(ExpandRelative("明年", LocalTime(9999, 6, 1)).kind, Expansion::kOutOfRange);
+  x = ExpandRelative("今天", LocalTime(9999, 12, 30, 12));
+  ASSERT_EQ(x.kind, Expansion::kRange);
+  EXPECT_EQ(x.end, LocalTime(9999, 12, 31));
 }
 
 TEST(RelativePeriods, ExpandAgainstNow) {
