@@ -1,5 +1,6 @@
 #include "service/sqlstore/query.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -65,11 +66,13 @@ class Builder {
   std::string BindJson(const json& v) { return Bind(ParamOf(v)); }
 
   // The column as compared with `v`: the quoted name, or its local date-time text when
-  // `v` is a time value.
+  // `v` is a time value, or a text compared with a time field. A text that reads as no
+  // time is thereby compared as text on every database (PostgreSQL would otherwise try to
+  // read it as a timestamp and fail the statement).
   errors::Result<std::string> Col(std::string_view c, const json& v) {
     if (auto e = CheckName(c)) return errors::Fail(e);
     const std::string q = Quote(db_, c);
-    if (!IsTimeValue(v)) return q;
+    if (!IsTimeValue(v) && !(v.is_string() && IsTimeField(c))) return q;
     switch (db_) {
       case DBType::kMySQL: return "DATE_FORMAT(" + q + ",'%Y-%m-%d %H:%i:%s')";
       case DBType::kPostgres: return "to_char(" + q + ",'YYYY-MM-DD HH24:MI:SS')";
@@ -141,7 +144,7 @@ class Builder {
     } else {
       pattern = "%" + PlainText(v) + "%";
     }
-    auto col = Col(c, json());
+    auto col = Col(c, json(pattern));  // a time field matches its date-time text
     if (!col) return col;
     return *col + (negate ? " NOT LIKE " : " LIKE ") + Bind(pattern);
   }
@@ -166,10 +169,10 @@ class Builder {
   }
 
   // The conditions of one object's entries, each with its own key as column, joined.
-  errors::Result<std::string> Group(const json& obj, std::string_view joiner, bool plain) {
+  errors::Result<std::string> Group(const json& obj, std::string_view joiner) {
     std::vector<std::string> parts;
     for (const auto& [key, value] : obj.items()) {
-      auto cond = plain ? EqualOrIn(key, value) : Cond(key, key, value);
+      auto cond = Cond(key, key, value);
       if (!cond) return cond;
       if (!cond->empty()) parts.push_back(*cond);
     }
@@ -251,13 +254,15 @@ class Builder {
         std::vector<std::string> groups;
         for (const auto& item : v) {
           if (!item.is_object()) continue;
-          auto g = Group(item, " AND ", false);
+          auto g = Group(item, " AND ");
           if (!g) return g;
           if (!g->empty()) groups.push_back(*g);
         }
         return Join(groups, joiner);
       }
-      if (v.is_object()) return Group(v, joiner, true);
+      // An object's entries are translated as those of a list's objects are, so that an
+      // expanded time period under it is a range, not a value compared with an object.
+      if (v.is_object()) return Group(v, joiner);
       return std::string();
     }
     // Any other key: by the kind of v, with c unchanged.
@@ -306,9 +311,42 @@ json ExpandValue(const json& v, timex::TimePoint now) {
 
 }  // namespace
 
+namespace {
+
+errors::Error TooDeep() {
+  return errors::NewResponseWithField(400, "query", 100030001, json::object(),
+                                      fmt::format("查询条件嵌套过深: 超过{}层", kMaxQueryDepth));
+}
+
+// The level of the deepest array or object in `v` (`level` being that of `v` itself; a
+// scalar adds none), looking no further than one level past the limit.
+int Depth(const json& v, int level) {
+  if (!v.is_structured()) return level - 1;
+  if (level > kMaxQueryDepth) return level;
+  int deepest = level;
+  for (const auto& e : v) {
+    deepest = std::max(deepest, Depth(e, level + 1));
+    if (deepest > kMaxQueryDepth) break;
+  }
+  return deepest;
+}
+
+// Thrown from the parser's callback to stop reading a text nested too deep.
+struct NestedTooDeep {};
+
+}  // namespace
+
+errors::Error CheckDepth(const json& v, int level) {
+  return Depth(v, level) > kMaxQueryDepth ? TooDeep() : errors::Error{};
+}
+
 void from_json(const json& j, QueryOption& q) {
   q = QueryOption{};
   if (!j.is_object()) throw json::type_error::create(302, "query option must be an object", &j);
+  if (CheckDepth(j)) {
+    throw json::out_of_range::create(406, fmt::format("query option nested deeper than {} levels", kMaxQueryDepth),
+                                     &j);
+  }
   auto obj = [&](const char* key, json& out) {
     if (auto it = j.find(key); it != j.end() && !it->is_null()) {
       if (!it->is_object()) throw json::type_error::create(302, std::string(key) + " must be an object", &*it);
@@ -353,8 +391,17 @@ void to_json(json& j, const QueryOption& q) {
 
 errors::Result<QueryOption> ParseQueryOption(std::string_view text) {
   if (text.empty()) return QueryOption{};
+  // depth counts from 0 at the outermost value.
+  const json::parser_callback_t limit = [](int depth, json::parse_event_t event, json&) {
+    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+        depth >= kMaxQueryDepth)
+      throw NestedTooDeep{};
+    return true;
+  };
   try {
-    return json::parse(text).get<QueryOption>();
+    return json::parse(text, limit).get<QueryOption>();
+  } catch (const NestedTooDeep&) {
+    return errors::Fail(TooDeep());
   } catch (const json::exception& e) {
     return errors::Fail(errors::NewResponseWithField(400, "query", 100030001, json::object(), e.what()));
   }
@@ -448,6 +495,7 @@ std::string QualifiedTable(DBType db, std::string_view project, std::string_view
 errors::Result<Sql> BuildWhere(DBType db, const json& filter, timex::TimePoint now) {
   Sql out;
   if (!filter.is_object() || filter.empty()) return out;
+  if (auto e = CheckDepth(filter, 2)) return errors::Fail(e);  // the filter is level 2 of an option
   Builder b(db, out);
   const json expanded = ExpandTimes(filter, now);
   std::vector<std::string> parts;
@@ -522,10 +570,12 @@ const DateFormat* FindFormat(std::string_view key) {
 errors::Result<SelectPlan> BuildSelect(DBType db, std::string_view table, const TableDef& def, const QueryOption& q,
                                        bool records, timex::TimePoint now) {
   SelectPlan plan;
+  for (const json* part : {&q.project, &q.sort, &q.groupBy, &q.groupFields}) {
+    if (auto e = CheckDepth(*part, 2)) return errors::Fail(e);
+  }
   auto where = BuildWhere(db, q.filter, now);
   if (!where) return errors::Fail(where.error());
   const std::string where_text = WhereClause(*where);
-  plan.count = CountSql(table, *where);
 
   const bool grouped = !q.groupBy.empty() || !q.groupFields.empty();
   plan.as_records = records && !grouped;
@@ -646,6 +696,10 @@ errors::Result<SelectPlan> BuildSelect(DBType db, std::string_view table, const 
   std::string text = "SELECT " + (select.empty() ? std::string("*") : fmt::format("{}", fmt::join(select, ",")));
   text += " FROM " + std::string(table) + where_text;
   if (!group_by.empty()) text += fmt::format(" GROUP BY {}", fmt::join(group_by, ","));
+  // A grouped listing answers one row per group (one row of aggregates without groups):
+  // its count is the number of those rows, as the listing without paging gives them.
+  plan.count = grouped ? Sql{"SELECT count(*) FROM (" + text + ") AS grouped", where->params}
+                       : CountSql(table, *where);
 
   std::string order;
   for (const auto& [key, value] : q.sort.items()) {

@@ -41,11 +41,21 @@ struct QueryOption {
   bool withTags = false;                               // accepted, not used by the store
   nlohmann::json distinct = nlohmann::json::object();  // accepted, not used by the store
 };
-// Reads the JSON form; wrong kinds of the keys are an error (nlohmann::json exceptions are
-// caught by ParseQueryOption).
+// The deepest nesting of arrays and objects a query option may have, the option itself
+// being level 1. Filters are translated recursively, so deeper ones are refused rather
+// than let run the stack out.
+inline constexpr int kMaxQueryDepth = 64;
+// Null when `v` nests no deeper than kMaxQueryDepth levels (counted from `level`, the level
+// of `v` itself); else the 400 query error (code 100030001, field "query"). Looks no deeper
+// than the limit, so it is safe on any value.
+errors::Error CheckDepth(const nlohmann::json& v, int level = 1);
+
+// Reads the JSON form; wrong kinds of the keys and nesting past kMaxQueryDepth are an error
+// (nlohmann::json exceptions are caught by ParseQueryOption).
 void from_json(const nlohmann::json& j, QueryOption& q);
 void to_json(nlohmann::json& j, const QueryOption& q);
-// Reads the `query` text of a list request. An empty text is the empty option.
+// Reads the `query` text of a list request. An empty text is the empty option. Nesting
+// past kMaxQueryDepth is refused while reading.
 [[nodiscard]] errors::Result<QueryOption> ParseQueryOption(std::string_view text);
 
 // A time value inside a filter. It compares the column rendered as local date-time text

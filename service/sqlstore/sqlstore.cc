@@ -711,9 +711,10 @@ class Store : public Client {
   errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project, const TableDef& def,
                                      const QueryOption& q) override {
     if (auto e = CheckProject(project)) return errors::Fail(e);
-    auto sql = BuildCount(db_, Table(project, def), q.filter, clock_());
-    if (!sql) return errors::Fail(sql.error());
-    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, *sql); });
+    // The count a listing of the same option gives: grouping counts groups.
+    auto plan = BuildSelect(db_, Table(project, def), def, q, /*records=*/true, clock_());
+    if (!plan) return errors::Fail(plan.error());
+    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, plan->count); });
   }
 
   // Completes `sql`, whose params hold the values of the SET list `sets`, into the update of

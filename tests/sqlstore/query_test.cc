@@ -97,6 +97,49 @@ TEST(QueryOption, ParsesAndRefusesWrongKinds) {
   }
 }
 
+// Nesting past kMaxQueryDepth is refused with the store's query error while reading and
+// while building, never by running out of stack.
+TEST(QueryOption, RefusesNestingPastTheLimit) {
+  auto expect_too_deep = [](const errors::Error& e) {
+    ASSERT_NE(e.Response(), nullptr) << e.Text();
+    EXPECT_EQ(e.Response()->StatusCode, 400);
+    EXPECT_EQ(e.Response()->Code, 100030001);
+    EXPECT_NE(e.Response()->Message.find("嵌套"), std::string::npos) << e.Response()->Message;
+  };
+  // The option is level 1, the filter level 2, then one level per array.
+  auto nested = [](int arrays) {
+    return R"({"filter":{"a":)" + std::string(arrays, '[') + "1" + std::string(arrays, ']') + "}}";
+  };
+  EXPECT_TRUE(ParseQueryOption(nested(kMaxQueryDepth - 2)));
+  auto r = ParseQueryOption(nested(kMaxQueryDepth - 1));
+  ASSERT_FALSE(r);
+  expect_too_deep(r.error());
+  r = ParseQueryOption(nested(100000));
+  ASSERT_FALSE(r);
+  expect_too_deep(r.error());
+  std::string and_text;
+  for (int i = 0; i < 100000; ++i) and_text += R"({"$and":[)";
+  r = ParseQueryOption(R"({"filter":)" + and_text);  // unfinished too: the depth stops it first
+  ASSERT_FALSE(r);
+  expect_too_deep(r.error());
+
+  // Options built in code: 10,000 levels of $and.
+  json deep = {{"name", "x"}};
+  for (int i = 0; i < 10000; ++i) deep = json{{"$and", json::array({std::move(deep)})}};
+  const auto now = timex::LocalTime(2024, 5, 15);
+  for (auto db : {DBType::kMySQL, DBType::kPostgres, DBType::kSQLite}) {
+    auto where = BuildWhere(db, deep, now);
+    ASSERT_FALSE(where);
+    expect_too_deep(where.error());
+  }
+  QueryOption q;
+  q.groupFields = json{{"n", deep}};
+  auto plan = BuildSelect(DBType::kSQLite, "\"t\"", TableDef{"t", {}}, q, false, now);
+  ASSERT_FALSE(plan);
+  expect_too_deep(plan.error());
+  EXPECT_THROW(json({{"filter", deep}}).get<QueryOption>(), json::exception);
+}
+
 }  // namespace
 }  // namespace tavren::sqlstore
 

@@ -157,6 +157,10 @@ TEST_P(StoreTest, QueryOptions) {
       {"and groups",
        {{"filter", {{"$and", {{{"runMode", "node"}}, {{"name", {{"$regex", "^d"}}}}}}}}},
        {"r4"}},
+      {"or object with a period", {{"filter", {{"$or", {{"time", "今天"}, {"name", "beta"}}}}}}, {"r1", "r2"}},
+      {"and object with a period", {{"filter", {{"$and", {{"time", "前3天"}, {"runMode", "node"}}}}}}, {"r2", "r4"}},
+      {"or object with a range", {{"filter", {{"$or", {{"time", {{"$lt", "2024-01-01"}}}, {"name", "beta"}}}}}},
+       {"r2", "r6"}},
       {"bool column", {{"filter", {{"disable", true}}}}, {"r2"}},
       {"json path", {{"filter", {{"device.ip", "10.0.0.2"}}}}, {"r2"}},
       {"json path number", {{"filter", {{"device.port", 502}}}}, {"r1"}},
@@ -189,6 +193,13 @@ TEST_P(StoreTest, QueryOptions) {
       {"with count", {{"sort", {{"time", -1}}}, {"limit", 1}, {"withCount", true}}, {"r1"}, true, 6},
       {"without body", {{"filter", {{"runMode", "node"}}}, {"withoutBody", true}}, {}, false, 2},
       {"quotes in a value are data", {{"filter", {{"name", "x' OR '1'='1"}}}}, {}},
+      // A text under a time field that reads as no time is compared as text everywhere.
+      {"a time field equal to no time", {{"filter", {{"time", "hello"}}}}, {}},
+      {"a count that is no whole number", {{"filter", {{"time", "前1.5天"}}}}, {}},
+      {"a time field in texts", {{"filter", {{"time", {{"$in", {"hello", "前1.5天"}}}}}}}, {}},
+      {"a time field unequal to no time", {{"filter", {{"time", {{"$ne", "hello"}}}}}},
+       {"r1", "r2", "r3", "r4", "r5", "r6"}},
+      {"a time field by its text", {{"filter", {{"time", {{"$regex", "^2024-05-1"}}}}}}, {"r1", "r2", "r3", "r4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -314,14 +325,40 @@ TEST_P(StoreTest, Grouping) {
     EXPECT_EQ(got, want);
   }
 
-  r = Find({{"filter", {{"runMode", {{"$exists", true}}}}},
-            {"groupBy", {{"mode", "$runMode"}}},
-            {"groupFields", {{"n", {{"$count", 1}}}}},
-            {"sort", {{"mode", 1}}}});
+  const json by_mode = {{"filter", {{"runMode", {{"$exists", true}}}}},
+                        {"groupBy", {{"mode", "$runMode"}}},
+                        {"groupFields", {{"n", {{"$count", 1}}}}},
+                        {"sort", {{"mode", 1}}}};
+  r = Find(by_mode);
   ASSERT_TRUE(r) << r.error().Text();
   std::vector<std::pair<std::string, std::int64_t>> modes;
   for (const auto& row : r->rows) modes.emplace_back(row.at("mode").get<std::string>(), row.at("n").get<std::int64_t>());
   EXPECT_EQ(modes, (std::vector<std::pair<std::string, std::int64_t>>{{"cluster", 1}, {"node", 2}, {"one", 2}}));
+
+  // Counting a grouped option counts what the listing answers: one per group (one row of
+  // aggregates without groups), the same through Count, withCount and withoutBody.
+  const std::vector<std::pair<json, std::int64_t>> counts = {
+      {by_mode, 3},
+      {{{"groupBy", {{"day", {{"$dateToString", {{"format", "%Y-%m-%d"}, {"date", "$time"}}}}}}}}, 5},
+      {{{"groupFields", {{"n", {{"$count", 1}}}}}}, 1},
+      {{{"filter", {{"runMode", "node"}}}}, 2},
+  };
+  for (const auto& [option, want] : counts) {
+    SCOPED_TRACE(option.dump());
+    auto n = store_->Count(ctx_, project_, def_, option.get<QueryOption>());
+    ASSERT_TRUE(n) << n.error().Text();
+    EXPECT_EQ(*n, want);
+    json listing = option;
+    listing["withCount"] = true;
+    r = Find(listing);
+    ASSERT_TRUE(r) << r.error().Text();
+    EXPECT_EQ(r->count, want);
+    EXPECT_EQ(static_cast<std::int64_t>(r->rows.size()), want);
+    listing["withoutBody"] = true;
+    r = Find(listing);
+    ASSERT_TRUE(r) << r.error().Text();
+    EXPECT_EQ(r->count, want);
+  }
 }
 
 TEST_P(StoreTest, UpdateReplaceDelete) {
@@ -479,6 +516,21 @@ TEST_P(StoreTest, CallerNamesAreCheckedBeforeTheyBecomeSql) {
     ASSERT_NE(saved.error().Response(), nullptr);
     EXPECT_EQ(saved.error().Response()->StatusCode, 400);
   }
+  // Nesting past the limit is the store's query error, on listing and counting alike.
+  json deep = {{"name", "x"}};
+  for (int i = 0; i < 10000; ++i) deep = json{{"$and", json::array({std::move(deep)})}};
+  QueryOption q;
+  q.filter = std::move(deep);
+  auto listed = store_->FindFilter(ctx_, project_, def_, q);
+  ASSERT_FALSE(listed);
+  auto counted = store_->Count(ctx_, project_, def_, q);
+  ASSERT_FALSE(counted);
+  for (const auto& e : {listed.error(), counted.error()}) {
+    ASSERT_NE(e.Response(), nullptr) << e.Text();
+    EXPECT_EQ(e.Response()->StatusCode, 400);
+    EXPECT_EQ(e.Response()->Code, 100030001);
+  }
+
   // The table survived everything above.
   auto all = Find(json::object());
   ASSERT_TRUE(all) << all.error().Text();
