@@ -59,13 +59,12 @@ errors::Error NotFound(int code) {
   return errors::WrapResponseWithField({}, 404, "", code, json::object(), "资源不存在");
 }
 
-// A value of a connection string, quoted as each backend's parser reads quotes: libpq
-// takes single quotes with backslash escapes, SOCI's MySQL backend single quotes, SOCI's
-// SQLite backend double quotes (neither of the last two has escapes).
+// A value of a connection string, quoted as each backend's parser reads quotes: libpq and
+// SOCI's MySQL backend take single quotes with backslash escapes, SOCI's SQLite backend
+// double quotes (without escapes).
 std::string ConnValue(const std::string& v, DBType db = DBType::kPostgres) {
   if (!v.empty() && v.find_first_of(" '\\\"") == std::string::npos) return v;
   if (db == DBType::kSQLite) return "\"" + v + "\"";
-  if (db == DBType::kMySQL) return "'" + v + "'";
   std::string out = "'";
   for (char c : v) {
     if (c == '\'' || c == '\\') out += '\\';

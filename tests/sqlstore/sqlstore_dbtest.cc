@@ -537,6 +537,40 @@ TEST_P(StoreTest, CallerNamesAreCheckedBeforeTheyBecomeSql) {
   EXPECT_EQ(all->rows.size(), kRows.size());
 }
 
+// Connection values holding quotes, backslashes and blanks reach a MariaDB server that
+// checks users and passwords intact.
+TEST(MySQLConnection, ValuesWithQuotesBackslashesAndBlanks) {
+  testing::MariaDBServer server(testing::MariaDBServer::Access::kChecked);
+  ASSERT_EQ(server.error(), "") << "MariaDB is needed by this test and did not start";
+  // In SQL texts a quote is doubled and a backslash escaped.
+  ASSERT_EQ(server.Execute("CREATE DATABASE `shop's db`;"
+                           "CREATE USER 'o''brien'@'127.0.0.1' IDENTIFIED BY 'it''s a \\\\secret';"
+                           "GRANT ALL ON *.* TO 'o''brien'@'127.0.0.1';"),
+            "");
+  DBConfig cfg;
+  cfg.DBType = "mysql";
+  cfg.MySQL.Host = "127.0.0.1";
+  cfg.MySQL.Port = server.port();
+  cfg.MySQL.User = "o'brien";
+  cfg.MySQL.Password = "it's a \\secret";
+  cfg.MySQL.DBName = "shop's db";
+  auto opened = NewDB(cfg);
+  ASSERT_TRUE(opened) << opened.error().Text();
+  auto& [store, cleanup] = *opened;
+  const Context ctx = Context::Background();
+  ASSERT_TRUE(store->Save(ctx, "quoted_values", ItemTable(), kRows[0]));
+  auto row = store->FindByID(ctx, "quoted_values", ItemTable(), "r1");
+  ASSERT_TRUE(row && row->has_value());
+  EXPECT_EQ(**row, kRows[0]);
+  cleanup();
+
+  // The server does check: another password is refused.
+  cfg.MySQL.Password = "it's a secret";
+  auto refused = NewDB(cfg);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().Text().find("Access denied"), std::string::npos) << refused.error().Text();
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, StoreTest, ::testing::Values("sqlite3", "postgres", "mysql"),
                          [](const auto& info) { return info.param; });
 
