@@ -17,7 +17,8 @@ errors::Error CheckErr(const errors::Error& err, std::string_view project) {
   const std::string text = err.Text();
   auto has = [&](std::string_view s) { return text.find(s) != std::string::npos; };
   if (has(fmt::format("ERROR: schema \"{}\" does not exist (SQLSTATE 3F000)", project)) ||
-      has(fmt::format("Error 1049: Unknown database '{}'", project)))
+      has(fmt::format("Error 1049: Unknown database '{}'", project)) ||
+      has(fmt::format("no such database: \"{}\"", project)))  // SQLite: no file for the project yet
     return ErrDBNotExist;
   if ((has("ERROR: relation") && has("does not exist (SQLSTATE 42P01)")) ||
       (has("Error 1146: Table") && has("doesn't exist")) || has("no such table:"))

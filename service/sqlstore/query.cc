@@ -1,5 +1,7 @@
 #include "service/sqlstore/query.h"
 
+#include "service/sqlstore/projects.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -488,8 +490,7 @@ std::string Quote(DBType db, std::string_view name) {
 }
 
 std::string QualifiedTable(DBType db, std::string_view project, std::string_view table) {
-  if (db == DBType::kSQLite) return Quote(db, table);
-  return Quote(db, project) + "." + Quote(db, table);
+  return Quote(db, db == DBType::kSQLite ? SqliteSchema(project) : std::string(project)) + "." + Quote(db, table);
 }
 
 errors::Result<Sql> BuildWhere(DBType db, const json& filter, timex::TimePoint now) {

@@ -86,7 +86,7 @@ struct Sql {
 };
 
 // The table as SQL addresses it: `project`.`table` on MySQL, "project"."table" on
-// PostgreSQL, "table" on SQLite.
+// PostgreSQL, "schema"."table" on SQLite with the project's schema (SqliteSchema).
 std::string QualifiedTable(DBType db, std::string_view project, std::string_view table);
 
 // The condition for a filter ("" when it has none), after time expansion.

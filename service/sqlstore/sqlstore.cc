@@ -7,13 +7,14 @@
 #include <regex>
 #include <type_traits>
 
-#include <soci/connection-pool.h>
 #include <soci/mysql/soci-mysql.h>
 #include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
 #include "service/logger/logger.h"
+#include "service/sqlstore/pool.h"
+#include "service/sqlstore/projects.h"
 
 namespace tavren::sqlstore {
 
@@ -22,6 +23,12 @@ using nlohmann::json;
 namespace {
 
 constexpr int kDefaultPoolSize = 10;
+
+// The error of an operation on a SQLite project whose database file does not exist yet;
+// CheckErr classifies it as the project's database missing.
+errors::Error NoDatabase(std::string_view project) {
+  return errors::Newf("no such database: \"{}\"", project);
+}
 
 // A driver error in the text form CheckErr classifies:
 //   PostgreSQL "ERROR: <message> (SQLSTATE <code>)", MySQL "Error <number>: <message>",
@@ -101,7 +108,8 @@ class Lease {
   ~Lease();
   Lease(const Lease&) = delete;
   Lease& operator=(const Lease&) = delete;
-  soci::session& session();
+  PooledSession& state();
+  soci::session& session() { return state().session; }
 
  private:
   Store* store_;
@@ -189,19 +197,19 @@ json RecordValue(const Column& c, const std::string& text) {
 
 class Store : public Client {
  public:
-  Store(DBType db, const soci::backend_factory& factory, std::string conn, const DBConfig& cfg, timex::Clock clock)
+  Store(DBType db, const soci::backend_factory& factory, std::string conn, const DBConfig& cfg, timex::Clock clock,
+        std::chrono::milliseconds acquire_timeout)
       : db_(db),
         factory_(factory),
         conn_(std::move(conn)),
+        sqlite_main_(cfg.Sqlite3.Path),
         debug_(cfg.Debug || cfg.LogLevel >= 4),  // level 4 logs everything
         log_level_(cfg.LogLevel == 0 ? 3 : cfg.LogLevel),
-        size_(cfg.MaxOpenConns > 0 ? cfg.MaxOpenConns : kDefaultPoolSize),
         max_idle_(cfg.MaxIdleConns),
         lifetime_(std::chrono::seconds(cfg.MaxLifetime)),
+        acquire_timeout_(acquire_timeout),
         clock_(std::move(clock)),
-        pool_(size_),
-        opened_(size_),
-        timeout_ms_(size_, 0) {}
+        pool_(cfg.MaxOpenConns > 0 ? cfg.MaxOpenConns : kDefaultPoolSize) {}
 
   DBType Type() const override { return db_; }
 
@@ -219,23 +227,19 @@ class Store : public Client {
 
   // --- pool -------------------------------------------------------------------------
 
+  // A session for `ctx`, waiting while all are leased until the context ends or the store's
+  // acquire timeout passes.
   errors::Result<std::unique_ptr<Lease>> Acquire(const Context& ctx) {
-    if (ctx.Done()) return errors::Fail(ctx.Err());
-    std::size_t pos = 0;
-    if (auto deadline = ctx.Deadline()) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Context::Clock::now()).count();
-      if (left <= 0 || !pool_.try_lease(pos, static_cast<int>(left))) return errors::Fail(DeadlineExceeded);
-    } else {
-      pos = pool_.lease();
-    }
-    auto lease = std::make_unique<Lease>(this, pos);
-    soci::session& s = pool_.at(pos);
+    auto pos = pool_.Lease(ctx, acquire_timeout_);
+    if (!pos) return errors::Fail(pos.error());
+    auto lease = std::make_unique<Lease>(this, *pos);
+    if (ctx.Done()) return errors::Fail(ctx.Err());  // ended just as a session came free
+    PooledSession& ps = lease->state();
+    soci::session& s = ps.session;
     try {
       const auto now = std::chrono::steady_clock::now();
-      if (s.get_backend() != nullptr &&
-          ((lifetime_.count() > 0 && now - opened_[pos] > lifetime_) || !s.is_connected())) {
-        s.close();  // past its lifetime, or the server dropped it: open afresh
-        open_count_.fetch_sub(1);
+      if (s.get_backend() != nullptr && ((lifetime_.count() > 0 && now - ps.opened > lifetime_) || !s.is_connected())) {
+        CloseSession(ps);  // past its lifetime, or the server dropped it: open afresh
       }
       if (s.get_backend() == nullptr) {
         s.open(factory_, conn_);
@@ -247,29 +251,72 @@ class Store : public Client {
           auto* backend = static_cast<soci::sqlite3_session_backend*>(s.get_backend());
           sqlite_api::sqlite3_db_config(backend->conn_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
           sqlite_api::sqlite3_db_config(backend->conn_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+          ps.attach_limit = sqlite_api::sqlite3_limit(backend->conn_, SQLITE_LIMIT_ATTACHED, -1);
         }
-        opened_[pos] = now;
-        timeout_ms_[pos] = 0;
+        ps.opened = now;
+        ps.timeout_ms = 0;
         open_count_.fetch_add(1);
       }
-      BoundStatements(s, pos, ctx);
+      BoundStatements(ps, ctx);
     } catch (const std::exception& e) {
       return errors::Fail(DriverError(e));
     }
     return lease;
   }
 
+  // Closes a leased session; it is opened afresh when next leased.
+  void CloseSession(PooledSession& ps) {
+    ps.attached.clear();
+    open_count_.fetch_sub(1);
+    ps.session.close();
+  }
+
+  // SQLite: makes the schema of `project` addressable on the leased session by attaching
+  // the project's file (creating it when `create`, else answering NoDatabase when it does
+  // not exist). A session attaches at most attach_limit files (10 unless SQLite was built
+  // otherwise): the one used longest ago is detached to make room, so any number of
+  // projects can be served.
+  errors::Error Place(Lease& lease, std::string_view project, bool create) {
+    if (db_ != DBType::kSQLite || project == kDefaultProject) return {};
+    PooledSession& ps = lease.state();
+    const std::string schema = SqliteSchema(project);
+    auto& attached = ps.attached;
+    if (auto it = std::find(attached.begin(), attached.end(), schema); it != attached.end()) {
+      attached.splice(attached.begin(), attached, it);
+      return {};
+    }
+    std::string file = SqliteFile(sqlite_main_, project).string();
+    std::error_code ec;
+    if (!create && !std::filesystem::exists(file, ec)) return NoDatabase(project);
+    try {
+      soci::session& s = ps.session;
+      if (!attached.empty() && static_cast<int>(attached.size()) >= ps.attach_limit) {
+        s << "DETACH DATABASE " + Quote(db_, attached.back());
+        attached.pop_back();
+      }
+      s << "ATTACH DATABASE :file AS " + Quote(db_, schema), soci::use(file);
+      attached.push_front(schema);
+      // Write-ahead logging is kept in the file; the sync level is set per connection.
+      if (create) s << "PRAGMA " + Quote(db_, schema) + ".journal_mode=WAL";
+      s << "PRAGMA " + Quote(db_, schema) + ".synchronous=NORMAL";
+    } catch (const std::exception& e) {
+      return DriverError(e);
+    }
+    return {};
+  }
+
   // Lets the server end statements at the context's deadline (rounded up to a whole
   // second, so that requests with similar deadlines reuse the setting). SQLite statements
   // run locally and are bounded only by the wait for a connection.
-  void BoundStatements(soci::session& s, std::size_t pos, const Context& ctx) {
+  void BoundStatements(PooledSession& ps, const Context& ctx) {
     if (db_ == DBType::kSQLite || timeouts_unsupported_.load()) return;
+    soci::session& s = ps.session;
     long long want = 0;
     if (auto deadline = ctx.Deadline()) {
       auto left = std::chrono::ceil<std::chrono::seconds>(*deadline - Context::Clock::now()).count();
       want = std::max<long long>(left, 1) * 1000;
     }
-    if (want == timeout_ms_[pos]) return;
+    if (want == ps.timeout_ms) return;
     if (db_ == DBType::kPostgres) {
       s << "SET statement_timeout = " << want;
     } else {
@@ -280,33 +327,32 @@ class Store : public Client {
         return;
       }
     }
-    timeout_ms_[pos] = want;
+    ps.timeout_ms = want;
   }
 
   void GiveBack(std::size_t pos) {
-    soci::session& s = pool_.at(pos);
+    PooledSession& ps = pool_.At(pos);
     // Keep at most MaxIdleConns open sessions idle (0 or less: no limit beyond the pool).
-    if (max_idle_ > 0 && s.get_backend() != nullptr) {
+    if (max_idle_ > 0 && ps.session.get_backend() != nullptr) {
       const int idle = open_count_.load() - (busy_.load() - 1);  // with this one back
       if (idle > max_idle_) {
         try {
-          s.close();
+          CloseSession(ps);
         } catch (...) {
         }
-        open_count_.fetch_sub(1);
       }
     }
     busy_.fetch_sub(1);
-    pool_.give_back(pos);
+    pool_.GiveBack(pos);
   }
 
-  soci::session& At(std::size_t pos) { return pool_.at(pos); }
+  PooledSession& At(std::size_t pos) { return pool_.At(pos); }
   void MarkBusy() { busy_.fetch_add(1); }
 
   void Close() {
-    for (std::size_t i = 0; i < size_; ++i) {
+    for (std::size_t i = 0; i < pool_.size(); ++i) {
       try {
-        pool_.at(i).close();
+        pool_.At(i).session.close();
       } catch (const std::exception& e) {
         logger::Errorf("gormdb db close error: {}", e.what());
       }
@@ -322,10 +368,13 @@ class Store : public Client {
     if (log_level_ >= 2) logger::WithContext(ctx).Warnf("[sql] {} {}: {}", sql.text, ParamsText(sql.params), e.Text());
   }
 
+  // Runs `sql` on a leased session where the tables of `project` can be addressed.
   template <class F>
-  errors::Result<std::invoke_result_t<F, soci::statement&>> Run(const Context& ctx, const Sql& sql, F&& body) {
+  errors::Result<std::invoke_result_t<F, soci::statement&>> Run(const Context& ctx, std::string_view project,
+                                                                const Sql& sql, F&& body) {
     auto lease = Acquire(ctx);
     if (!lease) return errors::Fail(lease.error());
+    if (auto e = Place(**lease, project, /*create=*/false)) return errors::Fail(e);
     LogStatement(ctx, sql);
     try {
       Binder binder(sql.params);
@@ -340,15 +389,15 @@ class Store : public Client {
     }
   }
 
-  errors::Result<std::int64_t> Exec(const Context& ctx, const Sql& sql) {
-    return Run(ctx, sql, [&](soci::statement& st) -> std::int64_t {
+  errors::Result<std::int64_t> Exec(const Context& ctx, std::string_view project, const Sql& sql) {
+    return Run(ctx, project, sql, [&](soci::statement& st) -> std::int64_t {
       Execute(st, sql.text);
       return st.get_affected_rows();
     });
   }
 
-  errors::Result<std::int64_t> QueryCount(const Context& ctx, const Sql& sql) {
-    return Run(ctx, sql, [&](soci::statement& st) -> std::int64_t {
+  errors::Result<std::int64_t> QueryCount(const Context& ctx, std::string_view project, const Sql& sql) {
+    return Run(ctx, project, sql, [&](soci::statement& st) -> std::int64_t {
       long long n = 0;
       soci::indicator ind = soci::i_ok;
       st.exchange(soci::into(n, ind));
@@ -357,8 +406,9 @@ class Store : public Client {
     });
   }
 
-  errors::Result<std::vector<std::string>> QueryStrings(const Context& ctx, const Sql& sql) {
-    return Run(ctx, sql, [&](soci::statement& st) {
+  errors::Result<std::vector<std::string>> QueryStrings(const Context& ctx, std::string_view project,
+                                                      const Sql& sql) {
+    return Run(ctx, project, sql, [&](soci::statement& st) {
       std::vector<std::string> out;
       std::string v;
       soci::indicator ind = soci::i_ok;
@@ -372,9 +422,10 @@ class Store : public Client {
     });
   }
 
-  errors::Result<std::vector<json>> QueryRecords(const Context& ctx, const Sql& sql, const TableDef& def,
+  errors::Result<std::vector<json>> QueryRecords(const Context& ctx, std::string_view project, const Sql& sql,
+                                                 const TableDef& def,
                                                  const std::vector<std::string>& columns) {
-    return Run(ctx, sql, [&](soci::statement& st) {
+    return Run(ctx, project, sql, [&](soci::statement& st) {
       std::vector<json> out;
       std::vector<const Column*> defs;  // looked up once, not per row
       for (const auto& name : columns) defs.push_back(def.Find(name));
@@ -395,9 +446,9 @@ class Store : public Client {
     });
   }
 
-  errors::Result<std::vector<json>> QueryDocuments(const Context& ctx, const Sql& sql,
+  errors::Result<std::vector<json>> QueryDocuments(const Context& ctx, std::string_view project, const Sql& sql,
                                                    const std::vector<std::string>& numeric = {}) {
-    return Run(ctx, sql, [&](soci::statement& st) {
+    return Run(ctx, project, sql, [&](soci::statement& st) {
       std::vector<json> out;
       soci::row r;
       st.exchange(soci::into(r));
@@ -453,8 +504,13 @@ class Store : public Client {
   std::string IndexSql(std::string_view project, const TableDef& def, const Column& c) const {
     const std::string kind = c.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
     const std::string exists = db_ == DBType::kMySQL ? "" : "IF NOT EXISTS ";
-    return kind + exists + Quote(db_, IndexName(def, c)) + " ON " + Table(project, def) + " (" + Quote(db_, c.name) +
-           ")";
+    const std::string column = " (" + Quote(db_, c.name) + ")";
+    // SQLite names the schema on the index, and the table without it.
+    if (db_ == DBType::kSQLite) {
+      return kind + exists + Quote(db_, SqliteSchema(project)) + "." + Quote(db_, IndexName(def, c)) + " ON " +
+             Quote(db_, def.name) + column;
+    }
+    return kind + exists + Quote(db_, IndexName(def, c)) + " ON " + Table(project, def) + column;
   }
 
   // PostgreSQL keeps column comments apart from the column definition.
@@ -470,9 +526,12 @@ class Store : public Client {
     } else if (db_ == DBType::kPostgres) {
       sql.text = fmt::format("CREATE SCHEMA IF NOT EXISTS \"{}\";", project);
     } else {
-      return {};
+      // SQLite: attaching the project's file creates it.
+      auto lease = Acquire(ctx);
+      if (!lease) return lease.error();
+      return Place(**lease, project, /*create=*/true);
     }
-    auto r = Exec(ctx, sql);
+    auto r = Exec(ctx, project, sql);
     return r ? errors::Error{} : r.error();
   }
 
@@ -491,7 +550,7 @@ class Store : public Client {
     }
     Sql create{"CREATE TABLE IF NOT EXISTS " + Table(project, def) + " (" + cols + ")", {}};
     if (db_ == DBType::kMySQL) create.text += " DEFAULT CHARSET=utf8mb4";
-    auto r = Exec(ctx, create);
+    auto r = Exec(ctx, project, create);
     if (!r) {
       if (!retried && CheckErr(r.error(), project) == ErrDBNotExist) {
         if (auto e = CreateDatabase(ctx, project)) return e;
@@ -503,14 +562,14 @@ class Store : public Client {
     if (db_ != DBType::kMySQL) {
       for (const auto& c : def.columns) {
         if (c.unique || !c.index.empty()) {
-          if (auto x = Exec(ctx, Sql{IndexSql(project, def, c), {}}); !x) return x.error();
+          if (auto x = Exec(ctx, project, Sql{IndexSql(project, def, c), {}}); !x) return x.error();
         }
       }
     }
     if (db_ == DBType::kPostgres) {
       for (const auto& c : def.columns) {
         if (c.comment.empty()) continue;
-        if (auto x = Exec(ctx, CommentSql(project, def, c)); !x) return x.error();
+        if (auto x = Exec(ctx, project, CommentSql(project, def, c)); !x) return x.error();
       }
     }
     return {};
@@ -520,25 +579,25 @@ class Store : public Client {
   errors::Error UpdateTable(const Context& ctx, std::string_view project, const TableDef& def) {
     Sql q;
     if (db_ == DBType::kSQLite) {
-      q = Sql{"SELECT name FROM pragma_table_info(:p1)", {def.name}};
+      q = Sql{"SELECT name FROM pragma_table_info(:p1, :p2)", {def.name, SqliteSchema(project)}};
     } else {
       q = Sql{"SELECT column_name FROM information_schema.columns WHERE table_schema = :p1 AND table_name = :p2",
               {std::string(project), def.name}};
     }
-    auto existing = QueryStrings(ctx, q);
+    auto existing = QueryStrings(ctx, project, q);
     if (!existing) return existing.error();
     if (existing->empty()) return CreateTable(ctx, project, def);
     for (const auto& c : def.columns) {
       if (std::find(existing->begin(), existing->end(), c.name) != existing->end()) continue;
       Sql add{"ALTER TABLE " + Table(project, def) + " ADD COLUMN " + ColumnDef(c, true), {}};
-      if (auto r = Exec(ctx, add); !r) return r.error();
+      if (auto r = Exec(ctx, project, add); !r) return r.error();
       if (db_ == DBType::kPostgres && !c.comment.empty()) {
-        if (auto r = Exec(ctx, CommentSql(project, def, c)); !r) return r.error();
+        if (auto r = Exec(ctx, project, CommentSql(project, def, c)); !r) return r.error();
       }
     }
     std::vector<std::string> indexes;
     if (db_ == DBType::kMySQL) {
-      auto names = QueryStrings(ctx, Sql{"SELECT index_name FROM information_schema.statistics WHERE table_schema = "
+      auto names = QueryStrings(ctx, project, Sql{"SELECT index_name FROM information_schema.statistics WHERE table_schema = "
                                          ":p1 AND table_name = :p2",
                                          {std::string(project), def.name}});
       if (!names) return names.error();
@@ -547,7 +606,7 @@ class Store : public Client {
     for (const auto& c : def.columns) {
       if (!c.unique && c.index.empty()) continue;
       if (std::find(indexes.begin(), indexes.end(), IndexName(def, c)) != indexes.end()) continue;
-      if (auto r = Exec(ctx, Sql{IndexSql(project, def, c), {}}); !r) return r.error();
+      if (auto r = Exec(ctx, project, Sql{IndexSql(project, def, c), {}}); !r) return r.error();
     }
     return {};
   }
@@ -602,7 +661,7 @@ class Store : public Client {
   // --- the operations -------------------------------------------------------------------
 
   errors::Error CheckProject(std::string_view project) const {
-    return db_ == DBType::kSQLite && project.empty() ? errors::Error{} : CheckName(project);
+    return sqlstore::CheckProject(db_, project, sqlite_main_);
   }
 
   // The value of column c for a row key (already known present).
@@ -658,7 +717,7 @@ class Store : public Client {
                                     const json& row) override {
     if (auto e = CheckProject(project)) return errors::Fail(e);
     const Sql sql = InsertSql(project, def, row);
-    return WithRepair<std::int64_t>(ctx, Op::kSave, project, def, 0, [&] { return Exec(ctx, sql); });
+    return WithRepair<std::int64_t>(ctx, Op::kSave, project, def, 0, [&] { return Exec(ctx, project, sql); });
   }
 
   std::string ColumnList(const TableDef& def) const {
@@ -680,7 +739,7 @@ class Store : public Client {
                       " = :p1 LIMIT 1",
                   {std::string(id)}};
     auto rows = WithRepair<std::vector<json>>(ctx, Op::kFindByID, project, def, {},
-                                              [&] { return QueryRecords(ctx, sql, def, ColumnNames(def)); });
+                                              [&] { return QueryRecords(ctx, project, sql, def, ColumnNames(def)); });
     if (!rows) return errors::Fail(rows.error());
     if (rows->empty()) return std::optional<json>();
     return std::optional<json>(std::move(rows->front()));
@@ -694,13 +753,13 @@ class Store : public Client {
     return WithRepair<FindResult>(ctx, Op::kFind, project, def, {}, [&]() -> errors::Result<FindResult> {
       FindResult out;
       if (q.withoutBody || q.withCount) {
-        auto n = QueryCount(ctx, plan->count);
+        auto n = QueryCount(ctx, project, plan->count);
         if (!n) return errors::Fail(n.error());
         out.count = *n;
         if (q.withoutBody) return out;
       }
-      auto rows = plan->as_records ? QueryRecords(ctx, plan->select, def, plan->columns)
-                                   : QueryDocuments(ctx, plan->select, plan->numeric);
+      auto rows = plan->as_records ? QueryRecords(ctx, project, plan->select, def, plan->columns)
+                                   : QueryDocuments(ctx, project, plan->select, plan->numeric);
       if (!rows) return errors::Fail(rows.error());
       out.rows = std::move(*rows);
       return out;
@@ -713,7 +772,7 @@ class Store : public Client {
     // The count a listing of the same option gives: grouping counts groups.
     auto plan = BuildSelect(db_, Table(project, def), def, q, /*records=*/true, clock_());
     if (!plan) return errors::Fail(plan.error());
-    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, plan->count); });
+    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, project, plan->count); });
   }
 
   // Completes `sql`, whose params hold the values of the SET list `sets`, into the update of
@@ -738,7 +797,7 @@ class Store : public Client {
     }
     if (sets.empty()) return 0;
     FinishUpdate(sql, project, def, sets, id);
-    return WithRepair<std::int64_t>(ctx, Op::kUpdate, project, def, 0, [&] { return Exec(ctx, sql); });
+    return WithRepair<std::int64_t>(ctx, Op::kUpdate, project, def, 0, [&] { return Exec(ctx, project, sql); });
   }
 
   errors::Result<std::int64_t> ReplaceByID(const Context& ctx, std::string_view project, const TableDef& def,
@@ -760,14 +819,14 @@ class Store : public Client {
     const Sql exists{"SELECT count(*) FROM " + Table(project, def) + " WHERE " + Quote(db_, "id") + " = :p1",
                      {std::string(id)}};
     return WithRepair<std::int64_t>(ctx, Op::kUpdate, project, def, 0, [&]() -> errors::Result<std::int64_t> {
-      auto n = Exec(ctx, update);
+      auto n = Exec(ctx, project, update);
       if (!n || *n > 0) return n;
       // MySQL counts changed rows only: a row that already holds these values is no
       // reason to insert a duplicate.
-      auto found = QueryCount(ctx, exists);
+      auto found = QueryCount(ctx, project, exists);
       if (!found) return found;
       if (*found > 0) return *found;
-      return Exec(ctx, insert);
+      return Exec(ctx, project, insert);
     });
   }
 
@@ -775,7 +834,7 @@ class Store : public Client {
                            std::string_view id) override {
     if (auto e = CheckProject(project)) return e;
     const Sql sql{"DELETE FROM " + Table(project, def) + " WHERE " + Quote(db_, "id") + " = :p1", {std::string(id)}};
-    auto r = WithRepair<std::int64_t>(ctx, Op::kDelete, project, def, 0, [&] { return Exec(ctx, sql); });
+    auto r = WithRepair<std::int64_t>(ctx, Op::kDelete, project, def, 0, [&] { return Exec(ctx, project, sql); });
     return r ? errors::Error{} : r.error();
   }
 
@@ -783,16 +842,15 @@ class Store : public Client {
   const DBType db_;
   const soci::backend_factory& factory_;
   const std::string conn_;
+  const std::filesystem::path sqlite_main_;  // SQLite: the main database file
   const bool debug_;
   const int log_level_;
-  const std::size_t size_;
   const int max_idle_;
   const std::chrono::seconds lifetime_;
+  const std::chrono::milliseconds acquire_timeout_;
   const timex::Clock clock_;
-  soci::connection_pool pool_;
-  // opened_[pos] and timeout_ms_[pos] are only touched by the holder of the lease on pos.
-  std::vector<std::chrono::steady_clock::time_point> opened_;
-  std::vector<long long> timeout_ms_;  // the statement timeout set on each session; same rule
+  // A session's PooledSession state is only touched by the holder of its lease.
+  ConnectionPool pool_;
   std::atomic<bool> timeouts_unsupported_{false};
   std::atomic<int> open_count_{0};
   std::atomic<int> busy_{0};
@@ -800,12 +858,12 @@ class Store : public Client {
 
 Lease::Lease(Store* store, std::size_t pos) : store_(store), pos_(pos) { store_->MarkBusy(); }
 Lease::~Lease() { store_->GiveBack(pos_); }
-soci::session& Lease::session() { return store_->At(pos_); }
+PooledSession& Lease::state() { return store_->At(pos_); }
 
 }  // namespace
 
-errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(const DBConfig& cfg,
-                                                                                timex::Clock clock) {
+errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
+    const DBConfig& cfg, timex::Clock clock, std::chrono::milliseconds acquire_timeout) {
   DBType db;
   const soci::backend_factory* factory = nullptr;
   std::string conn;
@@ -857,12 +915,12 @@ errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
   } else {
     return errors::Fail(errors::Error::New("unknown db"));
   }
-  auto store = std::make_shared<Store>(db, *factory, conn, cfg, std::move(clock));
+  auto store = std::make_shared<Store>(db, *factory, conn, cfg, std::move(clock), acquire_timeout);
   if (auto e = store->Ping()) return errors::Fail(errors::Newf("gormdb db ping err: {}", e.Text()));
   if (db == DBType::kSQLite) {
     // Many pooled connections share one file: write-ahead logging lets readers run
     // beside a writer.
-    auto r = store->Exec(Context::Background(), Sql{"PRAGMA journal_mode=WAL", {}});
+    auto r = store->Exec(Context::Background(), kDefaultProject, Sql{"PRAGMA journal_mode=WAL", {}});
     (void)r;
   }
   std::function<void()> cleanup = [store] { store->Close(); };

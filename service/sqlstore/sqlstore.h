@@ -1,17 +1,20 @@
 // The SQL store: the service's only way into its database.
 //
 // Every operation works on one project's table: on MySQL the table lives in a database
-// named after the project, on PostgreSQL in a schema named after it, on SQLite all
-// projects share one set of tables. Databases, schemas, tables, indexes, comments and
-// missing columns are created on demand from the record's `TableDef`; driver errors are
+// named after the project, on PostgreSQL in a schema named after it, on SQLite in a
+// database file of the project's own beside the main one (project "default": the main
+// file; see projects.h). Databases, schemas, files, tables, indexes, comments and missing
+// columns are created on demand from the record's `TableDef`; driver errors are
 // classified by `CheckErr` and the operation is repaired and run once more where that
-// helps.
+// helps. A project id the database cannot hold as a name is refused (400, code
+// 100030001, the message naming the project).
 //
 // Thread safety: a Client is shared by every request and background task; each operation
 // leases its own connection from the pool. Operations block: call them from the shared
 // executor, never from an I/O thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,7 +77,8 @@ class Client {
   [[nodiscard]] virtual errors::Result<FindResult> FindFilter(const Context& ctx, std::string_view project,
                                                               const TableDef& def, const QueryOption& q,
                                                               bool records = true) = 0;
-  // The number of rows matching the option's filter.
+  // The number of rows matching the option's filter; with groupBy/groupFields, the number
+  // of rows a listing of the option gives (one per group).
   [[nodiscard]] virtual errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project,
                                                            const TableDef& def, const QueryOption& q) = 0;
   // Writes only the keys present in `row` into the row with `id`. Returns rows affected.
@@ -91,10 +95,17 @@ class Client {
                                                  std::string_view id) = 0;
 };
 
+// How long an operation waits for a pooled connection when every one is in use, unless
+// its context ends sooner.
+inline constexpr std::chrono::milliseconds kAcquireTimeout = std::chrono::seconds(30);
+
 // Opens the database of `settings` ("unknown db" for another DBType; "gormdb db ping err:
 // ..." when it does not answer). Returns the client and its clean-up, which closes the
-// pool. `clock` gives "now" for relative time values in filters.
+// pool. `clock` gives "now" for relative time values in filters. An operation that finds
+// every connection in use waits until its context ends (its error) or `acquire_timeout`
+// passes (503, code 100030001, "数据库连接繁忙...").
 [[nodiscard]] errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
-    const DBConfig& settings, timex::Clock clock = timex::SystemClock());
+    const DBConfig& settings, timex::Clock clock = timex::SystemClock(),
+    std::chrono::milliseconds acquire_timeout = kAcquireTimeout);
 
 }  // namespace tavren::sqlstore

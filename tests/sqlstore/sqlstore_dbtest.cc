@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/mariadb_server.h"
@@ -448,6 +451,100 @@ TEST_P(StoreTest, RepairsMissingProjectTableAndColumns) {
   EXPECT_EQ(Ids(*r), std::vector<std::string>{"o1"});
 }
 
+// Each project keeps its own rows: ids with '-' and '.', and ids differing only in case,
+// name projects of their own on every database, and no operation of one project reaches
+// another's rows.
+TEST_P(StoreTest, ProjectsKeepTheirRowsApart) {
+  const std::string a = project_ + "-my-project";
+  const std::string b = project_ + ".p.q";
+  const std::string upper = "Case-" + project_;
+  const std::string lower = "case-" + project_;
+  for (const auto& project : {a, b, upper, lower}) {
+    SCOPED_TRACE(project);
+    for (const auto& row : kRows) {
+      json mine = row;
+      mine["name"] = project + " " + row["name"].get<std::string>();
+      auto n = store_->Save(ctx_, project, def_, mine);
+      ASSERT_TRUE(n) << n.error().Text();
+    }
+  }
+  ASSERT_TRUE(store_->UpdateByID(ctx_, a, def_, "r1", {{"runMode", "changed"}}));
+  ASSERT_TRUE(store_->ReplaceByID(ctx_, upper, def_, "r3", {{"name", "replaced"}}));
+  ASSERT_FALSE(store_->DeleteByID(ctx_, b, def_, "r2"));
+  for (const auto& project : {a, b, upper, lower}) {
+    SCOPED_TRACE(project);
+    auto r = store_->FindFilter(ctx_, project, def_, json{{"withCount", true}}.get<QueryOption>());
+    ASSERT_TRUE(r) << r.error().Text();
+    EXPECT_EQ(r->count, project == b ? 5 : 6);
+    for (const auto& row : r->rows) {
+      const auto name = row["name"].get<std::string>();
+      EXPECT_TRUE(name.starts_with(project + " ") || (project == upper && name == "replaced")) << name;
+      EXPECT_EQ(row.value("runMode", "") == "changed", project == a && row["id"] == "r1") << row.dump();
+    }
+    auto n = store_->Count(ctx_, project, def_, json{{"filter", {{"id", "r2"}}}}.get<QueryOption>());
+    ASSERT_TRUE(n) << n.error().Text();
+    EXPECT_EQ(*n, project == b ? 0 : 1);
+  }
+  // A project with nothing yet reads as empty; its get by id is 404.
+  const std::string fresh = project_ + "-fresh";
+  auto none = store_->FindFilter(ctx_, fresh, def_, json{{"withCount", true}}.get<QueryOption>());
+  ASSERT_TRUE(none) << none.error().Text();
+  EXPECT_TRUE(none->rows.empty());
+  auto missing = store_->FindByID(ctx_, fresh, def_, "r1");
+  ASSERT_FALSE(missing);
+  ASSERT_NE(missing.error().Response(), nullptr);
+  EXPECT_EQ(missing.error().Response()->StatusCode, 404);
+}
+
+// Ids a database can hold as a name are served; the rest are refused with an error that
+// names the project.
+TEST_P(StoreTest, ProjectIds) {
+  const std::string db = GetParam();
+  std::vector<std::string> accepted = {"p-" + project_, "p." + project_, "default"};
+  std::vector<std::string> refused = {"", "a\"b", "a'b", "a`b", std::string("a\0b", 3), "a\nb", "a\x7f", "\xff\xfe"};
+  if (db == "postgres") {
+    accepted.push_back(project_ + std::string(63 - project_.size(), 'x'));  // 63 bytes
+    refused.push_back(project_ + std::string(64 - project_.size(), 'x'));
+    refused.push_back("pg_" + project_);
+  } else if (db == "mysql") {
+    std::string wide;
+    for (int i = 0; i < 64 - static_cast<int>(project_.size()); ++i) wide += "ä";
+    accepted.push_back(project_ + wide);  // 64 characters
+    refused.push_back(project_ + wide + "x");
+    refused.push_back(project_ + "😀");
+    refused.push_back(project_ + " ");
+    refused.push_back("#mysql50#" + project_);
+  } else {
+    accepted.push_back("main");
+    accepted.push_back("temp");
+    accepted.push_back(project_ + "😀 / .. \\");
+    accepted.push_back(project_ + std::string(100, 'x'));
+    refused.push_back(project_ + std::string(130, 'x'));  // its file name would pass 255 bytes
+  }
+  for (const auto& project : accepted) {
+    SCOPED_TRACE(project);
+    auto n = store_->Save(ctx_, project, def_, kRows[0]);
+    ASSERT_TRUE(n) << n.error().Text();
+    auto row = store_->FindByID(ctx_, project, def_, "r1");
+    ASSERT_TRUE(row && row->has_value()) << (row ? "" : row.error().Text());
+    EXPECT_EQ(**row, kRows[0]);
+  }
+  for (const auto& project : refused) {
+    SCOPED_TRACE(project);
+    auto saved = store_->Save(ctx_, project, def_, kRows[0]);
+    ASSERT_FALSE(saved);
+    const auto* e = saved.error().Response();
+    ASSERT_NE(e, nullptr) << saved.error().Text();
+    EXPECT_EQ(e->StatusCode, 400);
+    EXPECT_EQ(e->Code, 100030001);
+    EXPECT_EQ(e->Field, "project");
+    EXPECT_TRUE(e->Message.starts_with("项目ID不能用作数据库名: \"" + project + "\"")) << e->Message;
+    auto listed = store_->FindFilter(ctx_, project, def_, {});
+    ASSERT_FALSE(listed);
+    EXPECT_EQ(listed.error().Response()->Message, e->Message);
+  }
+}
+
 TEST_P(StoreTest, ConcurrentFirstSavesOfANewProject) {
   constexpr int kThreads = 8;
   std::vector<std::thread> threads;
@@ -507,10 +604,9 @@ TEST_P(StoreTest, CallerNamesAreCheckedBeforeTheyBecomeSql) {
   ASSERT_TRUE(r) << r.error().Text();
   EXPECT_EQ(r->rows.size(), kRows.size());
 
-  // Project names become database and schema names.
-  for (const std::string project : {"p\"; DROP SCHEMA public; --", "p`; DROP DATABASE mysql; --", "a.b", ""}) {
+  // Project names become database and schema names (see ProjectIds for the rules).
+  for (const std::string project : {"p\"; DROP SCHEMA public; --", "p`; DROP DATABASE mysql; --", "p'; --"}) {
     SCOPED_TRACE(project);
-    if (GetParam() == "sqlite3" && project.empty()) continue;  // SQLite ignores the project
     auto saved = store_->Save(ctx_, project, def_, kRows[0]);
     ASSERT_FALSE(saved);
     ASSERT_NE(saved.error().Response(), nullptr);
@@ -535,6 +631,172 @@ TEST_P(StoreTest, CallerNamesAreCheckedBeforeTheyBecomeSql) {
   auto all = Find(json::object());
   ASSERT_TRUE(all) << all.error().Text();
   EXPECT_EQ(all->rows.size(), kRows.size());
+}
+
+// A SQLite store with `size` pooled connections on the file `path`.
+std::pair<std::shared_ptr<Client>, std::function<void()>> OpenSqlite(
+    const std::string& path, int size, std::chrono::milliseconds acquire_timeout = kAcquireTimeout) {
+  DBConfig cfg;
+  cfg.DBType = "sqlite3";
+  cfg.Sqlite3.Path = path;
+  cfg.MaxOpenConns = size;
+  auto opened = NewDB(cfg, [] { return kNow; }, acquire_timeout);
+  EXPECT_TRUE(opened) << opened.error().Text();
+  return opened ? *opened : std::pair<std::shared_ptr<Client>, std::function<void()>>{};
+}
+
+// The rows of `table` in the SQLite file `path`, read without the store; -1 when the table
+// cannot be read.
+int CountInFile(const std::string& path, const std::string& table) {
+  sqlite3* db = nullptr;
+  int n = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT count(*) FROM \"" + table + "\"";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      n = sqlite3_column_int(st, 0);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return n;
+}
+
+// Project "default" keeps the main file's tables, so a database written before projects had
+// files of their own reads as it did; every other project gets a file beside it, named by
+// the hexadecimal bytes of its id.
+TEST(SqliteProjects, DefaultInTheMainFileOthersBesideIt) {
+  testing::TempDir dir;
+  const std::string main = dir / "store.db";
+  const Context ctx = Context::Background();
+  {
+    auto [store, cleanup] = OpenSqlite(main, 2);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->Save(ctx, "default", ItemTable(), kRows[0]));
+    ASSERT_TRUE(store->Save(ctx, "my-project", ItemTable(), kRows[1]));
+    ASSERT_TRUE(store->Save(ctx, "../x", ItemTable(), kRows[2]));
+    cleanup();
+  }
+  EXPECT_EQ(CountInFile(main, "item"), 1);
+  EXPECT_EQ(CountInFile(dir / "store-6d792d70726f6a656374.db", "item"), 1);
+  EXPECT_EQ(CountInFile(dir / "store-2e2e2f78.db", "item"), 1);
+  std::set<std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(dir.path())) {
+    const auto name = f.path().filename().string();
+    if (!name.ends_with("-wal") && !name.ends_with("-shm")) files.insert(name);
+  }
+  EXPECT_EQ(files, (std::set<std::string>{"store.db", "store-6d792d70726f6a656374.db", "store-2e2e2f78.db"}));
+
+  // Opened again, each project finds its rows where they were.
+  auto [store, cleanup] = OpenSqlite(main, 2);
+  ASSERT_TRUE(store);
+  for (const auto& [project, id] : std::vector<std::pair<std::string, std::string>>{
+           {"default", "r1"}, {"my-project", "r2"}, {"../x", "r3"}}) {
+    SCOPED_TRACE(project);
+    auto r = store->FindFilter(ctx, project, ItemTable(), {});
+    ASSERT_TRUE(r) << r.error().Text();
+    ASSERT_EQ(r->rows.size(), 1u);
+    EXPECT_EQ(r->rows[0]["id"], id);
+  }
+  cleanup();
+}
+
+// More projects than one SQLite connection can attach at once (10) are served by one
+// connection, each seeing only its own rows, in any order and again.
+TEST(SqliteProjects, TwentyProjectsOnOneConnection) {
+  testing::TempDir dir;
+  auto [store, cleanup] = OpenSqlite(dir / "store.db", 1);
+  ASSERT_TRUE(store);
+  const Context ctx = Context::Background();
+  constexpr int kProjects = 20;
+  auto project = [](int i) { return "project-" + std::to_string(i); };
+  for (int i = 0; i < kProjects; ++i) {
+    for (int k = 0; k <= i % 3; ++k) {
+      json row = kRows[k];
+      row["name"] = project(i) + " " + std::to_string(k);
+      ASSERT_TRUE(store->Save(ctx, project(i), ItemTable(), row)) << project(i);
+    }
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int j = 0; j < kProjects; ++j) {
+      const int i = (j * 7 + round * 3) % kProjects;  // a different order each round
+      SCOPED_TRACE(project(i));
+      auto r = store->FindFilter(ctx, project(i), ItemTable(), json{{"withCount", true}}.get<QueryOption>());
+      ASSERT_TRUE(r) << r.error().Text();
+      EXPECT_EQ(r->count, i % 3 + 1);
+      for (const auto& row : r->rows) EXPECT_TRUE(row["name"].get<std::string>().starts_with(project(i) + " "));
+      ASSERT_TRUE(store->UpdateByID(ctx, project(i), ItemTable(), "r1", {{"runMode", project(i)}}));
+    }
+  }
+  for (int i = 0; i < kProjects; ++i) {
+    auto row = store->FindByID(ctx, project(i), ItemTable(), "r1");
+    ASSERT_TRUE(row && row->has_value()) << project(i);
+    EXPECT_EQ((**row)["runMode"], project(i));
+  }
+  cleanup();
+}
+
+// An operation that finds every connection in use waits until its context ends or the
+// store's acquire timeout passes, then answers a clear error; it never waits on and on.
+TEST(ConnectionPool, WaitEndsWithTheContextOrTheTimeout) {
+  testing::TempDir dir;
+  const std::string main = dir / "store.db";
+  auto [store, cleanup] = OpenSqlite(main, 1, std::chrono::milliseconds(300));
+  ASSERT_TRUE(store);
+  const Context ctx = Context::Background();
+  ASSERT_TRUE(store->Save(ctx, "default", ItemTable(), kRows[0]));
+
+  // Another connection holds the write lock: a save holds the store's only connection
+  // while it waits for the lock.
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open(main.c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto saving = std::async(std::launch::async, [&] { return store->Save(ctx, "default", ItemTable(), kRows[1]); });
+  auto unlock = [&] { sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr); };
+  // The connection is taken once a short statement cannot get one in time.
+  for (;;) {
+    auto [probing, cancel_probe] = WithTimeout(ctx, std::chrono::milliseconds(100));
+    auto probe = store->Count(probing, "default", ItemTable(), {});
+    cancel_probe();
+    if (!probe) break;
+    ASSERT_NE(saving.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "the save did not wait";
+  }
+
+  // A context without a deadline, cancelled while it waits.
+  auto [cancellable, cancel] = WithCancel(ctx);
+  auto counting = std::async(std::launch::async, [&, c = cancellable] { return store->Count(c, "default", ItemTable(), {}); });
+  cancel();
+  if (counting.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    unlock();  // lets the waiting calls finish, so that the test can end
+    FAIL() << "the wait for a connection ignored the cancellation";
+  }
+  auto cancelled = counting.get();
+  ASSERT_FALSE(cancelled);
+  EXPECT_TRUE(cancelled.error().Is(Canceled)) << cancelled.error().Text();
+
+  // No context limit: the store's timeout ends the wait with a clear error.
+  auto timed_out = store->FindByID(ctx, "default", ItemTable(), "r1");
+  ASSERT_FALSE(timed_out);
+  ASSERT_NE(timed_out.error().Response(), nullptr) << timed_out.error().Text();
+  EXPECT_EQ(timed_out.error().Response()->StatusCode, 503);
+  EXPECT_EQ(timed_out.error().Response()->Code, 100030001);
+  EXPECT_NE(timed_out.error().Response()->Message.find("数据库连接繁忙"), std::string::npos);
+
+  // A deadline ends the wait with the context's error.
+  auto [bounded, cancel_bounded] = WithTimeout(ctx, std::chrono::milliseconds(50));
+  auto late = store->Count(bounded, "default", ItemTable(), {});
+  ASSERT_FALSE(late);
+  EXPECT_TRUE(late.error().Is(DeadlineExceeded)) << late.error().Text();
+  cancel_bounded();
+
+  unlock();
+  auto saved = saving.get();
+  EXPECT_TRUE(saved) << saved.error().Text();
+  auto n = store->Count(ctx, "default", ItemTable(), {});
+  ASSERT_TRUE(n) << n.error().Text();
+  EXPECT_EQ(*n, 2);
+  sqlite3_close(locker);
+  cleanup();
 }
 
 // Connection values holding quotes, backslashes and blanks reach a MariaDB server that

@@ -1,0 +1,55 @@
+#include "service/sqlstore/pool.h"
+
+#include <algorithm>
+
+namespace tavren::sqlstore {
+
+ConnectionPool::ConnectionPool(std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    sessions_.push_back(std::make_unique<PooledSession>());
+    free_.push_back(size - 1 - i);  // the first session is leased first
+  }
+}
+
+errors::Result<std::size_t> ConnectionPool::Lease(const Context& ctx, std::chrono::milliseconds wait) {
+  if (ctx.Done()) return errors::Fail(ctx.Err());
+  auto take = [this] {
+    const std::size_t pos = free_.back();
+    free_.pop_back();
+    return pos;
+  };
+  {
+    std::lock_guard lock(mu_);
+    if (!free_.empty()) return take();
+  }
+  auto deadline = std::chrono::steady_clock::now() + wait;
+  const auto ctx_deadline = ctx.Deadline();
+  const bool ctx_first = ctx_deadline && *ctx_deadline <= deadline;
+  if (ctx_first) deadline = *ctx_deadline;
+  // Registered before the lock is taken and released after it is let go: the callback
+  // takes the lock, and releasing waits for a running callback.
+  const DoneRegistration woken = ctx.OnDone([this] {
+    { std::lock_guard lock(mu_); }
+    freed_.notify_all();
+  });
+  std::unique_lock lock(mu_);
+  if (freed_.wait_until(lock, deadline, [&] { return !free_.empty() || ctx.Done(); }) && !free_.empty()) {
+    return take();
+  }
+  if (ctx.Done()) return errors::Fail(ctx.Err());
+  // The context's timer may mark it done a moment after its deadline.
+  if (ctx_first) return errors::Fail(DeadlineExceeded);
+  return errors::Fail(errors::NewResponse(
+      503, 100030001, nlohmann::json::object(),
+      fmt::format("数据库连接繁忙: {}个连接都在使用中, 等待{}毫秒后仍无空闲连接", sessions_.size(), wait.count())));
+}
+
+void ConnectionPool::GiveBack(std::size_t pos) {
+  {
+    std::lock_guard lock(mu_);
+    free_.push_back(pos);
+  }
+  freed_.notify_one();
+}
+
+}  // namespace tavren::sqlstore
