@@ -19,6 +19,7 @@
 
 #include "internal/model/entity/schemas.h"
 #include "service/ids/ids.h"
+#include "service/sqlstore/projects.h"
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/postgres_server.h"
 
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
   sqlite.DBType = "sqlite3";
   sqlite.Sqlite3.Path = dir / "bench.db";
   sqlite.MaxOpenConns = 16;
-  Run("sqlite3", sqlite, "db=" + sqlite.Sqlite3.Path + " timeout=30", rows);
+  // The project's rows live in its own file beside the main one.
+  Run("sqlite3", sqlite, "db=" + sqlstore::SqliteFile(sqlite.Sqlite3.Path, kProject).string() + " timeout=30", rows);
 
   testing::PostgresServer pg;
   if (!pg.error().empty()) {
