@@ -106,34 +106,9 @@ TEST(TimeText, CoversTheYears0001To9999) {
   EXPECT_EQ(LocalTime(-5, 1, 1), LocalTime(1, 1, 1));
 }
 
-TEST(RelativePeriods, ReachTheEndsOfTheYearsOrSayTheyLeaveThem) {
+// Periods reaching the ends of the years are in ExpandAgainstNow; these leave them.
+TEST(RelativePeriods, SayWhenTheyLeaveTheYears) {
   const TimePoint now = LocalTime(2024, 5, 15, 10, 30, 15);
-  auto d = [](int y, int m, int day) { return LocalTime(y, m, day); };
-  struct Case {
-    std::string text;
-    TimePoint start, end;
-  };
-  const std::vector<Case> ranges = {
-      {"后300年", d(2024, 1, 1), d(2324, 1, 1)},
-      {"前2023年", d(1, 1, 1), d(2024, 1, 1)},
-      {"后7975年", d(2024, 1, 1), d(9999, 1, 1)},
-      {"前24276月", d(1, 5, 1), d(2024, 5, 1)},
-  };
-  for (const auto& c : ranges) {
-    SCOPED_TRACE(c.text);
-    auto x = ExpandRelative(c.text, now);
-    ASSERT_EQ(x.kind, Expansion::kRange);
-    EXPECT_EQ(FormatLocal(x.start, true), FormatLocal(c.start, true));
-    EXPECT_EQ(FormatLocal(x.end, true), FormatLocal(c.end, true));
-  }
-  // Counts beyond what an int field of the calendar holds, still inside the years.
-  auto x = ExpandRelative("后3000000000秒", now);
-  ASSERT_EQ(x.kind, Expansion::kRange);
-  EXPECT_EQ(x.end, now + std::chrono::seconds(3000000000LL));
-  x = ExpandRelative("后1000000000分当前", now);
-  ASSERT_EQ(x.kind, Expansion::kRange);
-  EXPECT_EQ(x.end, now + std::chrono::minutes(1000000000LL));
-
   for (const std::string out : {"前2024年", "后7976年", "后99999999999999年", "前9000000000000秒", "前24281月", "后96000月当前",
                                 "后3000000周"}) {
     SCOPED_TRACE(out);
@@ -141,7 +116,7 @@ TEST(RelativePeriods, ReachTheEndsOfTheYearsOrSayTheyLeaveThem) {
   }
   // At the last year, next year is outside.
   EXPECT_EQ(ExpandRelative("明年", LocalTime(9999, 6, 1)).kind, Expansion::kOutOfRange);
-  x = ExpandRelative("今天", LocalTime(9999, 12, 30, 12));
+  auto x = ExpandRelative("今天", LocalTime(9999, 12, 30, 12));
   ASSERT_EQ(x.kind, Expansion::kRange);
   EXPECT_EQ(x.end, LocalTime(9999, 12, 31));
 }
@@ -182,6 +157,14 @@ TEST(RelativePeriods, ExpandAgainstNow) {
       {"当前周", d(2024, 5, 13), d(2024, 5, 20)},
       {"当前季度", d(2024, 4, 1), d(2024, 7, 1)},
       {"当前秒", now, cut + std::chrono::seconds(1)},
+      // Past 2262 and back to the year 0001; counts beyond what an int field of the
+      // calendar holds.
+      {"后300年", d(2024, 1, 1), d(2324, 1, 1)},
+      {"前2023年", d(1, 1, 1), d(2024, 1, 1)},
+      {"后7975年", d(2024, 1, 1), d(9999, 1, 1)},
+      {"前24276月", d(1, 5, 1), d(2024, 5, 1)},
+      {"后3000000000秒", now, cut + std::chrono::seconds(3000000000LL)},
+      {"后1000000000分当前", now, cut + std::chrono::minutes(1000000000LL)},
   };
   for (const auto& c : ranges) {
     SCOPED_TRACE(c.text);
