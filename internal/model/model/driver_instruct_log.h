@@ -1,0 +1,57 @@
+// DriverInstructLog: the store of instruct log entries (table "driver_instruct_log") and of
+// the relations between instructs and serial numbers (table "driver_instruct_relations").
+//
+// Every operation takes the project whose records it works on. Thread safety: shared by
+// every task; holds no state of its own. Operations block on the database.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "internal/model/entity/records.h"
+#include "service/context/context.h"
+#include "service/errors/errors.h"
+#include "service/redisdb/redisdb.h"
+#include "service/sqlstore/sqlstore.h"
+
+namespace tavren::model {
+
+class DriverInstructLog {
+ public:
+  DriverInstructLog(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<redisdb::Client> redis);
+
+  // Saves the entry, giving it a new ObjectID when it has none (written back into `record`).
+  // No record: 130050008 "数据为空".
+  [[nodiscard]] errors::Error Create(const Context& ctx, const std::string& project, entity::DriverInstructLog* record);
+  // Writes the entry's set fields into the row `id`. Returns the rows affected.
+  [[nodiscard]] errors::Result<std::int64_t> Update(const Context& ctx, const std::string& project,
+                                                    const std::string& id, entity::DriverInstructLog record);
+  // Writes every column of the row `id` (the entry takes that id); inserts it when there is none.
+  [[nodiscard]] errors::Result<std::int64_t> Replace(const Context& ctx, const std::string& project,
+                                                     const std::string& id, entity::DriverInstructLog record);
+  [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
+  // The entry `id`; an empty entry when none has it.
+  [[nodiscard]] errors::Result<entity::DriverInstructLog> Get(const Context& ctx, const std::string& project,
+                                                              const std::string& id);
+  // (count, entries). Texts under the filter's "time" object must read as
+  // "YYYY-MM-DD HH:MM:SS" (else 130050009 wrapping the reason); "id" is always projected
+  // unless the list is grouped.
+  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstructLog>>> Query(
+      const Context& ctx, const std::string& project, sqlstore::QueryOption q);
+
+  // Saves a relation, giving it a new ObjectID when it has none. No relation: 130050010
+  // "关系数据为空".
+  [[nodiscard]] errors::Error CreateInstructLogRelation(const Context& ctx, const std::string& project,
+                                                        entity::DriverInstructRelation* relation);
+  // (count, relations) of the filtered query, with the projection given.
+  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstructRelation>>> QueryRelations(
+      const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
+
+  const std::shared_ptr<sqlstore::Client> DB;
+  const std::shared_ptr<redisdb::Client> RedisDB;  // not used by these operations
+};
+
+}  // namespace tavren::model
