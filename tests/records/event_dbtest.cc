@@ -1,11 +1,11 @@
 // Driver events through the store and business layers, on the three databases, with
 // tables and records from the platform simulator.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "internal/bll/driver_event.h"
 #include "service/ids/ids.h"
@@ -126,7 +126,8 @@ TEST_P(EventTest, AReportForAnUnknownTableStoresNothing) {
 }
 
 TEST_P(EventTest, GetExpandsTableAndRecord) {
-  const auto id = AddEvent({{"event", "overheat"}, {"table", {{"id", "t1"}}}, {"tableData", {{"id", "a"}}}, {"data", true}});
+  const auto id =
+      AddEvent({{"event", "overheat"}, {"table", {{"id", "t1"}}}, {"tableData", {{"id", "a"}}}, {"data", true}});
   EXPECT_EQ(id.size(), 24u);
   auto got = events_->Get(ctx_, project_, id);
   ASSERT_TRUE(got) << got.error().Text();
@@ -158,7 +159,8 @@ TEST_P(EventTest, GetExpandsTableAndRecord) {
 
 TEST_P(EventTest, ListExpandsRecordsOncePerTable) {
   AddEvent({{"event", "e1"}, {"table", {{"id", "t1"}}}, {"tableData", {{"id", "a"}}}, {"time", "2024-01-01 10:00:00"}});
-  AddEvent({{"event", "e2"}, {"table", {{"id", "t1"}}}, {"tableData", {{"id", "zz"}}}, {"time", "2024-01-01 11:00:00"}});
+  AddEvent(
+      {{"event", "e2"}, {"table", {{"id", "t1"}}}, {"tableData", {{"id", "zz"}}}, {"time", "2024-01-01 11:00:00"}});
   AddEvent({{"event", "e3"}, {"table", {{"id", "t2"}}}, {"tableData", {{"id", "c"}}}, {"time", "2024-01-01 12:00:00"}});
   AddEvent({{"event", "e4"}, {"table", {{"id", "t1"}}}, {"tableData", {{"id", "b"}}}, {"time", "2024-01-01 13:00:00"}});
   const int before = PlatformCalls("/core.TableDataService/QueryByTableId");

@@ -43,8 +43,8 @@ class InstructTest : public testing::RecordsTest {
     EXPECT_FALSE(e) << e.Text();
   }
   void AddLog(const std::string& serial, const std::string& status, const std::string& time) {
-    entity::DriverInstructLogSchema s{.ID = "", .Type = "驱动管理", .SerialNo = serial, .Status = status, .Desc = "",
-                                      .Time = time};
+    entity::DriverInstructLogSchema s{
+        .ID = "", .Type = "驱动管理", .SerialNo = serial, .Status = status, .Desc = "", .Time = time};
     auto e = logs_->Create(ctx_, project_, s);
     EXPECT_FALSE(e) << e.Text();
   }
@@ -154,7 +154,8 @@ TEST_P(InstructTest, ListJoinsUsersTablesRecordsAndLogs) {
                                {"table", {{"id", "tbroken"}}},
                                {"tableData", {{{"id", "x"}}}},
                                {"time", "2024-01-01 12:00:00"}});
-  const auto i4 = AddInstruct({{"table", {{"id", "t3"}}}, {"tableData", {{{"id", "q"}}}}, {"time", "2024-01-01 13:00:00"}});
+  const auto i4 =
+      AddInstruct({{"table", {{"id", "t3"}}}, {"tableData", {{{"id", "q"}}}}, {"time", "2024-01-01 13:00:00"}});
   const auto i5 = AddInstruct({{"time", "2024-01-01 14:00:00"}});
   Relate(i1, "S1");
   Relate(i1, "S2");
@@ -166,10 +167,13 @@ TEST_P(InstructTest, ListJoinsUsersTablesRecordsAndLogs) {
   AddLog("S3", "成功", "2024-01-01 11:00:01");
   AddLog("S4", "成功", "2024-01-01 11:00:01");
   // The driver's own report of S1 joins the instruct's log like the service's entries.
-  ASSERT_FALSE(logs_->Handler(ctx_, project_,
-                              entity::Log{.SerialNo = "S1", .Status = "执行中",
-                                          .Time = timex::LocalTime(2024, 1, 1, 10, 0, 1).time_since_epoch() / std::chrono::milliseconds(1) + 500,
-                                          .Desc = "driver"}));
+  ASSERT_FALSE(logs_->Handler(
+      ctx_, project_,
+      entity::Log{
+          .SerialNo = "S1",
+          .Status = "执行中",
+          .Time = timex::LocalTime(2024, 1, 1, 10, 0, 1).time_since_epoch() / std::chrono::milliseconds(1) + 500,
+          .Desc = "driver"}));
 
   auto q = testing::AllColumns<entity::DriverInstruct>();
   q.sort = {{"time", 1}};
@@ -302,12 +306,16 @@ TEST_P(InstructTest, DriverReportsAreStoredAtTheirTime) {
 }
 
 TEST_P(InstructTest, LogEntriesThroughTheirBusinessLayer) {
-  entity::DriverInstructLogSchema s{.ID = "", .Type = "驱动管理", .SerialNo = "S9", .Status = "失败", .Desc = "x",
+  entity::DriverInstructLogSchema s{.ID = "",
+                                    .Type = "驱动管理",
+                                    .SerialNo = "S9",
+                                    .Status = "失败",
+                                    .Desc = "x",
                                     .Time = "2024-01-01T10:00:00+08:00"};
   ASSERT_FALSE(logs_->Create(ctx_, project_, s));
   EXPECT_TRUE(ids::IsObjectID(s.ID));
-  entity::DriverInstructLogSchema change{.ID = "", .Type = "", .SerialNo = "", .Status = "成功", .Desc = "",
-                                         .Time = ""};
+  entity::DriverInstructLogSchema change{
+      .ID = "", .Type = "", .SerialNo = "", .Status = "成功", .Desc = "", .Time = ""};
   ASSERT_FALSE(logs_->Update(ctx_, project_, s.ID, change));
   auto got = logs_->Get(ctx_, project_, s.ID);
   ASSERT_TRUE(got);
