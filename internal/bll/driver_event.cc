@@ -1,14 +1,15 @@
 #include "internal/bll/driver_event.h"
 
+#include <fmt/ranges.h>
+
 #include <exception>
 #include <map>
 #include <unordered_map>
 
-#include <fmt/ranges.h>
-
 #include "apiclient/client.h"
 #include "internal/bll/joins.h"
 #include "internal/bll/report_time.h"
+#include "internal/bll/schema_writes.h"
 #include "internal/model/model/record_ops.h"
 #include "service/executor/executor.h"
 #include "service/logger/logger.h"
@@ -72,27 +73,18 @@ errors::Error DriverEvent::Handler(const Context& ctx, const std::string& projec
 }
 
 errors::Error DriverEvent::Create(const Context& ctx, const std::string& project, DriverEventSchema& s) {
-  auto record = s.ToEntity();
-  if (!record) return record.error();
-  if (auto e = DriverEventModel->Create(ctx, project, &*record)) return e;
-  s.ID = record->ID;
-  return {};
+  return CreateFromSchema(*DriverEventModel, ctx, project, s);
 }
 
 errors::Error DriverEvent::Update(const Context& ctx, const std::string& project, const std::string& id,
                                   DriverEventSchema& s) {
-  auto record = s.ToEntity();
-  if (!record) return record.error();
-  auto n = DriverEventModel->Update(ctx, project, id, std::move(*record));
-  return n ? errors::Error{} : n.error();
+  return WriteFromSchema(s, [&](auto record) { return DriverEventModel->Update(ctx, project, id, std::move(record)); });
 }
 
 errors::Error DriverEvent::Replace(const Context& ctx, const std::string& project, const std::string& id,
                                    DriverEventSchema& s) {
-  auto record = s.ToEntity();
-  if (!record) return record.error();
-  auto n = DriverEventModel->Replace(ctx, project, id, std::move(*record));
-  return n ? errors::Error{} : n.error();
+  return WriteFromSchema(s,
+                         [&](auto record) { return DriverEventModel->Replace(ctx, project, id, std::move(record)); });
 }
 
 errors::Error DriverEvent::Delete(const Context& ctx, const std::string& project, const std::string& id) {

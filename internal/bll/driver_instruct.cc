@@ -1,12 +1,13 @@
 #include "internal/bll/driver_instruct.h"
 
+#include <fmt/ranges.h>
+
 #include <map>
 #include <unordered_map>
 
-#include <fmt/ranges.h>
-
 #include "apiclient/client.h"
 #include "internal/bll/joins.h"
+#include "internal/bll/schema_writes.h"
 #include "internal/model/model/record_ops.h"
 #include "service/logger/logger.h"
 
@@ -34,27 +35,19 @@ DriverInstruct::DriverInstruct(std::shared_ptr<model::DriverInstruct> instruct_m
     : DriverInstructModel(std::move(instruct_model)), DriverInstructLogModel(std::move(log_model)) {}
 
 errors::Error DriverInstruct::Create(const Context& ctx, const std::string& project, DriverInstructSchema& s) {
-  auto record = s.ToEntity();
-  if (!record) return record.error();
-  if (auto e = DriverInstructModel->Create(ctx, project, &*record)) return e;
-  s.ID = record->ID;
-  return {};
+  return CreateFromSchema(*DriverInstructModel, ctx, project, s);
 }
 
 errors::Error DriverInstruct::Update(const Context& ctx, const std::string& project, const std::string& id,
                                      DriverInstructSchema& s) {
-  auto record = s.ToEntity();
-  if (!record) return record.error();
-  auto n = DriverInstructModel->Update(ctx, project, id, std::move(*record));
-  return n ? errors::Error{} : n.error();
+  return WriteFromSchema(s,
+                         [&](auto record) { return DriverInstructModel->Update(ctx, project, id, std::move(record)); });
 }
 
 errors::Error DriverInstruct::Replace(const Context& ctx, const std::string& project, const std::string& id,
                                       DriverInstructSchema& s) {
-  auto record = s.ToEntity();
-  if (!record) return record.error();
-  auto n = DriverInstructModel->Replace(ctx, project, id, std::move(*record));
-  return n ? errors::Error{} : n.error();
+  return WriteFromSchema(
+      s, [&](auto record) { return DriverInstructModel->Replace(ctx, project, id, std::move(record)); });
 }
 
 errors::Error DriverInstruct::Delete(const Context& ctx, const std::string& project, const std::string& id) {
@@ -80,8 +73,8 @@ errors::Result<DriverInstructSchema> DriverInstruct::Get(const Context& ctx, con
       return errors::Fail(errors::New400Response(130040015, "查询驱动日志所属表记录的表为空"));
     }
     json data;
-    auto read = platform.GetTableData(ctx, project, record->Table_, s.TableData[0].value("id", ""),
-                                      apiclient::Into(data));
+    auto read =
+        platform.GetTableData(ctx, project, record->Table_, s.TableData[0].value("id", ""), apiclient::Into(data));
     if (!read) return errors::Fail(model::Wrap400(130040014, read.error()));
     s.TableData[0] = std::move(data);
   }

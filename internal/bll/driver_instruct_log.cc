@@ -1,6 +1,7 @@
 #include "internal/bll/driver_instruct_log.h"
 
 #include "internal/bll/report_time.h"
+#include "internal/bll/schema_writes.h"
 #include "service/logger/logger.h"
 
 namespace tavren::bll {
@@ -12,22 +13,19 @@ DriverInstructLog::DriverInstructLog(std::shared_ptr<model::DriverInstructLog> l
     : DriverInstructLogModel(std::move(log_model)), options_(std::move(options)) {}
 
 errors::Error DriverInstructLog::Create(const Context& ctx, const std::string& project, DriverInstructLogSchema& s) {
-  auto record = s.ToEntity();
-  if (auto e = DriverInstructLogModel->Create(ctx, project, &record)) return e;
-  s.ID = record.ID;
-  return {};
+  return CreateFromSchema(*DriverInstructLogModel, ctx, project, s);
 }
 
 errors::Error DriverInstructLog::Update(const Context& ctx, const std::string& project, const std::string& id,
                                         DriverInstructLogSchema& s) {
-  auto n = DriverInstructLogModel->Update(ctx, project, id, s.ToEntity());
-  return n ? errors::Error{} : n.error();
+  return WriteFromSchema(
+      s, [&](auto record) { return DriverInstructLogModel->Update(ctx, project, id, std::move(record)); });
 }
 
 errors::Error DriverInstructLog::Replace(const Context& ctx, const std::string& project, const std::string& id,
                                          DriverInstructLogSchema& s) {
-  auto n = DriverInstructLogModel->Replace(ctx, project, id, s.ToEntity());
-  return n ? errors::Error{} : n.error();
+  return WriteFromSchema(
+      s, [&](auto record) { return DriverInstructLogModel->Replace(ctx, project, id, std::move(record)); });
 }
 
 errors::Error DriverInstructLog::Delete(const Context& ctx, const std::string& project, const std::string& id) {

@@ -18,7 +18,7 @@ using nlohmann::json;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-int CodeOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Code : 0; }
+using testing::CodeOf;
 
 class EventTest : public testing::RecordsTest {
  protected:

@@ -15,7 +15,7 @@ using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-int CodeOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Code : 0; }
+using testing::CodeOf;
 
 std::string Rfc3339(timex::TimePoint t) { return timex::FormatRFC3339(t); }
 

@@ -23,9 +23,8 @@
 #include "service/etcd/etcd.h"
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/etcd_server.h"
-#include "tests/support/mariadb_server.h"
 #include "tests/support/platform_sim.h"
-#include "tests/support/postgres_server.h"
+#include "tests/support/test_database.h"
 
 namespace tavren::testing {
 
@@ -107,22 +106,8 @@ class RecordsTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     sqlstore::DBConfig cfg;
-    if (GetParam() == "sqlite3") {
-      cfg.DBType = "sqlite3";
-      cfg.Sqlite3.Path = dir_ / "db/records.db";
-    } else if (GetParam() == "postgres") {
-      static PostgresServer server;
-      ASSERT_EQ(server.error(), "") << "PostgreSQL is needed by this test and did not start";
-      cfg.DBType = "postgres";
-      cfg.Postgres = {"127.0.0.1", server.port(), server.user(), "", server.database(), "disable"};
-    } else {
-      static MariaDBServer server;
-      ASSERT_EQ(server.error(), "") << "MariaDB is needed by this test and did not start";
-      cfg.DBType = "mysql";
-      cfg.MySQL.Host = "127.0.0.1";
-      cfg.MySQL.Port = server.port();
-      cfg.MySQL.User = server.user();
-    }
+    const std::string missing = TestDatabase(GetParam(), dir_ / "db/records.db", cfg);
+    ASSERT_EQ(missing, "") << "this test needs the database";
     auto opened = sqlstore::NewDB(cfg);
     ASSERT_TRUE(opened) << opened.error().Text();
     db_ = opened->first;
@@ -160,6 +145,9 @@ sqlstore::QueryOption AllColumns() {
   for (const auto& c : R::Table().columns) q.project[c.name] = 1;
   return q;
 }
+
+// The numbered code of an error (0 for a plain one).
+inline int CodeOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Code : 0; }
 
 inline std::string DatabaseName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 

@@ -1,7 +1,5 @@
 #include "internal/model/model/driver_event.h"
 
-#include "internal/model/model/record_ops.h"
-
 namespace tavren::model {
 
 using R = entity::DriverEvent;
@@ -9,33 +7,13 @@ using R = entity::DriverEvent;
 DriverEvent::DriverEvent(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<redisdb::Client> redis,
                          std::shared_ptr<apiclient::Client> grpc_client,
                          std::shared_ptr<apiclient::DataAquisitionClient> data_aquisition)
-    : DB(std::move(db)),
+    : RecordModel(std::move(db)),
       RedisDB(std::move(redis)),
       GrpcClient(std::move(grpc_client)),
       DataAquisitionClient(std::move(data_aquisition)) {}
 
 errors::Error DriverEvent::Create(const Context& ctx, const std::string& project, R* record) {
   return CreateRecord(*DB, ctx, project, record, errors::New400Response(130020008, "数据为空"));
-}
-
-errors::Result<std::int64_t> DriverEvent::Update(const Context& ctx, const std::string& project,
-                                                 const std::string& id, R record) {
-  record.ID = id;
-  return entity::UpdateRecord(*DB, ctx, project, id, record);
-}
-
-errors::Result<std::int64_t> DriverEvent::Replace(const Context& ctx, const std::string& project,
-                                                  const std::string& id, R record) {
-  record.ID = id;
-  return entity::ReplaceRecord(*DB, ctx, project, id, record);
-}
-
-errors::Error DriverEvent::Delete(const Context& ctx, const std::string& project, const std::string& id) {
-  return entity::DeleteRecord<R>(*DB, ctx, project, id);
-}
-
-errors::Result<R> DriverEvent::Get(const Context& ctx, const std::string& project, const std::string& id) {
-  return GetRecord<R>(*DB, ctx, project, id);
 }
 
 errors::Result<std::pair<std::int64_t, std::vector<R>>> DriverEvent::Query(const Context& ctx,

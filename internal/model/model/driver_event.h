@@ -13,6 +13,7 @@
 #include "apiclient/client.h"
 #include "apiclient/data_aquisition.h"
 #include "internal/model/entity/records.h"
+#include "internal/model/model/record_ops.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 #include "service/redisdb/redisdb.h"
@@ -20,7 +21,8 @@
 
 namespace tavren::model {
 
-class DriverEvent {
+// Update, Replace, Delete and Get by id come from RecordModel.
+class DriverEvent : public RecordModel<entity::DriverEvent> {
  public:
   DriverEvent(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<redisdb::Client> redis,
               std::shared_ptr<apiclient::Client> grpc_client,
@@ -29,22 +31,11 @@ class DriverEvent {
   // Saves the event, giving it a new ObjectID when it has none (written back into
   // `record`). No record: 130020008 "数据为空".
   [[nodiscard]] errors::Error Create(const Context& ctx, const std::string& project, entity::DriverEvent* record);
-  // Writes the event's set fields into the row `id`. Returns the rows affected.
-  [[nodiscard]] errors::Result<std::int64_t> Update(const Context& ctx, const std::string& project,
-                                                    const std::string& id, entity::DriverEvent record);
-  // Writes every column of the row `id`; inserts the event when there is none.
-  [[nodiscard]] errors::Result<std::int64_t> Replace(const Context& ctx, const std::string& project,
-                                                     const std::string& id, entity::DriverEvent record);
-  [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
-  // The event `id`; an empty event when none has it.
-  [[nodiscard]] errors::Result<entity::DriverEvent> Get(const Context& ctx, const std::string& project,
-                                                        const std::string& id);
   // (count, events). Texts under the filter's "time" object must read as
   // "YYYY-MM-DD HH:MM:SS", else the plain error "时间范围字段格式错误:<reason>".
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverEvent>>> Query(
       const Context& ctx, const std::string& project, sqlstore::QueryOption q);
 
-  const std::shared_ptr<sqlstore::Client> DB;
   // What flow triggering of reported events reads: Redis caches and the platform.
   const std::shared_ptr<redisdb::Client> RedisDB;
   const std::shared_ptr<apiclient::Client> GrpcClient;

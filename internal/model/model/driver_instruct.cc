@@ -1,37 +1,15 @@
 #include "internal/model/model/driver_instruct.h"
 
-#include "internal/model/model/record_ops.h"
-
 namespace tavren::model {
 
 using R = entity::DriverInstruct;
 
 DriverInstruct::DriverInstruct(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<redisdb::Client> redis,
                                std::shared_ptr<apiclient::Client> grpc_client)
-    : DB(std::move(db)), RedisDB(std::move(redis)), GrpcClient(std::move(grpc_client)) {}
+    : RecordModel(std::move(db)), RedisDB(std::move(redis)), GrpcClient(std::move(grpc_client)) {}
 
 errors::Error DriverInstruct::Create(const Context& ctx, const std::string& project, R* record) {
   return CreateRecord(*DB, ctx, project, record, errors::New400Response(130040008, "数据为空"));
-}
-
-errors::Result<std::int64_t> DriverInstruct::Update(const Context& ctx, const std::string& project,
-                                                    const std::string& id, R record) {
-  record.ID = id;
-  return entity::UpdateRecord(*DB, ctx, project, id, record);
-}
-
-errors::Result<std::int64_t> DriverInstruct::Replace(const Context& ctx, const std::string& project,
-                                                     const std::string& id, R record) {
-  record.ID = id;
-  return entity::ReplaceRecord(*DB, ctx, project, id, record);
-}
-
-errors::Error DriverInstruct::Delete(const Context& ctx, const std::string& project, const std::string& id) {
-  return entity::DeleteRecord<R>(*DB, ctx, project, id);
-}
-
-errors::Result<R> DriverInstruct::Get(const Context& ctx, const std::string& project, const std::string& id) {
-  return GetRecord<R>(*DB, ctx, project, id);
 }
 
 errors::Result<std::pair<std::int64_t, std::vector<R>>> DriverInstruct::Query(const Context& ctx,

@@ -1,36 +1,14 @@
 #include "internal/model/model/driver_instruct_log.h"
 
-#include "internal/model/model/record_ops.h"
-
 namespace tavren::model {
 
 using R = entity::DriverInstructLog;
 
 DriverInstructLog::DriverInstructLog(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<redisdb::Client> redis)
-    : DB(std::move(db)), RedisDB(std::move(redis)) {}
+    : RecordModel(std::move(db)), RedisDB(std::move(redis)) {}
 
 errors::Error DriverInstructLog::Create(const Context& ctx, const std::string& project, R* record) {
   return CreateRecord(*DB, ctx, project, record, errors::New400Response(130050008, "数据为空"));
-}
-
-errors::Result<std::int64_t> DriverInstructLog::Update(const Context& ctx, const std::string& project,
-                                                       const std::string& id, R record) {
-  record.ID = id;
-  return entity::UpdateRecord(*DB, ctx, project, id, record);
-}
-
-errors::Result<std::int64_t> DriverInstructLog::Replace(const Context& ctx, const std::string& project,
-                                                        const std::string& id, R record) {
-  record.ID = id;
-  return entity::ReplaceRecord(*DB, ctx, project, id, record);
-}
-
-errors::Error DriverInstructLog::Delete(const Context& ctx, const std::string& project, const std::string& id) {
-  return entity::DeleteRecord<R>(*DB, ctx, project, id);
-}
-
-errors::Result<R> DriverInstructLog::Get(const Context& ctx, const std::string& project, const std::string& id) {
-  return GetRecord<R>(*DB, ctx, project, id);
 }
 
 errors::Result<std::pair<std::int64_t, std::vector<R>>> DriverInstructLog::Query(const Context& ctx,

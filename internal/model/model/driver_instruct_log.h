@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "internal/model/entity/records.h"
+#include "internal/model/model/record_ops.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 #include "service/redisdb/redisdb.h"
@@ -19,23 +20,14 @@
 
 namespace tavren::model {
 
-class DriverInstructLog {
+// Update, Replace, Delete and Get by id come from RecordModel.
+class DriverInstructLog : public RecordModel<entity::DriverInstructLog> {
  public:
   DriverInstructLog(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<redisdb::Client> redis);
 
   // Saves the entry, giving it a new ObjectID when it has none (written back into `record`).
   // No record: 130050008 "数据为空".
   [[nodiscard]] errors::Error Create(const Context& ctx, const std::string& project, entity::DriverInstructLog* record);
-  // Writes the entry's set fields into the row `id`. Returns the rows affected.
-  [[nodiscard]] errors::Result<std::int64_t> Update(const Context& ctx, const std::string& project,
-                                                    const std::string& id, entity::DriverInstructLog record);
-  // Writes every column of the row `id` (the entry takes that id); inserts it when there is none.
-  [[nodiscard]] errors::Result<std::int64_t> Replace(const Context& ctx, const std::string& project,
-                                                     const std::string& id, entity::DriverInstructLog record);
-  [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
-  // The entry `id`; an empty entry when none has it.
-  [[nodiscard]] errors::Result<entity::DriverInstructLog> Get(const Context& ctx, const std::string& project,
-                                                              const std::string& id);
   // (count, entries). Texts under the filter's "time" object must read as
   // "YYYY-MM-DD HH:MM:SS" (else 130050009 wrapping the reason); "id" is always projected
   // unless the list is grouped.
@@ -50,7 +42,6 @@ class DriverInstructLog {
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstructRelation>>> QueryRelations(
       const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
 
-  const std::shared_ptr<sqlstore::Client> DB;
   const std::shared_ptr<redisdb::Client> RedisDB;  // not used by these operations
 };
 

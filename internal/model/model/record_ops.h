@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "internal/model/entity/store.h"
 #include "service/context/context.h"
@@ -55,6 +55,39 @@ template <class R>
   if (!found) return errors::Fail(found.error());
   return std::make_pair(found->second, std::move(found->first));
 }
+
+// The operations by id that every record model offers, over the store `DB`.
+template <class R>
+class RecordModel {
+ public:
+  // Writes the record's set fields into the row `id` (the record takes that id). Returns
+  // the rows affected.
+  [[nodiscard]] errors::Result<std::int64_t> Update(const Context& ctx, const std::string& project,
+                                                    const std::string& id, R record) {
+    record.ID = id;
+    return entity::UpdateRecord(*DB, ctx, project, id, record);
+  }
+  // Writes every column of the row `id` (the record takes that id); inserts the record when
+  // there is none. Returns the rows affected.
+  [[nodiscard]] errors::Result<std::int64_t> Replace(const Context& ctx, const std::string& project,
+                                                     const std::string& id, R record) {
+    record.ID = id;
+    return entity::ReplaceRecord(*DB, ctx, project, id, record);
+  }
+  // Deletes the row `id`; none is no error.
+  [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id) {
+    return entity::DeleteRecord<R>(*DB, ctx, project, id);
+  }
+  // The record `id`; an empty record when none has it.
+  [[nodiscard]] errors::Result<R> Get(const Context& ctx, const std::string& project, const std::string& id) {
+    return GetRecord<R>(*DB, ctx, project, id);
+  }
+
+  const std::shared_ptr<sqlstore::Client> DB;
+
+ protected:
+  explicit RecordModel(std::shared_ptr<sqlstore::Client> db) : DB(std::move(db)) {}
+};
 
 // Adds "id" to the projection of a list that is not grouped, so that every record comes
 // back with its id.
