@@ -17,13 +17,13 @@ namespace tavren::provider {
 
 struct DriverProviderDeps {
   std::shared_ptr<bll::Driver> DriverBll;
+  // The start stream's checks and reloads; nullptr: none.
+  std::shared_ptr<StartHooks> Hooks;
+  StreamOptions Streams;
   // Where drivers' events and instruction progress reports go; a report call answers
   // UNIMPLEMENTED while its object is missing.
   std::shared_ptr<bll::DriverEvent> DriverEventBll;
   std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;
-  // The start stream's checks and reloads; nullptr: none.
-  std::shared_ptr<StartHooks> Hooks;
-  StreamOptions Streams;
 };
 
 class DriverProvider final : public driver::DriverService::CallbackService {
