@@ -5,10 +5,13 @@
 namespace tavren::bll {
 
 errors::Result<timex::TimePoint> ReportedTime(std::optional<std::int64_t> millis, const timex::Clock& clock) {
-  if (!millis || *millis <= 0) return clock ? clock() : timex::TimePoint::clock::now();
+  if (!millis || *millis <= 0) return clock ? clock() : timex::Now();
   constexpr auto kMax = std::chrono::duration_cast<std::chrono::milliseconds>(timex::TimePoint::duration::max());
-  if (*millis > kMax.count()) return errors::Fail(errors::Newf("time {} is out of range", *millis));
-  return timex::TimePoint(std::chrono::milliseconds(*millis));
+  const auto out_of_range = [&] { return errors::Fail(errors::Newf("time {} is out of range", *millis)); };
+  if (*millis > kMax.count()) return out_of_range();  // converting would overflow
+  const timex::TimePoint t{std::chrono::milliseconds(*millis)};
+  if (!timex::InRange(t)) return out_of_range();
+  return t;
 }
 
 }  // namespace tavren::bll

@@ -10,8 +10,8 @@
 namespace tavren::bll {
 
 // The instant `millis` milliseconds after the epoch when it is present and positive, else
-// now (`clock`, the system clock when unset). A count beyond what a time point holds
-// (after the year 2262) is an error rather than a wrapped-around time.
+// now (`clock`, the system clock when unset). A time after the year 9999 (the last a
+// time point and the store hold) is an error rather than a wrapped-around time.
 [[nodiscard]] errors::Result<timex::TimePoint> ReportedTime(std::optional<std::int64_t> millis,
                                                             const timex::Clock& clock);
 

@@ -94,6 +94,11 @@ errors::Result<TimePoint> MakeLocal(int year, int month, int day, int hour, int 
                                    month, day, hour, minute, second, kMinYear, kMaxYear));
 }
 
+bool InRange(TimePoint t) {
+  const long long year = ToLocalTm(t).tm_year + 1900LL;
+  return year >= kMinYear && year <= kMaxYear;
+}
+
 TimePoint LocalTime(int year, int month, int day, int hour, int minute, int second) {
   if (auto t = MakeLocal(year, month, day, hour, minute, second)) return *t;
   // Both ends exist in every zone: clamp to the nearer one.

@@ -58,6 +58,9 @@ std::string FormatLocal(TimePoint t, bool micros = false);
 // kMinYear..kMaxYear is an error.
 [[nodiscard]] errors::Result<TimePoint> MakeLocal(int year, int month, int day, int hour = 0, int minute = 0,
                                                   int second = 0);
+// True when `t` lies in the supported years (kMinYear..kMaxYear, local time).
+bool InRange(TimePoint t);
+
 // MakeLocal for times known to be in range (constants, values read from a database).
 // REQUIRES: the result lies in the supported years; outside them it is clamped to the
 // first or last microsecond of the range.

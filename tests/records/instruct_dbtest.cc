@@ -279,6 +279,7 @@ TEST_P(InstructTest, DriverReportsAreStoredAtTheirTime) {
       {"zero", 0, std::chrono::floor<std::chrono::seconds>(now_)},
       {"negative", -5, std::chrono::floor<std::chrono::seconds>(now_)},
       {"absent", std::nullopt, std::chrono::floor<std::chrono::seconds>(now_)},
+      {"past 2262", 10'000'000'000'000, timex::TimePoint(std::chrono::seconds(10'000'000'000))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.serial);
@@ -294,8 +295,11 @@ TEST_P(InstructTest, DriverReportsAreStoredAtTheirTime) {
     EXPECT_EQ(entry.Desc, "d");
     EXPECT_EQ(entry.Time, Rfc3339(c.stored));
   }
-  EXPECT_THAT(logs_->Handler(ctx_, project_, {.SerialNo = "far", .Status = "", .Time = INT64_MAX, .Desc = ""}).Text(),
-              HasSubstr("out of range"));
+  for (const std::int64_t far : {INT64_MAX, std::int64_t{253'402'300'800'000} /* 10000-01-01T00:00:00Z */}) {
+    SCOPED_TRACE(far);
+    EXPECT_THAT(logs_->Handler(ctx_, project_, {.SerialNo = "far", .Status = "", .Time = far, .Desc = ""}).Text(),
+                HasSubstr("out of range"));
+  }
 
   DriverInstructLog closed(log_model_, {.CloseDriverInstruct = true, .Clock = {}});
   ASSERT_FALSE(closed.Handler(ctx_, project_, {.SerialNo = "closed", .Status = "ok", .Time = ms, .Desc = ""}));
