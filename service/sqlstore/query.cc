@@ -1,12 +1,12 @@
 #include "service/sqlstore/query.h"
 
-#include "service/sqlstore/projects.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include "service/sqlstore/projects.h"
 
 namespace tavren::sqlstore {
 

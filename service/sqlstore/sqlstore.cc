@@ -597,9 +597,10 @@ class Store : public Client {
     }
     std::vector<std::string> indexes;
     if (db_ == DBType::kMySQL) {
-      auto names = QueryStrings(ctx, project, Sql{"SELECT index_name FROM information_schema.statistics WHERE table_schema = "
-                                         ":p1 AND table_name = :p2",
-                                         {std::string(project), def.name}});
+      auto names = QueryStrings(ctx, project,
+                                Sql{"SELECT index_name FROM information_schema.statistics WHERE table_schema = "
+                                    ":p1 AND table_name = :p2",
+                                    {std::string(project), def.name}});
       if (!names) return names.error();
       indexes = *names;
     }
@@ -772,7 +773,8 @@ class Store : public Client {
     // The count a listing of the same option gives: grouping counts groups.
     auto plan = BuildSelect(db_, Table(project, def), def, q, /*records=*/true, clock_());
     if (!plan) return errors::Fail(plan.error());
-    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0, [&] { return QueryCount(ctx, project, plan->count); });
+    return WithRepair<std::int64_t>(ctx, Op::kFind, project, def, 0,
+                                    [&] { return QueryCount(ctx, project, plan->count); });
   }
 
   // Completes `sql`, whose params hold the values of the SET list `sets`, into the update of

@@ -764,7 +764,8 @@ TEST(ConnectionPool, WaitEndsWithTheContextOrTheTimeout) {
 
   // A context without a deadline, cancelled while it waits.
   auto [cancellable, cancel] = WithCancel(ctx);
-  auto counting = std::async(std::launch::async, [&, c = cancellable] { return store->Count(c, "default", ItemTable(), {}); });
+  auto counting =
+      std::async(std::launch::async, [&, c = cancellable] { return store->Count(c, "default", ItemTable(), {}); });
   cancel();
   if (counting.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     unlock();  // lets the waiting calls finish, so that the test can end
