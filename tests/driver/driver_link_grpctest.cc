@@ -477,7 +477,8 @@ TEST_F(DriverLinkTest, DriverReconnectsAfterItsStreamsEnd) {
   });
   auto& client = *clients_.back();
   ASSERT_EQ(client.Generation(), 1u);
-  auto lost = driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", "big");
+  auto [ctx, cancel] = WithTimeout(Context::Background(), kWait);
+  auto lost = driver_->GrpcRun(ctx, "svc", "t", "r", "sn", "big");
   EXPECT_EQ(CodeOf(lost.error()), 130010027);  // its answer can no longer arrive
   ASSERT_TRUE(Eventually([&] { return client.Generation() >= 2; }));
   auto again = driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", "x");
@@ -557,6 +558,13 @@ std::vector<std::string> Answerers(bll::Driver& d, const std::string& id, const 
 }
 
 const std::vector<std::string> kAllByNew = {"new", "answered", "new", "new", "new", "new"};
+
+// The streams in the six slots of `s`.
+std::vector<const void*> Slots(model::Service& s) {
+  return {s.Stream<StreamKind::kSchema>().get(),   s.Stream<StreamKind::kStart>().get(),
+          s.Stream<StreamKind::kRun>().get(),      s.Stream<StreamKind::kWriteTag>().get(),
+          s.Stream<StreamKind::kBatchRun>().get(), s.Stream<StreamKind::kDebug>().get()};
+}
 
 // Start hooks that throw: from the instance check of service id "throws", and from the
 // reloads of every other one.
@@ -720,9 +728,12 @@ TEST_F(DriverLinkTest, ANewConnectionStaysRegisteredWhenTheOldOneEndsWhileItJoin
     o.handler = AnswerAs("new");
     o.heartbeat_interval = 0ms;
     sdk::DriverClient new_conn(o);
-    std::thread stopper([&] { old_conn.Stop(); });
+    // The old connection ends as soon as the new one has begun to join.
+    auto service = *driver_->Service->GetServiceById(id);
+    const auto old_slots = Slots(*service);
     new_conn.Start();
-    stopper.join();
+    ASSERT_TRUE(Eventually([&] { return Slots(*service) != old_slots; }));
+    old_conn.Stop();
     ASSERT_TRUE(new_conn.WaitReady(kWait));
     EXPECT_EQ(Answerers(*driver_, id, type), kAllByNew);
     EXPECT_EQ(new_conn.Generation(), 1u);  // its streams were never ended
