@@ -75,9 +75,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(std::weak_ptr<DriverClient::Impl> client, std::size_t streams, std::chrono::milliseconds grace)
       : client_(std::move(client)), expected_(streams), grace_(grace) {}
+  // Before the connection is published.
   void Add(std::shared_ptr<StreamBase> s) {
     std::lock_guard lock(mu_);
     streams_.push_back(std::move(s));
+  }
+  // Drops the streams of a connection that is never begun (they hold the connection).
+  void Abandon() {
+    std::lock_guard lock(mu_);
+    streams_.clear();
   }
   void StreamReady();
   // A stream ended: close the others so the service sees the whole process go.
@@ -326,14 +332,10 @@ struct DriverClient::Impl : std::enable_shared_from_this<DriverClient::Impl> {
     backoff = options.backoff_initial;
   }
 
+  // Builds the connection with all its streams before publishing it, so that a Stop that
+  // finds it published also finds every stream to close.
   void Connect() {
-    std::shared_ptr<Connection> conn;
-    {
-      std::lock_guard lock(mu);
-      if (stopping || current) return;
-      conn = std::make_shared<Connection>(weak_from_this(), options.streams.size(), options.close_grace);
-      current = conn;
-    }
+    auto conn = std::make_shared<Connection>(weak_from_this(), options.streams.size(), options.close_grace);
     std::vector<std::function<void()>> begins;
     for (Kind k : options.streams) {
       auto add = [&]<Kind K>() {
@@ -349,6 +351,14 @@ struct DriverClient::Impl : std::enable_shared_from_this<DriverClient::Impl> {
         case Kind::kBatchRun: add.template operator()<Kind::kBatchRun>(); break;
         case Kind::kDebug: add.template operator()<Kind::kDebug>(); break;
       }
+    }
+    {
+      std::lock_guard lock(mu);
+      if (stopping || current) {
+        conn->Abandon();  // never begun
+        return;
+      }
+      current = conn;
     }
     for (auto& b : begins) b();
   }
@@ -488,6 +498,7 @@ void DriverClient::Stop() {
     std::lock_guard lock(impl_->mu);
     conn = impl_->current;
   }
+  impl_->cv.notify_all();  // WaitReady gives up
   if (!conn) return;
   conn->Shutdown();
   std::unique_lock lock(impl_->mu);
@@ -496,7 +507,8 @@ void DriverClient::Stop() {
 
 bool DriverClient::WaitReady(std::chrono::milliseconds timeout) {
   std::unique_lock lock(impl_->mu);
-  return impl_->cv.wait_for(lock, timeout, [&] { return impl_->ready; });
+  impl_->cv.wait_for(lock, timeout, [&] { return impl_->ready || impl_->stopping; });
+  return impl_->ready;
 }
 
 std::uint64_t DriverClient::Generation() const {

@@ -97,6 +97,7 @@ class DriverClient {
   // Closes the streams, stops heartbeats and reconnection, and waits for the streams to end.
   void Stop();
   // Waits until every stream of the current connection is registered by the service.
+  // False on timeout, and at once when Stop has been called.
   bool WaitReady(std::chrono::milliseconds timeout);
   // Connections that became ready so far.
   std::uint64_t Generation() const;

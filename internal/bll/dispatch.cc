@@ -26,8 +26,9 @@ const std::string& AnswerBytes(const A& a) {
   return a.message();
 }
 
-// Why a round trip did not bring an answer.
-enum class Stage { kNoStream, kSend, kContextEnded };
+// Why a round trip did not bring an answer. kStreamEnded: the stream ended after the request
+// was queued or written, so no answer can come.
+enum class Stage { kNoStream, kSend, kStreamEnded, kContextEnded };
 struct Failure {
   Stage stage;
   errors::Error cause;
@@ -42,7 +43,7 @@ std::expected<typename StreamTraits<K>::Answer, Failure> RoundTrip(const Context
   if (!stream) return std::unexpected(Failure{Stage::kNoStream, {}});
   auto& table = service.Table<K>();
   const std::string id = ids::NewUUID();
-  auto slot = table.Add(id);
+  auto slot = table.Add(id, stream.get());
   struct Cleanup {
     decltype(table)& t;
     const std::string& id;
@@ -51,7 +52,10 @@ std::expected<typename StreamTraits<K>::Answer, Failure> RoundTrip(const Context
   request.set_request(id);
   if (auto err = stream->Send(request)) return std::unexpected(Failure{Stage::kSend, err});
   auto answer = slot->Wait(ctx);
-  if (!answer) return std::unexpected(Failure{Stage::kContextEnded, ctx.Err()});
+  if (!answer) {
+    if (answer.error().stream_end) return std::unexpected(Failure{Stage::kStreamEnded, answer.error().stream_end});
+    return std::unexpected(Failure{Stage::kContextEnded, ctx.Err()});
+  }
   return std::move(*answer);
 }
 
@@ -113,6 +117,7 @@ errors::Result<nlohmann::json> Driver::dispatch(const Context& ctx, const std::s
       case Stage::kNoStream:
         return errors::Fail(errors::New400Response(130010026, "服务为空"));
       case Stage::kSend:
+      case Stage::kStreamEnded:
         return errors::Fail(errors::Wrapf(answer.error().cause, 400, 130010027, "{}", answer.error().cause.Text()));
       case Stage::kContextEnded:
         return errors::Fail(errors::New400Response(130010028, "发送grpc请求响应超时"));
@@ -171,6 +176,7 @@ errors::Result<std::string> Driver::GrpcSchema(const Context& ctx, const std::st
       case Stage::kNoStream:
         return errors::Fail(errors::Error::New("服务为空"));
       case Stage::kSend:
+      case Stage::kStreamEnded:
         return errors::Fail(errors::Newf("请求错误, {}", answer.error().cause.Text()));
       case Stage::kContextEnded:
         return errors::Fail(errors::Error::New("请求超时"));

@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -101,17 +100,26 @@ std::string_view NowText() {
   return {cache.text, cache.size};
 }
 
-bool NeedsQuoting(const std::string& s) {
+// Broken UTF-8 is quoted too, so that the quoting replaces it.
+bool NeedsQuoting(std::string_view s) {
   if (s.empty()) return true;
   for (unsigned char c : s) {
     if (!(std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '/' || c == '@' || c == '^' || c == '+' ||
           c > 127))
       return true;
   }
-  return false;
+  return !ValidUTF8(s);
 }
 
-std::string TextValue(const std::string& s) { return NeedsQuoting(s) ? nlohmann::json(s).dump() : s; }
+// A value of a text line: as it is, or quoted as a JSON string (invalid UTF-8 replaced by
+// U+FFFD, as in JSON lines).
+void AppendTextValue(std::string& line, std::string_view s) {
+  if (NeedsQuoting(s)) {
+    AppendJSONString(line, s);
+  } else {
+    line += s;
+  }
+}
 
 }  // namespace
 
@@ -173,9 +181,18 @@ Entry Entry::WithField(std::string key, std::string value) const {
 
 Entry Entry::WithError(const errors::Error& err) const { return WithField("stack", err.Detail()); }
 
-void Entry::Log(Level level, std::string message) const {
+void Entry::Log(Level level, std::string message) const noexcept {
   auto& g = Global();
   if (level > g.level.load(std::memory_order_relaxed)) return;
+  try {
+    Write(level, message);
+  } catch (...) {
+    // Out of memory, or the output failed: the entry is lost, the caller goes on.
+  }
+}
+
+void Entry::Write(Level level, const std::string& message) const {
+  auto& g = Global();
   std::shared_ptr<spdlog::logger> out;
   std::shared_ptr<const std::string> version_ptr;
   {
@@ -219,11 +236,21 @@ void Entry::Log(Level level, std::string message) const {
     }
     line += '}';
   } else {
-    line = fmt::format("time={} level={} msg={}", TextValue(std::string(NowText())), LevelName(level), TextValue(message));
-    std::vector<std::pair<std::string, std::string>> sorted(fields_.begin(), fields_.end());
+    line = "time=";
+    AppendTextValue(line, NowText());
+    line += " level=";
+    line += LevelName(level);
+    line += " msg=";
+    AppendTextValue(line, message);
+    std::vector<std::pair<std::string_view, std::string_view>> sorted(fields_.begin(), fields_.end());
     sorted.emplace_back("version", version);
     std::sort(sorted.begin(), sorted.end());
-    for (const auto& [k, v] : sorted) line += fmt::format(" {}={}", k, TextValue(v));
+    for (const auto& [k, v] : sorted) {
+      line += ' ';
+      line += k;
+      line += '=';
+      AppendTextValue(line, v);
+    }
   }
   out->log(level <= kError ? spdlog::level::err : spdlog::level::info, std::string_view(line));
 }

@@ -43,7 +43,9 @@ class Entry {
   // Adds `stack` with the error's detailed form.
   Entry WithError(const errors::Error& e) const;
 
-  void Log(Level level, std::string message) const;
+  // Never throws: whatever the bytes, invalid UTF-8 is written as U+FFFD; an entry that
+  // cannot be written at all is dropped.
+  void Log(Level level, std::string message) const noexcept;
 
   template <class... A>
   void Errorf(fmt::format_string<A...> f, A&&... a) const { Logf(kError, f, std::forward<A>(a)...); }
@@ -58,10 +60,17 @@ class Entry {
 
  private:
   template <class... A>
-  void Logf(Level level, fmt::format_string<A...> f, A&&... a) const {
+  void Logf(Level level, fmt::format_string<A...> f, A&&... a) const noexcept {
     if (level > CurrentLevel()) return;
-    Log(level, fmt::format(f, std::forward<A>(a)...));
+    std::string message;
+    try {
+      message = fmt::format(f, std::forward<A>(a)...);
+    } catch (...) {
+      return;  // a formatter that failed (or no memory): the entry is dropped
+    }
+    Log(level, std::move(message));
   }
+  void Write(Level level, const std::string& message) const;
   friend Entry WithContext(const Context& ctx);
   std::vector<std::pair<std::string, std::string>> fields_;
 };

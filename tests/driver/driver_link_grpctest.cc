@@ -5,8 +5,10 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <grpcpp/grpcpp.h>
 
@@ -14,6 +16,8 @@
 #include "internal/bll/driver.h"
 #include "internal/router/grpc_router.h"
 #include "sdk/driver_client.h"
+#include "service/logger/logger.h"
+#include "tests/support/process.h"
 
 namespace tavren {
 namespace {
@@ -62,6 +66,43 @@ class Inbox {
   std::vector<std::pair<sdk::Request, sdk::Answer>> items_;
 };
 
+// Records the status every stream endpoint finishes with, as the server sends it.
+class EndStatuses final : public grpc::experimental::ServerInterceptorFactoryInterface {
+ public:
+  grpc::experimental::Interceptor* CreateServerInterceptor(grpc::experimental::ServerRpcInfo* info) override {
+    return new Recorder(this, std::string_view(info->method()).ends_with("Stream"));
+  }
+  // Waits until `n` streams have finished; their statuses in finishing order.
+  std::vector<grpc::Status> Wait(std::size_t n) {
+    std::unique_lock lock(mu_);
+    if (!cv_.wait_for(lock, kWait, [&] { return statuses_.size() >= n; })) ADD_FAILURE() << "streams did not finish";
+    return statuses_;
+  }
+
+ private:
+  class Recorder final : public grpc::experimental::Interceptor {
+   public:
+    Recorder(EndStatuses* owner, bool stream) : owner_(owner), stream_(stream) {}
+    void Intercept(grpc::experimental::InterceptorBatchMethods* methods) override {
+      if (stream_ && methods->QueryInterceptionHookPoint(grpc::experimental::InterceptionHookPoints::PRE_SEND_STATUS)) {
+        {
+          std::lock_guard lock(owner_->mu_);
+          owner_->statuses_.push_back(methods->GetSendStatus());
+        }
+        owner_->cv_.notify_all();
+      }
+      methods->Proceed();
+    }
+
+   private:
+    EndStatuses* owner_;
+    bool stream_;
+  };
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::vector<grpc::Status> statuses_;
+};
+
 class DriverLinkTest : public ::testing::Test {
  protected:
   void SetUp() override { StartServer({}); }
@@ -84,6 +125,10 @@ class DriverLinkTest : public ::testing::Test {
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);
     builder.SetMaxReceiveMessageSize(kLimit);
     builder.SetMaxSendMessageSize(kLimit);
+    std::vector<std::unique_ptr<grpc::experimental::ServerInterceptorFactoryInterface>> interceptors;
+    interceptors.push_back(std::make_unique<EndStatuses>());
+    end_statuses_ = static_cast<EndStatuses*>(interceptors.back().get());
+    builder.experimental().SetInterceptorCreators(std::move(interceptors));
     ASSERT_FALSE(router.Register(builder));
     server_ = builder.BuildAndStart();
     ASSERT_TRUE(server_ && port_ > 0) << "cannot start a gRPC server on loopback";
@@ -124,12 +169,18 @@ class DriverLinkTest : public ::testing::Test {
   std::shared_ptr<bll::Driver> driver_;
   std::shared_ptr<provider::DriverProvider> provider_;
   std::unique_ptr<grpc::Server> server_;
+  EndStatuses* end_statuses_ = nullptr;  // owned by server_
   int port_ = 0;
   std::vector<std::unique_ptr<sdk::DriverClient>> clients_;
 };
 
 sdk::Handler Echo() {
   return [](const sdk::Request& r, sdk::Answer a) { a.Reply(r.payload); };
+}
+
+// Answers every request with `who`, the name of the connection that served it.
+sdk::Handler AnswerAs(std::string who) {
+  return [who](const sdk::Request&, sdk::Answer a) { a.Reply(who); };
 }
 
 TEST_F(DriverLinkTest, RefusedStreamsCarryTheirStatusAndRegisterNothing) {
@@ -430,11 +481,10 @@ TEST_F(DriverLinkTest, DriverReconnectsAfterItsStreamsEnd) {
   });
   auto& client = *clients_.back();
   ASSERT_EQ(client.Generation(), 1u);
-  auto [ctx, cancel] = WithCancel(Context::Background());
-  auto lost = RunAsync(ctx, "svc", "big");
+  auto [ctx, cancel] = WithTimeout(Context::Background(), kWait);
+  auto lost = driver_->GrpcRun(ctx, "svc", "t", "r", "sn", "big");
+  EXPECT_EQ(CodeOf(lost.error()), 130010027);  // its answer can no longer arrive
   ASSERT_TRUE(Eventually([&] { return client.Generation() >= 2; }));
-  cancel();  // its answer can no longer arrive
-  EXPECT_EQ(CodeOf(lost.get().error()), 130010028);
   auto again = driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", "x");
   ASSERT_TRUE(again.has_value()) << again.error().Text();
   EXPECT_EQ(*again, "x");
@@ -492,6 +542,319 @@ TEST_F(DriverLinkTest, StartHooksCheckBeforeRegisteringAndRunAfterTheEnd) {
   EXPECT_EQ(hooks->Wait(1), std::vector<std::string>{"registered:group-of-known"});
   client.Stop();
   EXPECT_EQ(hooks->Wait(2), (std::vector<std::string>{"registered:group-of-known", "ended:group-of-known"}));
+}
+
+// Who answered each of the six kinds of request for service `id` (the schema request goes to
+// the driver type `driver` of project "p"), or the error code when none did.
+std::vector<std::string> Answerers(bll::Driver& d, const std::string& id, const std::string& driver) {
+  auto [ctx, cancel] = WithTimeout(Context::Background(), kWait);
+  auto text = [](const errors::Result<nlohmann::json>& r) {
+    return r ? r->get<std::string>() : std::to_string(CodeOf(r.error()));
+  };
+  auto schema = d.GrpcSchema(ctx, "p", driver);
+  auto start = d.GrpcStart(ctx, id, "{}");
+  return {schema ? *schema : schema.error().Text(),
+          start ? std::to_string(CodeOf(start)) : "answered",
+          text(d.GrpcRun(ctx, id, "t", "r", "sn", "c")),
+          text(d.GrpcWriteTag(ctx, id, "t", "r", "sn", "c")),
+          text(d.GrpcBatchRun(ctx, id, "t", {"r"}, "sn", "c")),
+          text(d.GrpcDebug(ctx, id, "d"))};
+}
+
+const std::vector<std::string> kAllByNew = {"new", "answered", "new", "new", "new", "new"};
+
+// The streams in the six slots of `s`.
+std::vector<const void*> Slots(model::Service& s) {
+  return {s.Stream<StreamKind::kSchema>().get(),   s.Stream<StreamKind::kStart>().get(),
+          s.Stream<StreamKind::kRun>().get(),      s.Stream<StreamKind::kWriteTag>().get(),
+          s.Stream<StreamKind::kBatchRun>().get(), s.Stream<StreamKind::kDebug>().get()};
+}
+
+// Start hooks that throw: from the instance check of service id "throws", and from the
+// reloads of every other one.
+class ThrowingHooks : public provider::StartHooks {
+ public:
+  errors::Error OnConnect(const Context&, provider::StartSession& session) override {
+    if (session.Meta.ServiceId == "throws") throw std::runtime_error("instance store failed");
+    return {};
+  }
+  void OnRegistered(const provider::StartSession&) override { throw std::runtime_error("reload failed"); }
+  void OnEnd(const provider::StartSession&) override { throw std::runtime_error("reload failed"); }
+};
+
+TEST_F(DriverLinkTest, NoStreamIsLeftBehindWhateverTheNameOrTheHooksThrow) {
+  // Debug lines in the text format print the driver name, here the single byte 0xff.
+  testing::TempDir dir;
+  config::LogConfig log;
+  log.Level = logger::kDebug;
+  log.Format = "text";
+  log.Output = "file";
+  log.OutputFile = dir / "driver.log";
+  ASSERT_FALSE(logger::NewLogger(log).second);
+  StartServer({}, std::make_shared<ThrowingHooks>());
+  const std::size_t before = provider::LiveStreams();
+
+  for (int i = 0; i < 20; ++i) {
+    auto& client = Connect({"", "drv", "\xff", "svc"}, Echo());
+    auto run = driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", "x");
+    ASSERT_TRUE(run.has_value()) << run.error().Text();
+    client.Stop();
+    clients_.clear();
+  }
+  auto stub = RawStub();
+  for (int i = 0; i < 20; ++i) {
+    grpc::ClientContext ctx;
+    metadata::AddToContext(ctx, {"", "drv", "Driver", "throws"});
+    auto status = stub->StartStream(&ctx)->Finish();
+    EXPECT_EQ(status.error_code(), grpc::StatusCode::INTERNAL);
+    EXPECT_EQ(status.error_message(), "instance store failed");
+  }
+  EXPECT_TRUE(Eventually([&] { return provider::LiveStreams() <= before; }))
+      << provider::LiveStreams() - before << " stream objects left";
+  EXPECT_TRUE(driver_->Service->ServiceMap().empty());
+
+  log.Level = logger::kInfo;
+  log.Output = "stderr";
+  ASSERT_FALSE(logger::NewLogger(log).second);
+  EXPECT_NE(testing::ReadFile(dir / "driver.log").find("DriverName:\xef\xbf\xbd ServiceId:svc"), std::string::npos);
+}
+
+TEST_F(DriverLinkTest, RequestsOfAnEndedStreamFailAtOnce) {
+  auto [ctx, cancel] = WithTimeout(Context::Background(), kWait);
+  auto expect_ended = [](errors::Result<nlohmann::json> r) {
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(CodeOf(r.error()), 130010027) << r.error().Text();
+    // Sent before the end: the end fails it; sent after: the send fails.
+    EXPECT_THAT(r.error().Text(), ::testing::AnyOf(provider::kStreamEnded, "stream closed"));
+  };
+  {
+    SCOPED_TRACE("written to a driver that goes away without answering");
+    Inbox inbox;
+    auto& client = Connect({"", "drv", "Driver", "gone"}, inbox.Handler());
+    auto first = RunAsync(ctx, "gone", "first");
+    auto second = RunAsync(ctx, "gone", "second");
+    inbox.Wait(2);
+    client.Stop();
+    for (auto* f : {&first, &second}) {
+      auto r = f->get();
+      ASSERT_FALSE(r.has_value());
+      EXPECT_EQ(CodeOf(r.error()), 130010027);
+      EXPECT_EQ(r.error().Text(), provider::kStreamEnded);
+    }
+  }
+  {
+    SCOPED_TRACE("queued for a driver that does not read, then cancels");
+    auto stub = RawStub();
+    grpc::ClientContext stuck;
+    metadata::AddToContext(stuck, {"", "drv", "Stuck", "stuck"});
+    auto stream = stub->RunStream(&stuck);
+    stream->WaitForInitialMetadata();
+    auto service = driver_->Service->GetServiceById("stuck");
+    ASSERT_TRUE(service.has_value());
+    std::vector<std::future<errors::Result<nlohmann::json>>> runs;
+    for (int i = 0; i < 6; ++i) runs.push_back(RunAsync(ctx, "stuck", std::string(kLimit / 2, 'c')));
+    ASSERT_TRUE(Eventually([&] { return (*service)->GetRunRequest().Size() == runs.size(); }));
+    stuck.TryCancel();
+    for (auto& r : runs) expect_ended(r.get());
+  }
+}
+
+TEST_F(DriverLinkTest, AQueuedRequestWhoseSenderHasGoneIsNotWritten) {
+  provider::StreamOptions options;
+  options.queue_messages = 4;
+  StartServer(options);
+  auto stub = RawStub();
+  grpc::ClientContext ctx;
+  metadata::AddToContext(ctx, {"", "drv", "Reader", "reader"});
+  auto stream = stub->RunStream(&ctx);
+  stream->WaitForInitialMetadata();
+  auto service = *driver_->Service->GetServiceById("reader");
+  auto run = service->Stream<StreamKind::kRun>();
+  auto& table = service->GetRunRequest();
+  // Sends as dispatch does: the request's slot is in the table while its sender waits.
+  std::vector<std::shared_ptr<model::RunRequest::Slot>> slots;
+  auto send = [&](const std::string& id, std::size_t size) {
+    slots.push_back(table.Add(id, run.get()));
+    driver::RunRequest r;
+    r.set_request(id);
+    r.set_command(std::string(size, 'c'));
+    return run->Send(r);
+  };
+  // The driver does not read yet: writes stall once its flow-control window is full, and
+  // the queue fills up behind the stalled write.
+  std::vector<std::string> sent;
+  errors::Error full;
+  for (int i = 0; i < 1000 && !full; ++i) {
+    const std::string id = "r" + std::to_string(i);
+    full = send(id, kLimit / 2);
+    if (!full) sent.push_back(id);
+  }
+  ASSERT_EQ(full.Text(), "send queue of the stream is full");
+  // The last two are queued behind the write in progress; their senders give up.
+  table.Delete(sent[sent.size() - 1]);
+  table.Delete(sent[sent.size() - 2]);
+  std::vector<std::string> expected(sent.begin(), sent.end() - 2);
+  // The driver reads: everything but the two given up.
+  std::vector<std::string> read;
+  driver::RunRequest got;
+  while (read.size() < expected.size() && stream->Read(&got)) read.push_back(got.request());
+  EXPECT_EQ(read, expected);
+  // Nothing else is left in the queue: the next request comes next.
+  ASSERT_FALSE(send("last", 16));
+  ASSERT_TRUE(stream->Read(&got));
+  EXPECT_EQ(got.request(), "last");
+  for (const auto& id : sent) table.Delete(id);
+  table.Delete("last");
+  ctx.TryCancel();
+}
+
+TEST_F(DriverLinkTest, ANewConnectionStaysRegisteredWhenTheOldOneEndsWhileItJoins) {
+  {
+    SCOPED_TRACE("the old connection ends after the new one's run stream joined");
+    auto& old_conn = Connect({"p", "drv", "Old", "svc"}, AnswerAs("old"));
+    Connect({"p", "drv", "New", "svc"}, AnswerAs("new"), {sdk::Kind::kRun});
+    old_conn.Stop();
+    auto run = driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", "c");
+    ASSERT_TRUE(run.has_value()) << run.error().Text();
+    EXPECT_EQ(*run, "new");
+    Connect({"p", "drv", "New", "svc"}, AnswerAs("new"),
+            {sdk::Kind::kSchema, sdk::Kind::kStart, sdk::Kind::kWriteTag, sdk::Kind::kBatchRun, sdk::Kind::kDebug});
+    EXPECT_EQ(Answerers(*driver_, "svc", "drv"), kAllByNew);
+    clients_.clear();
+  }
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("racing, round " + std::to_string(round));
+    const std::string id = "race-" + std::to_string(round), type = "race-drv-" + std::to_string(round);
+    auto& old_conn = Connect({"p", type, "Old", id}, AnswerAs("old"));
+    sdk::Options o;
+    o.target = Target();
+    o.identity = {"p", type, "New", id};
+    o.handler = AnswerAs("new");
+    o.heartbeat_interval = 0ms;
+    sdk::DriverClient new_conn(o);
+    // The old connection ends as soon as the new one has begun to join.
+    auto service = *driver_->Service->GetServiceById(id);
+    const auto old_slots = Slots(*service);
+    new_conn.Start();
+    ASSERT_TRUE(Eventually([&] { return Slots(*service) != old_slots; }));
+    old_conn.Stop();
+    ASSERT_TRUE(new_conn.WaitReady(kWait));
+    EXPECT_EQ(Answerers(*driver_, id, type), kAllByNew);
+    EXPECT_EQ(new_conn.Generation(), 1u);  // its streams were never ended
+    new_conn.Stop();
+    clients_.clear();
+  }
+}
+
+TEST_F(DriverLinkTest, StreamsFinishWithTheStatusThatDescribesTheirEnd) {
+  using Stream = grpc::ClientReaderWriter<driver::RunResult, driver::RunRequest>;
+  struct Case {
+    std::string name;
+    std::function<void(grpc::ClientContext&)> prepare;
+    std::function<void(grpc::ClientContext&, Stream&)> end;
+    grpc::StatusCode code;
+    bool driver_sees;  // false: the call is already gone when the service finishes it
+  };
+  auto none = [](grpc::ClientContext&) {};
+  const Case cases[] = {
+      {"driver closes its side", none, [](auto&, Stream& s) { s.WritesDone(); }, grpc::StatusCode::OK, true},
+      {"driver cancels", none, [](grpc::ClientContext& c, auto&) { c.TryCancel(); }, grpc::StatusCode::CANCELLED,
+       false},
+      {"deadline passes",
+       [](grpc::ClientContext& c) { c.set_deadline(std::chrono::system_clock::now() + 300ms); },
+       [](auto&, auto&) {}, grpc::StatusCode::CANCELLED, false},
+      {"answer cannot be parsed (request id not UTF-8)", none,
+       [](auto&, Stream& s) {
+         driver::RunResult bad;
+         bad.set_request("\xff");
+         s.Write(bad);
+       },
+       grpc::StatusCode::INTERNAL, true},
+  };
+  auto stub = RawStub();
+  std::size_t n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = "end-" + std::to_string(n);
+    grpc::ClientContext ctx;
+    c.prepare(ctx);
+    metadata::AddToContext(ctx, {"", "drv", "Driver", id});
+    auto stream = stub->RunStream(&ctx);
+    stream->WaitForInitialMetadata();
+    ASSERT_TRUE(driver_->Service->GetServiceById(id).has_value());
+    c.end(ctx, *stream);
+    auto ended = end_statuses_->Wait(++n);
+    ASSERT_EQ(ended.size(), n);
+    EXPECT_EQ(ended.back().error_code(), c.code) << ended.back().error_message();
+    auto status = stream->Finish();
+    if (c.driver_sees) {
+      EXPECT_EQ(status.error_code(), c.code) << status.error_message();
+    }
+    EXPECT_FALSE(driver_->Service->GetServiceById(id).has_value());
+  }
+}
+
+// A handler whose copy blocks while its gate is armed, so that a test can hold the SDK in
+// the middle of building a connection (each stream gets a copy of the handler).
+struct Gate {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool armed = false, held = false, open = false;
+};
+struct GatedHandler {
+  explicit GatedHandler(std::shared_ptr<Gate> g) : gate(std::move(g)) {}
+  GatedHandler(const GatedHandler& o) : gate(o.gate) {
+    std::unique_lock lock(gate->mu);
+    if (!gate->armed) return;
+    gate->armed = false;
+    gate->held = true;
+    gate->cv.notify_all();
+    gate->cv.wait(lock, [&] { return gate->open; });
+  }
+  void operator()(const sdk::Request& r, sdk::Answer a) const { a.Reply(r.payload); }
+  std::shared_ptr<Gate> gate;
+};
+
+TEST_F(DriverLinkTest, StopDuringConnectReturns) {
+  auto gate = std::make_shared<Gate>();
+  sdk::Options o;
+  o.target = Target();
+  o.identity = {"", "drv", "Driver", "svc"};
+  o.handler = GatedHandler(gate);
+  o.heartbeat_interval = 0ms;
+  auto client = std::make_shared<sdk::DriverClient>(o);
+  {
+    std::lock_guard lock(gate->mu);
+    gate->armed = true;
+  }
+  std::thread starter([&] { client->Start(); });
+  {
+    std::unique_lock lock(gate->mu);
+    ASSERT_TRUE(gate->cv.wait_for(lock, kWait, [&] { return gate->held; }));
+  }
+  auto stopped = std::make_shared<std::promise<void>>();
+  auto done = stopped->get_future();
+  std::thread stopper([client, stopped] {
+    client->Stop();
+    stopped->set_value();
+  });
+  // Gives a Stop that waits for the connection being built the time to reach its wait
+  // before Connect goes on.
+  done.wait_for(200ms);
+  {
+    std::lock_guard lock(gate->mu);
+    gate->open = true;
+  }
+  gate->cv.notify_all();
+  starter.join();
+  const bool returned = done.wait_for(kWait) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "Stop hangs";
+  if (returned) {
+    stopper.join();
+  } else {
+    stopper.detach();  // the server's shutdown ends the streams, and then Stop
+  }
+  EXPECT_FALSE(client->WaitReady(0ms));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // driver-sim and the SDK's example driver as separate processes against a service on
 // loopback: they register, answer heartbeats with SERVING, and dispatches come back.
+#include <csignal>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include <gtest/gtest.h>
 #include <grpcpp/grpcpp.h>
@@ -17,12 +20,37 @@ using namespace std::chrono_literals;
 
 int CodeOf(const errors::Error& e) { return e.Response() ? e.Response()->Code : 0; }
 
+// Refuses the start streams of service ids beginning with "refused", and counts them.
+class RefusingHooks : public provider::StartHooks {
+ public:
+  errors::Error OnConnect(const Context&, provider::StartSession& session) override {
+    if (!session.Meta.ServiceId.starts_with("refused")) return {};
+    {
+      std::lock_guard lock(mu_);
+      ++refused_;
+    }
+    cv_.notify_all();
+    return errors::Error::New("查询实例错误,no such instance");
+  }
+  // Waits until `n` start streams have been refused.
+  bool WaitRefused(int n) {
+    std::unique_lock lock(mu_);
+    return cv_.wait_for(lock, std::chrono::seconds(30), [&] { return refused_ >= n; });
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  int refused_ = 0;
+};
+
 class DriverProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     driver_ = bll::NewDriver();
     provider::DriverProviderDeps deps;
     deps.DriverBll = driver_;
+    deps.Hooks = hooks_;
     provider_ = std::make_shared<provider::DriverProvider>(std::move(deps), chain_);
     router::GrpcRouter router(provider_);
     grpc::ServerBuilder builder;
@@ -72,6 +100,7 @@ class DriverProcessTest : public ::testing::Test {
 
   testing::TempDir dir_;
   app::UnaryChain chain_;
+  std::shared_ptr<RefusingHooks> hooks_ = std::make_shared<RefusingHooks>();
   std::shared_ptr<bll::Driver> driver_;
   std::shared_ptr<provider::DriverProvider> provider_;
   std::unique_ptr<grpc::Server> server_;
@@ -124,6 +153,16 @@ TEST_F(DriverProcessTest, ExampleDriverConnectsAndAnswers) {
   ASSERT_TRUE(run.has_value()) << run.error().Text();
   EXPECT_EQ((*run)["payload"], "open");
   EXPECT_FALSE(driver_->GrpcStart(Context::Background(), "example", "{}"));
+}
+
+TEST_F(DriverProcessTest, DriverSimStopsOnSigtermWhileItsDriversCannotConnect) {
+  children_.emplace_back(std::vector<std::string>{DRIVER_SIM_PATH, "--target", Target(), "--service", "refused",
+                                                  "--count", "3", "--heartbeat", "0"},
+                         dir_ / "sim.log");
+  // Every driver has tried (so the stop signals are being waited for); none can become ready.
+  ASSERT_TRUE(hooks_->WaitRefused(3));
+  children_.back().Signal(SIGTERM);
+  EXPECT_EQ(children_.back().Wait(std::chrono::seconds(20)), 0) << "logs in " << dir_.path();
 }
 
 TEST_F(DriverProcessTest, DriverSimRefusesABadRulesFile) {

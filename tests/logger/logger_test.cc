@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "service/logger/json_text.h"
 #include "service/logger/logger.h"
 #include "tests/support/process.h"
 
@@ -85,6 +86,34 @@ TEST(LoggerTest, TextEntriesQuoteValuesThatNeedIt) {
   auto text = testing::ReadFile(dir / "svc.log");
   EXPECT_THAT(text, HasSubstr("level=info msg=\"two words\""));
   EXPECT_THAT(text, HasSubstr("user_id=u1"));
+}
+
+TEST(LoggerTest, InvalidUTF8IsReplacedInEveryFormat) {
+  // Broken sequences in the message and in field values: a lone continuation byte, a cut
+  // two-byte sequence, an encoded surrogate, and a byte that never occurs in UTF-8.
+  const std::string broken[] = {"\xff", "name \xff", "\xc3", "a\xed\xa0\x80b", "\x80\x80"};
+  for (const std::string format : {"text", "json"}) {
+    SCOPED_TRACE(format);
+    testing::TempDir dir;
+    auto [cleanup, err] = NewLogger(FileLog(dir / "svc.log", kDebug, format));
+    ASSERT_FALSE(err);
+    for (const auto& b : broken) {
+      EXPECT_NO_THROW(Std().WithField("name", b).Debugf("stream {}", b));
+    }
+    cleanup();
+    auto lines = Lines(testing::ReadFile(dir / "svc.log"));
+    ASSERT_EQ(lines.size(), std::size(broken));
+    for (const auto& line : lines) {
+      EXPECT_TRUE(ValidUTF8(line)) << line;
+      EXPECT_THAT(line, HasSubstr("\xef\xbf\xbd"));  // U+FFFD
+    }
+    if (format == "json") {
+      EXPECT_EQ(nlohmann::json::parse(lines[1])["name"], "name \xef\xbf\xbd");
+    } else {
+      EXPECT_THAT(lines[1], HasSubstr("name=\"name \xef\xbf\xbd\""));
+      EXPECT_THAT(lines[0], HasSubstr("name=\"\xef\xbf\xbd\""));  // quoted so that it is replaced
+    }
+  }
 }
 
 TEST(LoggerTest, FileOutputWithoutPathFallsBackToStandardError) {

@@ -6,7 +6,8 @@
 //
 // With --count N, N drivers run in this process, with the service ids <service>-0 ...
 // <service>-(N-1), each with a connection of its own. "ready N" is printed once all are
-// connected; SIGINT or SIGTERM stops them.
+// connected; SIGINT or SIGTERM stops them, also while they are still connecting.
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -101,12 +102,19 @@ int main(int argc, char** argv) {
     drivers.push_back(std::make_unique<tavren::sdk::DriverClient>(o));
     drivers.back()->Start();
   }
-  int ready = 0;
-  for (auto& d : drivers) ready += d->WaitReady(std::chrono::seconds(120)) ? 1 : 0;
-  std::cout << "ready " << ready << std::endl;
+  // Readiness is awaited beside the stop signal: a signal stops the drivers, which ends
+  // the wait at once.
+  std::atomic<bool> stopping{false};
+  std::thread readiness([&] {
+    int ready = 0;
+    for (auto& d : drivers) ready += d->WaitReady(std::chrono::seconds(120)) ? 1 : 0;
+    if (!stopping) std::cout << "ready " << ready << std::endl;
+  });
 
   tavren::sim::WaitForStopSignal();
+  stopping = true;
   for (auto& d : drivers) d->Stop();
+  readiness.join();
   drivers.clear();
   guard.reset();
   io.stop();

@@ -17,27 +17,22 @@ DriverProvider::DriverProvider(DriverProviderDeps deps, const app::UnaryChain& c
   if (!deps_.Hooks) deps_.Hooks = std::make_shared<StartHooks>();
 }
 
-grpc::ServerBidiReactor<driver::SchemaResult, driver::SchemaRequest>* DriverProvider::SchemaStream(
-    grpc::CallbackServerContext* ctx) {
+DriverProvider::StreamReactorBase* DriverProvider::SchemaStream(grpc::CallbackServerContext* ctx) {
   return open<StreamKind::kSchema>(ctx);
 }
-grpc::ServerBidiReactor<driver::StartResult, driver::StartRequest>* DriverProvider::StartStream(
-    grpc::CallbackServerContext* ctx) {
+DriverProvider::StreamReactorBase* DriverProvider::StartStream(grpc::CallbackServerContext* ctx) {
   return open<StreamKind::kStart>(ctx);
 }
-grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* DriverProvider::RunStream(
-    grpc::CallbackServerContext* ctx) {
+DriverProvider::StreamReactorBase* DriverProvider::RunStream(grpc::CallbackServerContext* ctx) {
   return open<StreamKind::kRun>(ctx);
 }
-grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* DriverProvider::WriteTagStream(
-    grpc::CallbackServerContext* ctx) {
+DriverProvider::StreamReactorBase* DriverProvider::WriteTagStream(grpc::CallbackServerContext* ctx) {
   return open<StreamKind::kWriteTag>(ctx);
 }
-grpc::ServerBidiReactor<driver::BatchRunResult, driver::BatchRunRequest>* DriverProvider::BatchRunStream(
-    grpc::CallbackServerContext* ctx) {
+DriverProvider::StreamReactorBase* DriverProvider::BatchRunStream(grpc::CallbackServerContext* ctx) {
   return open<StreamKind::kBatchRun>(ctx);
 }
-grpc::ServerBidiReactor<driver::Debug, driver::Debug>* DriverProvider::DebugStream(grpc::CallbackServerContext* ctx) {
+DriverProvider::StreamReactorBase* DriverProvider::DebugStream(grpc::CallbackServerContext* ctx) {
   return open<StreamKind::kDebug>(ctx);
 }
 

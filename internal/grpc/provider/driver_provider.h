@@ -26,21 +26,30 @@ struct DriverProviderDeps {
   std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;
 };
 
-class DriverProvider final : public driver::DriverService::CallbackService {
+namespace detail {
+using S = driver::DriverService;
+// The unary calls typed; the six streams raw: their reactors encode requests and parse
+// answers themselves (see StreamReactor).
+using DriverServiceBase = S::WithCallbackMethod_HealthCheck<S::WithCallbackMethod_Event<
+    S::WithCallbackMethod_CommandLog<S::WithCallbackMethod_UpdateTableData<S::WithRawCallbackMethod_SchemaStream<
+        S::WithRawCallbackMethod_StartStream<S::WithRawCallbackMethod_RunStream<S::WithRawCallbackMethod_WriteTagStream<
+            S::WithRawCallbackMethod_BatchRunStream<S::WithRawCallbackMethod_DebugStream<
+                S::WithCallbackMethod_BatchCommand<S::WithCallbackMethod_ChangeCommand<S::Service>>>>>>>>>>>>;
+}  // namespace detail
+
+class DriverProvider final : public detail::DriverServiceBase {
  public:
+  using StreamReactorBase = grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer>;
+
   // `chain` is the server's interceptor chain; it must outlive the server.
   DriverProvider(DriverProviderDeps deps, const app::UnaryChain& chain);
 
-  grpc::ServerBidiReactor<driver::SchemaResult, driver::SchemaRequest>* SchemaStream(
-      grpc::CallbackServerContext* ctx) override;
-  grpc::ServerBidiReactor<driver::StartResult, driver::StartRequest>* StartStream(
-      grpc::CallbackServerContext* ctx) override;
-  grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* RunStream(grpc::CallbackServerContext* ctx) override;
-  grpc::ServerBidiReactor<driver::RunResult, driver::RunRequest>* WriteTagStream(
-      grpc::CallbackServerContext* ctx) override;
-  grpc::ServerBidiReactor<driver::BatchRunResult, driver::BatchRunRequest>* BatchRunStream(
-      grpc::CallbackServerContext* ctx) override;
-  grpc::ServerBidiReactor<driver::Debug, driver::Debug>* DebugStream(grpc::CallbackServerContext* ctx) override;
+  StreamReactorBase* SchemaStream(grpc::CallbackServerContext* ctx) override;
+  StreamReactorBase* StartStream(grpc::CallbackServerContext* ctx) override;
+  StreamReactorBase* RunStream(grpc::CallbackServerContext* ctx) override;
+  StreamReactorBase* WriteTagStream(grpc::CallbackServerContext* ctx) override;
+  StreamReactorBase* BatchRunStream(grpc::CallbackServerContext* ctx) override;
+  StreamReactorBase* DebugStream(grpc::CallbackServerContext* ctx) override;
 
   // Heartbeat: SERVING with the errors recorded for the driver since its last heartbeat, or
   // SERVICE_UNKNOWN with one Health error when the service id is not registered.

@@ -1,22 +1,38 @@
 // The server side of one driver stream.
 //
-// Life: decode the metadata (refuse on error) → register in the registry → read answers and
-// hand each to the request table of the stream's kind → on any end, remove the process from
-// the registry and finish. The registry holds the reactor as the stream's sending side.
+// Life: decode the metadata (refuse on error) → join the registry → read answers and hand
+// each to the request table of the stream's kind → on any end: leave the registry, fail the
+// requests sent on this stream that are still queued or awaited (their answers can no longer
+// come), and finish with the status that describes the end: OK when the driver closed its
+// side, CANCELLED when the call was cancelled (or timed out, or the server stops), INTERNAL
+// when an answer cannot be parsed or a reaction failed. The registry holds the reactor as
+// the stream's sending side.
+//
+// Messages travel as raw bytes and are encoded and parsed here: that is how an answer that
+// cannot be parsed is told apart from the driver closing its side.
 //
 // Writes: a bounded queue with one outstanding write. Send only queues; the thread that
-// finds the writer idle starts the write, and each completed write starts the next. Finish
-// waits until no write is outstanding, so no operation is ever started on a finished call.
-// gRPC operations are always started outside mu_, since their reactions may run inline.
+// finds the writer idle starts the write, and each completed write starts the next. A
+// queued request whose sender has stopped waiting is dropped unwritten. Finish waits until
+// no write is outstanding, so no operation is ever started on a finished call. gRPC
+// operations are always started outside mu_, since their reactions may run inline.
+//
+// Exceptions: every reaction and task runs guarded; an exception ends the stream like any
+// other end (INTERNAL), so the call is always finished and the reactor always released.
 //
 // Lifetime: owned through shared_ptr; gRPC's reference (self_) is dropped in OnDone, the
-// registry's when the entry is removed or the slot replaced, a sender's when it returns.
+// registry's when the stream leaves its slot or is replaced, a sender's when it returns.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -36,75 +52,143 @@ struct StreamOptions {
   std::size_t queue_bytes = 64u << 20;        // write queue bound, in bytes
 };
 
+namespace detail {
+inline std::atomic<std::size_t> live_streams{0};
+}  // namespace detail
+
+// Stream reactors alive in the process: open streams, plus ended ones gRPC has not
+// released yet. Returns to its former value once streams have ended; a figure that only
+// grows means leaked streams.
+inline std::size_t LiveStreams() { return detail::live_streams.load(std::memory_order_relaxed); }
+
+// The text of the error that fails requests whose stream ended before their answer came.
+inline constexpr std::string_view kStreamEnded = "stream ended before the answer arrived";
+
 template <model::StreamKind K>
-class StreamReactor final : public grpc::ServerBidiReactor<typename model::StreamTraits<K>::Answer,
-                                                           typename model::StreamTraits<K>::Request>,
+class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer>,
                             public model::Stream<typename model::StreamTraits<K>::Request>,
                             public std::enable_shared_from_this<StreamReactor<K>> {
  public:
   using Traits = model::StreamTraits<K>;
   using Request = typename Traits::Request;
   using Answer = typename Traits::Answer;
+  using Reactor = grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer>;
 
   // Creates the reactor for a new call and starts its life. Return it from the service method.
-  static grpc::ServerBidiReactor<Answer, Request>* Open(grpc::CallbackServerContext* ctx,
-                                                        std::shared_ptr<model::DriverService> registry,
-                                                        std::shared_ptr<StartHooks> hooks, StreamOptions options) {
+  static Reactor* Open(grpc::CallbackServerContext* ctx, std::shared_ptr<model::DriverService> registry,
+                       std::shared_ptr<StartHooks> hooks, StreamOptions options) {
     std::shared_ptr<StreamReactor> r(new StreamReactor(ctx, std::move(registry), std::move(hooks), options));
     r->self_ = r;
-    r->Begin();
+    r->Guard([&] { r->Begin(); });
     return r.get();
   }
+
+  ~StreamReactor() override { detail::live_streams.fetch_sub(1, std::memory_order_relaxed); }
 
   errors::Error Send(const Request& request) override {
     const std::size_t size = request.ByteSizeLong();
     if (size > options_.max_message_bytes)
       return errors::Newf("trying to send message larger than max ({} vs. {})", size, options_.max_message_bytes);
-    const Request* next = nullptr;
+    Outgoing out{request.request(), {}, size};
+    bool own = false;
+    if (auto st = grpc::SerializationTraits<Request>::Serialize(request, &out.bytes, &own); !st.ok())
+      return errors::Newf("cannot encode the request: {}", st.error_message());
+    const grpc::ByteBuffer* next = nullptr;
     {
       std::lock_guard lock(mu_);
       if (closing_) return errors::Error::New("stream closed");
       if (queue_.size() >= options_.queue_messages || queued_bytes_ + size > options_.queue_bytes)
         return errors::Error::New("send queue of the stream is full");
-      queue_.emplace_back(request, size);
+      queue_.push_back(std::move(out));
       queued_bytes_ += size;
       if (!writing_) {
         writing_ = true;
-        next = &queue_.front().first;
+        next = &queue_.front().bytes;  // this request itself: its sender is waiting
       }
     }
     if (next) this->StartWrite(next);
     return {};
   }
 
-  void OnSendInitialMetadataDone(bool ok) override { WriterDone(false, ok); }
-  void OnWriteDone(bool ok) override { WriterDone(true, ok); }
+  void OnSendInitialMetadataDone(bool ok) override {
+    Guard([&] { WriterDone(false, ok); });
+  }
+  void OnWriteDone(bool ok) override {
+    Guard([&] { WriterDone(true, ok); });
+  }
 
   void OnReadDone(bool ok) override {
-    if (!ok) {
-      End();
-      return;
-    }
-    table_->Result(std::move(in_));
-    in_ = Answer();
-    this->StartRead(&in_);
+    Guard([&] {
+      if (!ok) {
+        End(ReadEndStatus());
+        return;
+      }
+      Answer answer;
+      if (!grpc::SerializationTraits<Answer>::Deserialize(&in_, &answer).ok()) {
+        End(grpc::Status(grpc::StatusCode::INTERNAL,
+                         fmt::format("cannot parse the answer as {}", answer.GetTypeName())));
+        return;
+      }
+      table_->Result(std::move(answer));
+      this->StartRead(&in_);
+    });
   }
 
   void OnDone() override {
     // The Service may still hold this stream in its slot: drop the way back to it.
-    service_.reset();
+    {
+      std::lock_guard lock(mu_);
+      service_.reset();
+      table_ = nullptr;
+    }
     auto self = std::move(self_);  // may destroy this when the scope ends
   }
 
  private:
+  struct Outgoing {
+    std::string id;  // request id, to see whether its sender still waits
+    grpc::ByteBuffer bytes;
+    std::size_t size;
+  };
+
   StreamReactor(grpc::CallbackServerContext* ctx, std::shared_ptr<model::DriverService> registry,
                 std::shared_ptr<StartHooks> hooks, StreamOptions options)
-      : ctx_(ctx), registry_(std::move(registry)), hooks_(std::move(hooks)), options_(options) {}
+      : ctx_(ctx), registry_(std::move(registry)), hooks_(std::move(hooks)), options_(options) {
+    detail::live_streams.fetch_add(1, std::memory_order_relaxed);
+  }
+
+  // Runs `f`; an exception ends the stream with INTERNAL.
+  template <class F>
+  void Guard(F&& f) noexcept {
+    std::string what;
+    try {
+      f();
+      return;
+    } catch (const std::exception& e) {
+      what = e.what();
+    } catch (...) {
+      what = "unknown exception";
+    }
+    logger::Errorf("{} stream {} failed: {}", Traits::kName, session_.Meta.ServiceId, what);
+    End(grpc::Status(grpc::StatusCode::INTERNAL, what));
+  }
+
+  // Runs a start hook (on the shared executor); an exception from it is logged.
+  template <class F>
+  static void RunHook(std::string_view name, const std::string& service_id, F&& f) noexcept {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      logger::Errorf("start stream {} hook {} failed: {}", service_id, name, e.what());
+    } catch (...) {
+      logger::Errorf("start stream {} hook {} failed", service_id, name);
+    }
+  }
 
   void Begin() {
     auto md = metadata::FromClientMetadata(ctx_->client_metadata());
     if (!md) {
-      FinishOnce(md.error());
+      End(md.error());
       return;
     }
     session_.Meta = std::move(*md);
@@ -112,12 +196,17 @@ class StreamReactor final : public grpc::ServerBidiReactor<typename model::Strea
     if constexpr (K == model::StreamKind::kStart) {
       // The instance check may block: run it off the gRPC thread.
       Executor::Shared().Post([self = this->shared_from_this()] {
-        if (auto err = self->hooks_->OnConnect(Context::Background(), self->session_)) {
-          self->FinishOnce(grpc::Status(grpc::StatusCode::UNKNOWN, err.Text()));
-          return;
-        }
-        self->Register();
-        self->hooks_->OnRegistered(self->session_);
+        bool registered = false;
+        self->Guard([&] {
+          if (auto err = self->hooks_->OnConnect(Context::Background(), self->session_)) {
+            self->End(grpc::Status(grpc::StatusCode::UNKNOWN, err.Text()));
+            return;
+          }
+          self->Register();
+          registered = true;
+        });
+        if (registered)
+          RunHook("OnRegistered", self->session_.Meta.ServiceId, [&] { self->hooks_->OnRegistered(self->session_); });
       });
     } else {
       Register();
@@ -125,74 +214,116 @@ class StreamReactor final : public grpc::ServerBidiReactor<typename model::Strea
   }
 
   void Register() {
-    service_ = registry_->template Add<K>(session_.Meta, this->shared_from_this());
-    table_ = &service_->template Table<K>();
+    auto joined = registry_->template Join<K>(session_.Meta, this->shared_from_this());
     // Initial metadata tells the driver that the stream is registered; when a request is
     // already being written, that write carries it.
     bool send_metadata = false;
     {
       std::lock_guard lock(mu_);
+      service_ = std::move(joined.service);
+      generation_ = joined.generation;
+      table_ = &service_->template Table<K>();
+      registered_ = true;
       if (!writing_ && !closing_) writing_ = send_metadata = true;
     }
     if (send_metadata) this->StartSendInitialMetadata();
     this->StartRead(&in_);
   }
 
-  // A write (pop = true) or the initial metadata completed: start the next write, or finish
-  // when the read side has ended.
-  void WriterDone(bool pop, bool ok) {
-    const Request* next = nullptr;
-    bool finish = false;
-    {
-      std::lock_guard lock(mu_);
-      if (pop) {
-        queued_bytes_ -= queue_.front().second;
-        queue_.pop_front();
-      }
-      if (!ok) closing_ = true;
-      if (closing_) {
-        queue_.clear();
-        queued_bytes_ = 0;
-        writing_ = false;
-        finish = read_ended_ && !finished_;
-        finished_ = finished_ || finish;
-      } else if (!queue_.empty()) {
-        next = &queue_.front().first;
-      } else {
-        writing_ = false;
-      }
-    }
-    if (next) this->StartWrite(next);
-    if (finish) this->Finish(grpc::Status::OK);
+  // How the read side ended. A read that fails on a call that is not cancelled is the
+  // driver closing its sending side. A cancelled call (the driver cancelled or went away,
+  // its deadline passed, the server stops) is past hearing the status: it is finished for
+  // the record.
+  grpc::Status ReadEndStatus() const {
+    if (!ctx_->IsCancelled()) return grpc::Status::OK;
+    return grpc::Status(grpc::StatusCode::CANCELLED, "stream cancelled");
   }
 
-  // The read side ended (the driver closed its side, went away, or the server stops).
-  void End() {
-    const std::string& id = session_.Meta.ServiceId;
-    logger::Debugf("清空{} {} 缓存流", Traits::kName, id);
-    // Removed before finishing, so a driver that has seen its stream end is no longer
-    // registered through it.
-    registry_->template DeleteServiceOf<K>(id, this);
-    if constexpr (K == model::StreamKind::kStart) {
-      Executor::Shared().Post([hooks = hooks_, session = session_] { hooks->OnEnd(session); });
-    }
-    bool finish = false;
+  // A write (pop = true) or the initial metadata completed.
+  void WriterDone(bool pop, bool ok) {
     {
       std::lock_guard lock(mu_);
-      closing_ = read_ended_ = true;
+      if (pop) PopFront();
+      if (!ok) closing_ = true;  // the call is broken; the read side ends too
+    }
+    WriteNext();
+  }
+
+  // Run by the writer (writing_ is set): starts the next write whose sender still waits,
+  // or retires; finishes the call when the stream has ended meanwhile.
+  void WriteNext() {
+    for (;;) {
+      const Outgoing* next = nullptr;
+      model::TableOf<K>* table = nullptr;
+      std::optional<grpc::Status> finish;
+      {
+        std::lock_guard lock(mu_);
+        if (closing_) {
+          queue_.clear();
+          queued_bytes_ = 0;
+          writing_ = false;
+          if (end_status_ && !finished_) {
+            finished_ = true;
+            finish = end_status_;
+          }
+        } else if (queue_.empty()) {
+          writing_ = false;
+        } else {
+          next = &queue_.front();  // stays in place: only the writer pops
+          table = table_;
+        }
+      }
+      if (finish) this->Finish(*finish);
+      if (!next) return;
+      if (!table || table->Pending(next->id)) {
+        this->StartWrite(&next->bytes);
+        return;
+      }
+      // Its sender has given up: the driver never sees it.
+      std::lock_guard lock(mu_);
+      PopFront();
+    }
+  }
+
+  void PopFront() {
+    queued_bytes_ -= queue_.front().size;
+    queue_.pop_front();
+  }
+
+  // Ends the stream; only the first end counts. No more sends are accepted; a registered
+  // stream leaves the registry and fails the requests sent on it; the call finishes with
+  // `status` once no write is outstanding. Left before finishing, so a driver that has seen
+  // its stream end knows it is unregistered.
+  void End(grpc::Status status) noexcept {
+    bool registered = false, finish = false;
+    std::shared_ptr<model::Service> service;
+    model::TableOf<K>* table = nullptr;
+    {
+      std::lock_guard lock(mu_);
+      if (end_status_) return;
+      end_status_ = status;
+      closing_ = true;
+      registered = registered_;
+      service = service_;
+      table = table_;
       if (!writing_ && !finished_) finish = finished_ = true;
     }
-    if (finish) this->Finish(grpc::Status::OK);
-  }
-
-  void FinishOnce(const grpc::Status& status) {
-    {
-      std::lock_guard lock(mu_);
-      closing_ = true;
-      if (finished_) return;
-      finished_ = true;
+    if (registered) {
+      const std::string& id = session_.Meta.ServiceId;
+      try {
+        logger::Debugf("清空{} {} 缓存流", Traits::kName, id);
+        registry_->Leave(id, service.get(), generation_);
+        table->FailSentOn(static_cast<const model::StreamOf<K>*>(this), errors::Error::New(std::string(kStreamEnded)));
+        if constexpr (K == model::StreamKind::kStart) {
+          Executor::Shared().Post([hooks = hooks_, session = session_] {
+            RunHook("OnEnd", session.Meta.ServiceId, [&] { hooks->OnEnd(session); });
+          });
+        }
+      } catch (const std::exception& e) {
+        logger::Errorf("{} stream {} did not end cleanly: {}", Traits::kName, id, e.what());
+      }
     }
-    this->Finish(status);
+    if (finish) this->Finish(std::move(status));
   }
 
   grpc::CallbackServerContext* const ctx_;
@@ -201,18 +332,20 @@ class StreamReactor final : public grpc::ServerBidiReactor<typename model::Strea
   const StreamOptions options_;
   std::shared_ptr<StreamReactor> self_;  // gRPC's reference, dropped in OnDone
 
-  StartSession session_;                    // written before registration, read-only afterwards
-  std::shared_ptr<model::Service> service_;  // the Service registered with; kept after removal
-  typename model::TableOf<K>* table_ = nullptr;
-  Answer in_;  // used only by the read chain
+  StartSession session_;  // written before registration, read-only afterwards
+  grpc::ByteBuffer in_;   // used only by the read chain
 
   std::mutex mu_;
-  std::deque<std::pair<Request, std::size_t>> queue_;  // guarded by mu_; front is being written
-  std::size_t queued_bytes_ = 0;                       // guarded by mu_
-  bool writing_ = false;     // guarded by mu_: a write or the initial metadata is outstanding
-  bool closing_ = false;     // guarded by mu_: no more sends are accepted
-  bool read_ended_ = false;  // guarded by mu_
-  bool finished_ = false;    // guarded by mu_: Finish has been called
+  std::shared_ptr<model::Service> service_;  // guarded by mu_: the Service joined; kept after leaving
+  model::TableOf<K>* table_ = nullptr;       // guarded by mu_: its table of kind K
+  std::uint64_t generation_ = 0;             // guarded by mu_ until registered_, read-only after
+  bool registered_ = false;                  // guarded by mu_
+  std::deque<Outgoing> queue_;               // guarded by mu_; front is being written
+  std::size_t queued_bytes_ = 0;             // guarded by mu_
+  bool writing_ = false;    // guarded by mu_: a write or the initial metadata is outstanding
+  bool closing_ = false;    // guarded by mu_: no more sends are accepted
+  std::optional<grpc::Status> end_status_;  // guarded by mu_: set by the first end
+  bool finished_ = false;   // guarded by mu_: Finish has been called
 };
 
 }  // namespace tavren::provider

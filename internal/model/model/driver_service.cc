@@ -9,6 +9,15 @@ void DriverService::DeleteService(const std::string& service_id) {
   services_.erase(service_id);
 }
 
+bool DriverService::Leave(const std::string& service_id, const Service* service, std::uint64_t generation) {
+  std::lock_guard lock(lock_);
+  auto it = services_.find(service_id);
+  if (it == services_.end() || it->second.get() != service) return false;
+  if (!it->second->LeaveUpTo(generation)) return false;
+  services_.erase(it);
+  return true;
+}
+
 errors::Result<std::shared_ptr<Service>> DriverService::GetServiceById(const std::string& service_id) {
   std::lock_guard lock(lock_);
   auto it = services_.find(service_id);

@@ -5,11 +5,17 @@
 // answers to waiting senders. The six streams arrive as separate calls in any order; the
 // first creates the Service, the others join it.
 //
-// Locks: DriverService::lock_, then Service::lock_ (only while a stream is added). Request
+// When a process reconnects (or a second process of the same id connects) before its old
+// streams have ended, the new streams join the same Service in a newer generation; when a
+// stream ends, the streams of its generation and older ones leave, and the newer connection
+// stays registered (see Service::Join, DriverService::Leave).
+//
+// Locks: DriverService::lock_, then Service::lock_ (only while a stream joins or leaves). Request
 // table locks and the DriverError lock are never held together with another lock. No lock is
 // held while a sender waits.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -48,9 +54,32 @@ class Service {
   // Puts `stream` in the slot of kind K (replacing what it held); returns the slot's table.
   template <StreamKind K>
   TableOf<K>& Add(std::shared_ptr<StreamOf<K>> stream) {
+    Join<K>(std::move(stream));
+    return Table<K>();
+  }
+
+  // Puts `stream` in the slot of kind K and returns the generation it joined. A stream that
+  // replaces a stream of the current generation starts the next one: a new connection of
+  // the process is joining. Streams that fill empty slots, or replace streams of an older
+  // generation, join the current one.
+  template <StreamKind K>
+  std::uint64_t Join(std::shared_ptr<StreamOf<K>> stream) {
     std::unique_lock lock(lock_);
-    std::get<static_cast<std::size_t>(K)>(slots_).stream = std::move(stream);
-    return std::get<static_cast<std::size_t>(K)>(slots_).table;
+    auto& slot = std::get<static_cast<std::size_t>(K)>(slots_);
+    if (slot.stream && slot.generation == generation_) ++generation_;
+    slot.stream = std::move(stream);
+    slot.generation = generation_;
+    return generation_;
+  }
+
+  // Empties the slots whose streams joined in `generation` or before. True when no slot
+  // holds a stream any more.
+  bool LeaveUpTo(std::uint64_t generation) {
+    std::unique_lock lock(lock_);
+    bool empty = true;
+    std::apply([&](auto&... slot) { ((slot.generation <= generation ? slot.stream.reset() : void(empty = false)), ...); },
+               slots_);
+    return empty;
   }
   // The stream in slot K; empty when none has connected.
   template <StreamKind K>
@@ -83,14 +112,22 @@ class Service {
   template <StreamKind K>
   struct Slot {
     std::shared_ptr<StreamOf<K>> stream;  // guarded by Service::lock_
+    std::uint64_t generation = 0;         // guarded by Service::lock_: when `stream` joined
     TableOf<K> table;                     // has its own lock
   };
 
   const MetaData meta_;
-  mutable std::shared_mutex lock_;  // guards the six stream pointers
+  mutable std::shared_mutex lock_;  // guards the six stream pointers and the generations
+  std::uint64_t generation_ = 1;    // guarded by lock_: the newest connection's generation
   std::tuple<Slot<StreamKind::kSchema>, Slot<StreamKind::kStart>, Slot<StreamKind::kRun>,
              Slot<StreamKind::kWriteTag>, Slot<StreamKind::kBatchRun>, Slot<StreamKind::kDebug>>
       slots_;
+};
+
+// Where a stream joined: its Service and the generation it joined in (see Service::Join).
+struct Joined {
+  std::shared_ptr<Service> service;
+  std::uint64_t generation = 0;
 };
 
 class DriverService {
@@ -98,12 +135,15 @@ class DriverService {
   // Finds or creates the Service of meta.ServiceId (a new one takes `meta` as its Meta) and
   // puts `stream` in its slot of kind K.
   template <StreamKind K>
-  std::shared_ptr<Service> Add(const MetaData& meta, std::shared_ptr<StreamOf<K>> stream) {
+  Joined Join(const MetaData& meta, std::shared_ptr<StreamOf<K>> stream) {
     std::lock_guard lock(lock_);
     auto& entry = services_[meta.ServiceId];
     if (!entry) entry = std::make_shared<Service>(meta);
-    entry->Add<K>(std::move(stream));
-    return entry;
+    return {entry, entry->Join<K>(std::move(stream))};
+  }
+  template <StreamKind K>
+  std::shared_ptr<Service> Add(const MetaData& meta, std::shared_ptr<StreamOf<K>> stream) {
+    return Join<K>(meta, std::move(stream)).service;
   }
 
   std::shared_ptr<Service> AddSchemaStreamServer(const MetaData& m, std::shared_ptr<StreamOf<StreamKind::kSchema>> s) { return Add<StreamKind::kSchema>(m, std::move(s)); }
@@ -116,17 +156,14 @@ class DriverService {
   // Removes the entry of `service_id`, if any.
   void DeleteService(const std::string& service_id);
 
-  // Removes the entry of `service_id` when `stream` still occupies slot K of it. A stream
-  // that ended after a newer stream of its kind took its place (the driver reconnected, or
-  // its old connection was found dead late) leaves the newer registration alone.
-  template <StreamKind K>
-  bool DeleteServiceOf(const std::string& service_id, const StreamOf<K>* stream) {
-    std::lock_guard lock(lock_);
-    auto it = services_.find(service_id);
-    if (it == services_.end() || it->second->Stream<K>().get() != stream) return false;
-    services_.erase(it);
-    return true;
-  }
+  // A stream that joined `service` in `generation` has ended: the process connection it
+  // belongs to leaves. The streams of that generation and older ones leave their slots;
+  // the entry goes when no stream is left. Streams of a newer connection of the same service
+  // id stay registered, and nothing happens when the entry of `service_id` is no longer
+  // `service` (it was removed and a later connection created a new one). Under the registry
+  // lock, so a connection joining at the same time either finds the entry or creates a new
+  // one, never one being taken apart. True when the entry was removed.
+  bool Leave(const std::string& service_id, const Service* service, std::uint64_t generation);
 
   // The entry of `service_id`, or 130010012.
   errors::Result<std::shared_ptr<Service>> GetServiceById(const std::string& service_id);
