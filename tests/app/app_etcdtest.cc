@@ -1,7 +1,5 @@
 // The application host against a real etcd: registration, extra endpoints, lease loss and
 // withdrawal.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "service/app/app.h"
 #include "tests/app/test_service.h"
 #include "tests/support/etcd_server.h"
+#include "tests/support/process.h"
 
 namespace tavren::app {
 namespace {
@@ -159,30 +158,13 @@ TEST_F(AppTest, UnspecifiedHostAdvertisesAnInterfaceAddress) {
   cleanup();
 }
 
-// True when something accepts a TCP connection on 127.0.0.1:port right now.
-bool Accepts(int port) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<std::uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  ::close(fd);
-  return ok;
-}
-
 // Sends one request and reads until the server closes the connection.
 void HttpRequestUntilClosed(int port, const std::string& request) {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<std::uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-    (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    char buf[512];
-    while (::recv(fd, buf, sizeof buf, 0) > 0) {
-    }
+  int fd = testing::ConnectLoopback(port);
+  if (fd < 0) return;
+  (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  char buf[512];
+  while (::recv(fd, buf, sizeof buf, 0) > 0) {
   }
   ::close(fd);
 }
@@ -210,7 +192,7 @@ TEST_F(AppTest, StopEndsBothServersTogetherWithinOneGracePeriod) {
   auto router = std::make_shared<HoldRouter>([&](httpx::Request& r) {
     http_held.set_value();
     r.Context().Wait();
-    grpc_open_at_http_cut.set_value(Accepts(grpc_port));
+    grpc_open_at_http_cut.set_value(testing::Accepts(grpc_port));
   });
   Grpc g;
   g.Chain = std::make_shared<UnaryChain>();
@@ -219,7 +201,7 @@ TEST_F(AppTest, StopEndsBothServersTogetherWithinOneGracePeriod) {
     if (static_cast<const driver::Request*>(call.request)->project() != "hold") return next(call);
     grpc_held.set_value();
     call.ctx.Wait();
-    http_open_at_grpc_cut.set_value(Accepts(http_port));
+    http_open_at_grpc_cut.set_value(testing::Accepts(http_port));
     auto got = client_->Get(Context::Background(), key);
     key_present_at_grpc_cut.set_value(!got || !got->kvs.empty());
     return grpc::Status(grpc::StatusCode::CANCELLED, "stopping");
