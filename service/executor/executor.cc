@@ -15,8 +15,9 @@ namespace tavren {
 
 // A task goes straight to one idle thread (the one that went idle last, whose stack and
 // caches are warm) and wakes only that thread; with none idle, a new thread starts with the
-// task. The shared queue is used only once `max_threads` run. Handing tasks over directly
-// avoids waking threads that then find the queue already emptied by a busy thread.
+// task. The shared queue is used only once `max_threads` run, or when the system refuses a
+// new thread. Handing tasks over directly avoids waking threads that then find the queue
+// already emptied by a busy thread.
 struct Executor::State {
   // One per thread. Shared with whoever hands it a task, who may still be notifying it
   // when the thread has already moved on.
@@ -31,7 +32,7 @@ struct Executor::State {
   mutable std::mutex mu;
   std::condition_variable exit_cv;          // a thread ended
   std::vector<std::shared_ptr<Slot>> idle;  // guarded by mu; the last one went idle last
-  std::deque<std::function<void()>> queue;  // guarded by mu; only when max_threads run
+  std::deque<std::function<void()>> queue;  // guarded by mu; only when no thread can start
   std::size_t threads = 0;                  // guarded by mu
   bool stopping = false;                    // guarded by mu
   // A thread could not be started and none has started since; the failure is logged once
