@@ -39,6 +39,11 @@ constexpr const char* kFlowQuery = "/flow.FlowService/Query";
 constexpr const char* kFlowUpdate = "/flow.FlowService/Update";
 constexpr const char* kEngineRun = "/engine.EngineService/Run";
 
+// What a transport failure's text starts with: "请求错误, rpc error: ...", for flow runs
+// "流程执行错误,rpc error: ...". Added once, where the failure happens.
+constexpr std::string_view kRequestFailed = "请求错误, ";
+constexpr std::string_view kRunFailed = "流程执行错误,";
+
 // A sub-client: the connection of one service, made again on first use when missing.
 class SubClient {
  public:
@@ -134,7 +139,7 @@ class GrpcClient : public Client {
       : settings_(std::move(settings)), timeout_(std::chrono::seconds(settings_.Timeout)) {
     for (const char* name : kServices)
       subs_.emplace(name, std::make_unique<SubClient>(name, registry, NodeFilter::For(settings_, name)));
-    tokens_ = std::make_unique<TokenSource>([this] { return FetchToken(); }, std::move(clock));
+    tokens_ = std::make_unique<TokenSource>([this](const Context& ctx) { return FetchToken(ctx); }, std::move(clock));
   }
 
   errors::Error DialAll() {
@@ -245,8 +250,7 @@ class GrpcClient : public Client {
     api::QueryRequest req;
     req.set_query(std::move(*bytes));
     api::Response resp;
-    if (auto err = Send(ctx, "flow", kFlowQuery, ProjectHeader(project), req, &resp))
-      return errors::Fail(errors::Newf("请求错误, {}", err.Text()));
+    if (auto err = Send(ctx, "flow", kFlowQuery, ProjectHeader(project), req, &resp)) return errors::Fail(err);
     if (!resp.status())
       return errors::Fail(errors::NewResponse(400, resp.code(), nlohmann::json::object(),
                                               fmt::format("响应不成功, {}", resp.detail())));
@@ -277,8 +281,7 @@ class GrpcClient : public Client {
     req.set_variables(std::move(*bytes));
     engine::RunResponse resp;
     // Flow runs send the project unchanged, even when empty.
-    if (auto err = Send(ctx, "flow-engine", kEngineRun, project, req, &resp))
-      return errors::Fail(errors::Newf("流程执行错误,{}", err.Text()));
+    if (auto err = Send(ctx, "flow-engine", kEngineRun, project, req, &resp, kRunFailed)) return errors::Fail(err);
     return RunResult{resp.job()};
   }
 
@@ -323,25 +326,25 @@ class GrpcClient : public Client {
   }
 
   // Sends one request with the call metadata set to exactly "x-request-project" (plus the
-  // credential hook's "authorization"). The error is the final one for connection and
-  // token failures, and "请求错误, <status>" for transport failures.
+  // credential hook's "authorization"). Every error is final: connection and token
+  // failures as they are, transport failures as `failed` followed by the status text.
   template <class Req, class Resp>
   errors::Error Send(const Context& ctx, const char* service, const char* method, const std::string& project_header,
-                     const Req& req, Resp* resp) {
+                     const Req& req, Resp* resp, std::string_view failed = kRequestFailed) {
     auto conn = subs_.at(service)->Get();
     if (!conn) return conn.error();
     try {
       std::map<std::string, std::string> metadata{{std::string(kProjectKey), project_header}};
       // Credential hook: every method except the two token methods carries the service's token.
       if (std::string_view(method) != kSpmGetToken && std::string_view(method) != kCoreGetToken) {
-        auto token = tokens_->Get();
+        auto token = tokens_->Get(ctx);
         if (!token) return token.error();
         metadata.emplace("authorization", std::move(*token));
       }
       auto cc = GetGrpcContext(ctx, metadata);
       // The per-call bound of the settings caps the caller's deadline.
       if (auto limit = std::chrono::system_clock::now() + timeout_; cc->deadline() > limit) cc->set_deadline(limit);
-      if (ctx.Done()) return errors::Newf("请求错误, {}", ctx.Err().Text());
+      if (ctx.Done()) return errors::Newf("{}{}", failed, ctx.Err().Text());
       auto cancel = ctx.OnDone([call = cc.get()] { call->TryCancel(); });
 
       std::shared_ptr<grpc::Channel> channel;
@@ -350,24 +353,25 @@ class GrpcClient : public Client {
         status = grpc::internal::BlockingUnaryCall(channel.get(),
                                                    grpc::internal::RpcMethod(method, grpc::internal::RpcMethod::NORMAL_RPC),
                                                    cc.get(), req, resp);
-      if (!status.ok()) return errors::Newf("请求错误, {}", StatusText(status));
+      if (!status.ok()) return errors::Newf("{}{}", failed, StatusText(status));
       return {};
     } catch (const std::exception& e) {
       // Recovery: nothing inside the call chain may escape as an exception.
-      return errors::Newf("请求错误, {}", e.what());
+      return errors::Newf("{}{}", failed, e.what());
     }
   }
 
-  errors::Result<std::string> FetchToken() {
+  // Runs within the caller's context, so a refresh never outlasts the call that needs it.
+  errors::Result<std::string> FetchToken(const Context& ctx) {
     api::TokenRequest req;
     req.set_ak(settings_.AK);
     req.set_sk(settings_.SK);
     api::Response resp;
     errors::Error err;
     if (settings_.Type == "tenant") {
-      err = Send(Context::Background(), "spm", kSpmGetToken, "default", req, &resp);
+      err = Send(ctx, "spm", kSpmGetToken, "default", req, &resp);
     } else if (settings_.Type == "project") {
-      err = Send(Context::Background(), "core", kCoreGetToken, ProjectHeader(settings_.ProjectId), req, &resp);
+      err = Send(ctx, "core", kCoreGetToken, ProjectHeader(settings_.ProjectId), req, &resp);
     } else {
       return errors::Fail(errors::Error::New("未知ak、sk类型"));
     }

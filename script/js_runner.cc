@@ -4,6 +4,13 @@
 
 namespace tavren::script {
 
+RunnerOptions RunnerOptions::FromSettings(int timeout_seconds, int memory_mib) {
+  RunnerOptions options;
+  options.timeout = std::chrono::seconds(timeout_seconds);
+  options.memory_limit = memory_mib > 0 ? static_cast<std::size_t>(memory_mib) << 20 : 0;
+  return options;
+}
+
 JsRunner::JsRunner(std::shared_ptr<const Programs> programs, RunnerOptions options)
     : programs_(std::move(programs)), options_(std::move(options)) {
   if (options_.sweeper) sweeper_ = std::jthread([this](std::stop_token stop) { SweepLoop(std::move(stop)); });
@@ -46,7 +53,9 @@ std::size_t JsRunner::CachedCount() const {
   return cache_.size();
 }
 
-errors::Result<std::unique_ptr<JSvm>> JsRunner::GetVm() const { return JSvm::New(*programs_, options_.timeout); }
+errors::Result<std::unique_ptr<JSvm>> JsRunner::GetVm() const {
+  return JSvm::New(*programs_, options_.timeout, options_.memory_limit);
+}
 
 errors::Result<std::shared_ptr<JSvm>> JsRunner::GetJsVm(std::string_view id, std::string_view script) {
   std::shared_ptr<JSvm> vm;

@@ -30,6 +30,9 @@ struct RunnerOptions {
   // Bound on the running time of a script's top-level code and of each handler call;
   // zero or less means no bound.
   std::chrono::milliseconds timeout = std::chrono::seconds(5);
+  // Bytes one environment's heap may hold (libraries, the script and its values); 0 means
+  // no cap.
+  std::size_t memory_limit = std::size_t{64} << 20;
   // How long an unused environment stays cached.
   std::chrono::seconds lifetime = std::chrono::seconds(300);
   // How often expired environments are released.
@@ -38,6 +41,10 @@ struct RunnerOptions {
   std::function<std::chrono::steady_clock::time_point()> clock;
   // Runs the periodic sweep on a thread of its own (tests may sweep by hand instead).
   bool sweeper = true;
+
+  // The options of the settings `Service.ScriptTimeout` (seconds; zero or less: no bound)
+  // and `Service.ScriptMemoryLimit` (MiB; zero or less: no cap), as loaded.
+  static RunnerOptions FromSettings(int timeout_seconds, int memory_mib);
 };
 
 class JsRunner final : public Runner {

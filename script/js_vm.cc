@@ -1,15 +1,18 @@
 #include "script/js_vm.h"
 
+#include <malloc.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "script/cesu8.h"
 #include "service/logger/logger.h"
 
 namespace tavren::script {
@@ -17,12 +20,75 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The part of an environment's heap user data that the interpreter's timeout check reads.
-// Only the thread that holds the environment's lock touches it.
+// The smallest block refused once the deadline has passed.
+constexpr std::size_t kLateBlock = 16 * 1024;
+
+// The part of an environment's heap user data that the interpreter's timeout check and the
+// heap's allocator read. Only the thread that holds the environment's lock touches it (or
+// the one creating or destroying the heap).
 struct Watchdog {
   SteadyClock::time_point deadline = SteadyClock::time_point::max();
   bool fired = false;  // the deadline passed during the current protected call
+  std::size_t memory_limit = 0;  // bytes the heap may hold; 0: no cap
+  std::size_t memory_used = 0;   // bytes the heap holds now
+  bool memory_fired = false;     // an allocation was refused for the cap during the current call
+
+  // Whether the heap may grow a block of `old_size` bytes to `size` bytes. Built-in
+  // functions (a long join) never reach the interpreter's timeout check, but those that run
+  // long build a large result as they go: once the deadline has passed, large blocks are
+  // refused, which ends them. Small ones are still handed out, so that the error and the
+  // unwinding (which a refusal would make collect garbage again and again) go quickly.
+  bool Admit(std::size_t size, std::size_t old_size) {
+    if (size <= old_size) return true;
+    if (size >= kLateBlock && deadline != SteadyClock::time_point::max() && SteadyClock::now() >= deadline) {
+      fired = true;
+      return false;
+    }
+    if (memory_limit != 0 && memory_used - old_size + size > memory_limit) {
+      memory_fired = true;
+      return false;
+    }
+    return true;
+  }
 };
+
+// The heap's allocator: the C library's, with every block counted against the cap. A
+// refused allocation makes Duktape collect garbage and retry, and then throw a RangeError.
+void* HeapAlloc(void* udata, duk_size_t size) {
+  auto* w = static_cast<Watchdog*>(udata);
+  if (!w->Admit(size, 0)) return nullptr;
+  void* p = std::malloc(size);
+  if (p != nullptr) w->memory_used += malloc_usable_size(p);
+  return p;
+}
+
+void HeapFree(void* udata, void* ptr) {
+  if (ptr == nullptr) return;
+  static_cast<Watchdog*>(udata)->memory_used -= malloc_usable_size(ptr);
+  std::free(ptr);
+}
+
+void* HeapRealloc(void* udata, void* ptr, duk_size_t size) {
+  if (ptr == nullptr) return HeapAlloc(udata, size);
+  if (size == 0) {
+    HeapFree(udata, ptr);
+    return nullptr;
+  }
+  auto* w = static_cast<Watchdog*>(udata);
+  std::size_t old_size = malloc_usable_size(ptr);
+  if (!w->Admit(size, old_size)) return nullptr;
+  void* q = std::realloc(ptr, size);
+  if (q != nullptr) w->memory_used = w->memory_used - old_size + malloc_usable_size(q);
+  return q;
+}
+
+// A value's string form as UTF-8, never throwing (ToString may fail, or throw itself).
+std::string SafeText(duk_context* ctx, duk_idx_t i) {
+  duk_size_t n = 0;
+  duk_safe_to_string(ctx, i);
+  const char* s = duk_get_lstring(ctx, i, &n);
+  return FromCesu8(std::string_view(s, n));
+}
 
 // Nested arguments deeper than this are refused rather than risking the native stack.
 constexpr int kMaxArgumentDepth = 512;
@@ -65,7 +131,7 @@ void PushJson(duk_context* ctx, const nlohmann::json& j, int depth = 0) {
       duk_push_number(ctx, j.get<double>());
       break;
     case T::string: {
-      const auto& s = j.get_ref<const std::string&>();
+      std::string s = ToCesu8(j.get_ref<const std::string&>());
       duk_push_lstring(ctx, s.data(), s.size());
       break;
     }
@@ -82,7 +148,8 @@ void PushJson(duk_context* ctx, const nlohmann::json& j, int depth = 0) {
       duk_idx_t object = duk_push_object(ctx);
       for (auto it = j.begin(); it != j.end(); ++it) {
         PushJson(ctx, it.value(), depth + 1);
-        duk_put_prop_lstring(ctx, object, it.key().data(), it.key().size());
+        std::string key = ToCesu8(it.key());
+        duk_put_prop_lstring(ctx, object, key.data(), key.size());
       }
       break;
     }
@@ -101,9 +168,10 @@ void PushJson(duk_context* ctx, const nlohmann::json& j, int depth = 0) {
 // (toJSON is honoured, functions are left out); undefined and null become null.
 nlohmann::json TopToJson(duk_context* ctx) {
   if (duk_is_null_or_undefined(ctx, -1)) return nullptr;
-  const char* text = duk_json_encode(ctx, -1);
-  if (text == nullptr) return nullptr;
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (duk_json_encode(ctx, -1) == nullptr) return nullptr;
+  duk_size_t n = 0;
+  const char* text = duk_get_lstring(ctx, -1, &n);
+  auto j = nlohmann::json::parse(FromCesu8(std::string_view(text, n)), nullptr, false);
   if (j.is_discarded()) (void)duk_type_error(ctx, "the value has no JSON form");
   return j;
 }
@@ -115,24 +183,19 @@ duk_ret_t JsonEncodeTop(duk_context* ctx, void*) {
   return 1;
 }
 
-// One console argument as text: strings as they are, objects as JSON where they have a
-// JSON form, anything else by ToString.
+// One console argument as UTF-8 text: strings as they are, objects as JSON where they have
+// a JSON form, anything else by ToString.
 std::string ConsoleText(duk_context* ctx, duk_idx_t i) {
-  if (duk_is_string(ctx, i)) {
-    duk_size_t n = 0;
-    const char* s = duk_get_lstring(ctx, i, &n);
-    return std::string(s, n);
-  }
   if (duk_is_object(ctx, i) && !duk_is_function(ctx, i)) {
     duk_dup(ctx, i);
     if (duk_safe_call(ctx, JsonEncodeTop, nullptr, 1, 1) == DUK_EXEC_SUCCESS && duk_is_string(ctx, -1)) {
-      std::string text = duk_get_string(ctx, -1);
+      std::string text = SafeText(ctx, -1);
       duk_pop(ctx);
       return text;
     }
     duk_pop(ctx);
   }
-  return duk_safe_to_string(ctx, i);
+  return SafeText(ctx, i);
 }
 
 }  // namespace
@@ -140,6 +203,17 @@ std::string ConsoleText(duk_context* ctx, duk_idx_t i) {
 struct JSvm::Host : Watchdog {
   std::chrono::milliseconds timeout{0};
   std::string script_id;  // written under the environment's lock, read by console during calls
+
+  // The text a failed protected call reports: the bound it ran into, else its own error.
+  std::string FailureText(std::string error) const {
+    if (fired) return fmt::format("脚本运行超过{}毫秒, 已中止", timeout.count());
+    if (memory_fired) return fmt::format("脚本内存超过{}, 已中止", MemoryText(memory_limit));
+    return error;
+  }
+  static std::string MemoryText(std::size_t bytes) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    return bytes % kMiB == 0 ? fmt::format("{}MiB", bytes / kMiB) : fmt::format("{}字节", bytes);
+  }
 };
 
 namespace {
@@ -268,7 +342,8 @@ duk_ret_t SetGlobal(duk_context* ctx, void* udata) {
   PushJson(ctx, *job->value);
   duk_push_global_object(ctx);
   duk_swap_top(ctx, -2);
-  duk_put_prop_lstring(ctx, -2, job->name.data(), job->name.size());
+  std::string name = ToCesu8(job->name);
+  duk_put_prop_lstring(ctx, -2, name.data(), name.size());
   return 0;
 }
 
@@ -280,6 +355,7 @@ struct PrepareJob {
 duk_ret_t RunScript(duk_context* ctx, void* udata) {
   auto* job = static_cast<PrepareJob*>(udata);
   duk_push_string(ctx, "script");
+  // The compiler reads UTF-8 source itself (a 4-byte character becomes a surrogate pair).
   duk_compile_lstring_filename(ctx, 0, job->script.data(), job->script.size());
   duk_call(ctx, 0);
   duk_pop(ctx);
@@ -358,24 +434,30 @@ JSvm::~JSvm() {
   if (vm_ != nullptr) duk_destroy_heap(vm_);
 }
 
-errors::Result<std::unique_ptr<JSvm>> JSvm::New(const Programs& programs, std::chrono::milliseconds timeout) {
+errors::Result<std::unique_ptr<JSvm>> JSvm::New(const Programs& programs, std::chrono::milliseconds timeout,
+                                                std::size_t memory_limit) {
   auto host = std::make_unique<Host>();
   host->timeout = timeout;
+  host->memory_limit = memory_limit;
+  Host* h = host.get();
   std::unique_ptr<JSvm> vm(new JSvm(std::move(host)));
-  vm->vm_ = duk_create_heap(nullptr, nullptr, nullptr, static_cast<Watchdog*>(vm->host_.get()), FatalHandler);
+  vm->vm_ = duk_create_heap(HeapAlloc, HeapRealloc, HeapFree, static_cast<Watchdog*>(h), FatalHandler);
   if (vm->vm_ == nullptr) return errors::Fail(Numbered(kLibraryErrorCode, "cannot create a javascript heap"));
   duk_context* ctx = vm->vm_;
 
-  auto step = [ctx](duk_safe_call_function fn) -> std::optional<std::string> {
+  auto step = [ctx, h](duk_safe_call_function fn) -> std::optional<std::string> {
     std::optional<std::string> failure;
-    if (duk_safe_call(ctx, fn, nullptr, 0, 1) != DUK_EXEC_SUCCESS) failure = duk_safe_to_string(ctx, -1);
+    if (duk_safe_call(ctx, fn, nullptr, 0, 1) != DUK_EXEC_SUCCESS) failure = h->FailureText(SafeText(ctx, -1));
     duk_pop(ctx);
     return failure;
   };
-  // The library code is the service's own: it runs without the running-time bound.
+  // The library code is the service's own: it runs without the running-time bound (the
+  // memory cap holds for the whole heap, libraries included).
   if (auto failure = step(InstallHost)) return errors::Fail(Numbered(kLibraryErrorCode, *failure));
   if (auto failure = step(InstallState)) return errors::Fail(Numbered(kSetObjErrorCode, *failure));
-  if (auto failure = programs.RunAll(ctx)) return errors::Fail(Numbered(kLibraryErrorCode, failure.Text()));
+  if (auto failure = programs.RunAll(ctx)) {
+    return errors::Fail(Numbered(kLibraryErrorCode, h->FailureText(FromCesu8(failure.Text()))));
+  }
   if (auto failure = step(InstallAliases)) return errors::Fail(Numbered(kLibraryErrorCode, *failure));
   return vm;
 }
@@ -387,12 +469,12 @@ void JSvm::SetScriptId(std::string id) {
 
 std::optional<std::string> JSvm::Protected(duk_safe_call_function fn, void* udata) {
   host_->fired = false;
+  host_->memory_fired = false;
   if (host_->timeout.count() > 0) host_->deadline = SteadyClock::now() + host_->timeout;
   std::optional<std::string> failure;
   if (duk_safe_call(vm_, fn, udata, 0, 1) != DUK_EXEC_SUCCESS) {
     // Still under the bound: a thrown object's own toString may not run forever either.
-    std::string text = duk_safe_to_string(vm_, -1);
-    failure = host_->fired ? fmt::format("脚本运行超过{}毫秒, 已中止", host_->timeout.count()) : std::move(text);
+    failure = host_->FailureText(SafeText(vm_, -1));
   }
   host_->deadline = SteadyClock::time_point::max();
   duk_pop(vm_);

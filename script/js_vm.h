@@ -11,6 +11,12 @@
 // Running time: when a timeout is set, the script's top-level code and each handler call
 // are stopped once they run longer; the environment stays usable.
 //
+// Memory: when a cap is set, the heap never holds more; an allocation past it fails the
+// running code (after a garbage collection) and the environment stays usable.
+//
+// Text: strings cross into the interpreter as CESU-8 and come back as UTF-8 (cesu8.h), so
+// characters outside the basic multilingual plane survive both ways.
+//
 // Thread safety: every member function may be called from any thread; `lock_` serialises
 // all use of the heap, so calls of one environment run one at a time.
 #pragma once
@@ -37,9 +43,11 @@ std::string ScriptID(std::string_view script);
 class JSvm {
  public:
   // A fresh interpreter with the libraries and globals (no script yet). `timeout` bounds
-  // every later Prepare and Call; zero or less means no bound. Errors 100040001, 100040002.
+  // every later Prepare and Call; zero or less means no bound. `memory_limit` caps the
+  // bytes the heap holds, libraries included; 0 means no cap. Errors 100040001, 100040002.
   [[nodiscard]] static errors::Result<std::unique_ptr<JSvm>> New(const Programs& programs,
-                                                                 std::chrono::milliseconds timeout);
+                                                                 std::chrono::milliseconds timeout,
+                                                                 std::size_t memory_limit = 0);
   ~JSvm();
   JSvm(const JSvm&) = delete;
   JSvm& operator=(const JSvm&) = delete;

@@ -21,7 +21,13 @@ int main(int argc, char** argv) {
   std::string conf = "./configs/config.yaml";
   cli.add_option("-c,--conf", conf, "配置文件(.json,.yaml,.toml)");
   cli.set_version_flag("-v,--version", std::string("driver version ") + kVersion);
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version end with 0; a usage error is a failed start like any other: its
+    // message on stderr and status 1 (not the parser's own codes).
+    return cli.exit(e) == 0 ? 0 : 1;
+  }
 
   errors::Error err = app::Run(root, [&] {
     return internal::Init(root, {internal::SetConfigFile(conf), internal::SetVersion(kVersion)});

@@ -32,6 +32,7 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
   }
   if (out.Service.Timeout == 0) out.Service.Timeout = 60;
   if (out.Service.ScriptTimeout == 0) out.Service.ScriptTimeout = 5;
+  if (out.Service.ScriptMemoryLimit == 0) out.Service.ScriptMemoryLimit = 64;
   return {};
 }
 

@@ -28,12 +28,16 @@ struct ServiceConfig {
   bool CloseLogWithService = false;
   bool CloseDriverInstruct = false;
   int ScriptTimeout = 0;  // seconds one parameter-script call may run; 0 becomes 5 after loading
+  // MiB one parameter-script environment may hold; 0 becomes 64 after loading, a negative
+  // value means no cap.
+  int ScriptMemoryLimit = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
     v("CloseLogWithService", s.CloseLogWithService);
     v("CloseDriverInstruct", s.CloseDriverInstruct);
     v("ScriptTimeout", s.ScriptTimeout);
+    v("ScriptMemoryLimit", s.ScriptMemoryLimit);
   }
 };
 

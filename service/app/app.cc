@@ -5,8 +5,10 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "service/executor/executor.h"
 #include "service/ids/ids.h"
@@ -19,8 +21,6 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr auto kRegisterTimeout = 10s;
-constexpr auto kDeregisterTimeout = 10s;
-constexpr auto kStopGrace = 10s;
 
 bool Unspecified(const std::string& host) {
   return host.empty() || host == "0.0.0.0" || host == "::" || host == "[::]";
@@ -44,6 +44,21 @@ int PortOf(const std::vector<std::string>& endpoints, std::initializer_list<std:
     }
   }
   return port;
+}
+
+// Runs every step at once and returns when all have ended: each on a thread of its own,
+// the last on the caller's. A step whose thread cannot be started runs on the caller's.
+void RunTogether(const std::vector<std::function<void()>>& steps) {
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+    try {
+      threads.emplace_back(steps[i]);
+    } catch (const std::system_error&) {
+      steps[i]();
+    }
+  }
+  if (!steps.empty()) steps.back()();
+  for (auto& t : threads) t.join();
 }
 
 void DefaultFatal(const errors::Error& e) {
@@ -382,21 +397,32 @@ errors::Error App::Stop() {
     cancel_();
     thread_.join();
   }
-  errors::Error err;
   bool registered;
   {
     std::lock_guard lock(mu_);
     registered = started_;
   }
-  if (registered && options_.registrar) {
-    auto [dctx, cancel] = WithTimeout(Context::Background(), kDeregisterTimeout);
-    err = options_.registrar->Deregister(dctx, instance_);
-    cancel();
-  }
   cancel_();
-  if (options_.registry) options_.registry->Close();
-  if (options_.grpc) options_.grpc->Stop(kStopGrace);
-  if (options_.http) options_.http->Stop(kStopGrace);
+  // Withdrawing and both servers' stops run side by side under one deadline, so that a stop
+  // takes one grace period at most, not one per step.
+  const auto deadline = Clock::now() + options_.stop_grace;
+  auto left = [deadline] {
+    return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()),
+                    std::chrono::milliseconds(0));
+  };
+  errors::Error err;
+  std::vector<std::function<void()>> steps;
+  steps.push_back([&] {
+    if (registered && options_.registrar) {
+      auto [dctx, cancel] = WithDeadline(Context::Background(), deadline);
+      err = options_.registrar->Deregister(dctx, instance_);
+      cancel();
+    }
+    if (options_.registry) options_.registry->Close();
+  });
+  if (options_.grpc) steps.push_back([&] { options_.grpc->Stop(left()); });
+  if (options_.http) steps.push_back([&] { options_.http->Stop(left()); });
+  RunTogether(steps);
   std::lock_guard lock(mu_);
   stop_error_ = err;
   return err;
@@ -413,6 +439,7 @@ std::tuple<std::shared_ptr<App>, std::function<void()>, errors::Error> InitAppWi
   o.name = app.ServerName;
   o.metadata = app.Server.Metadata;
   o.on_fatal = options.on_fatal;
+  o.stop_grace = options.stop_grace;
   if (http.Router) {
     auto server = InitHttpServer(app, std::move(http), options.http);
     if (!server) return {nullptr, [] {}, server.error()};

@@ -6,8 +6,8 @@
 // refreshes; when the lease is lost, the key is stored again under a new lease, retried
 // without limit. Every `App.Endpoints` entry with a host adds one more instance (random UUID
 // id) with the same ports under that host. Stop withdraws the main key (the extra keys
-// expire with their leases), stops the keep-alives and then the servers with a 10-second
-// grace period.
+// expire with their leases) and stops the keep-alives and both servers at the same time,
+// all within one grace period (10 seconds).
 //
 // Thread safety: the clean-up returned by InitApp, and App::Stop, may be called from any
 // thread and more than once.
@@ -127,14 +127,17 @@ class App {
     // registration fails). The default logs "failed to server: %s" and ends the process
     // with status 1.
     std::function<void(const errors::Error&)> on_fatal;
+    // Bound of the whole stop: withdrawing the registration, and the time running requests
+    // and calls get to finish before they are cut off.
+    std::chrono::milliseconds stop_grace = std::chrono::seconds(10);
   };
   explicit App(Options options);
   ~App();
 
   // Starts the application's thread.
   void Run();
-  // Withdraws the main registration, stops the keep-alives and the servers (10-second
-  // grace), and joins the thread. Safe twice.
+  // Withdraws the main registration and stops the keep-alives and the servers, side by side
+  // within `stop_grace`, and joins the thread. Safe twice.
   errors::Error Stop();
   // Blocks until the servers listen and the registration is stored (or the start failed);
   // true when running.
@@ -168,6 +171,7 @@ struct AppOptions {
   GrpcServerOptions grpc;
   Registry::Options registry;
   std::function<void(const errors::Error&)> on_fatal;  // see App::Options
+  std::chrono::milliseconds stop_grace = std::chrono::seconds(10);  // see App::Options
 };
 
 // Builds the servers of `http` and `grpc` (a server for each that has a router), the

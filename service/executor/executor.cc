@@ -1,18 +1,23 @@
 #include "service/executor/executor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "service/logger/logger.h"
 
 namespace tavren {
 
 // A task goes straight to one idle thread (the one that went idle last, whose stack and
 // caches are warm) and wakes only that thread; with none idle, a new thread starts with the
-// task. The shared queue is used only once `max_threads` run. Handing tasks over directly
-// avoids waking threads that then find the queue already emptied by a busy thread.
+// task. The shared queue is used only once `max_threads` run, or when the system refuses a
+// new thread. Handing tasks over directly avoids waking threads that then find the queue
+// already emptied by a busy thread.
 struct Executor::State {
   // One per thread. Shared with whoever hands it a task, who may still be notifying it
   // when the thread has already moved on.
@@ -27,9 +32,12 @@ struct Executor::State {
   mutable std::mutex mu;
   std::condition_variable exit_cv;          // a thread ended
   std::vector<std::shared_ptr<Slot>> idle;  // guarded by mu; the last one went idle last
-  std::deque<std::function<void()>> queue;  // guarded by mu; only when max_threads run
+  std::deque<std::function<void()>> queue;  // guarded by mu; only when no thread can start
   std::size_t threads = 0;                  // guarded by mu
   bool stopping = false;                    // guarded by mu
+  // A thread could not be started and none has started since; the failure is logged once
+  // per such spell.
+  std::atomic<bool> start_failing{false};
 
   static void Run(std::function<void()>& task) {
     task();
@@ -110,6 +118,14 @@ Executor::~Executor() {
 
 void Executor::Post(std::function<void()> task) {
   std::unique_lock lock(state_->mu);
+  if (state_->idle.empty() && state_->threads < state_->options.max_threads) {
+    ++state_->threads;
+    lock.unlock();
+    if (Start(task)) return;
+    // No new thread: the task waits for one that went idle meanwhile, or in the queue for
+    // the running ones (or for the next Post that manages to start a thread).
+    lock.lock();
+  }
   if (!state_->idle.empty()) {
     auto slot = std::move(state_->idle.back());
     state_->idle.pop_back();
@@ -117,13 +133,31 @@ void Executor::Post(std::function<void()> task) {
     State::Hand(slot, std::move(task));
     return;
   }
-  if (state_->threads < state_->options.max_threads) {
-    ++state_->threads;
-    lock.unlock();
-    std::thread(State::Worker, state_, std::move(task)).detach();
-    return;
-  }
   state_->queue.push_back(std::move(task));
+}
+
+bool Executor::Start(std::function<void()>& task) {
+  // The task stays with the caller until the thread runs: a failed start would destroy
+  // whatever it was handed.
+  auto handover = std::make_shared<std::function<void()>>(std::move(task));
+  try {
+    std::thread([state = state_, handover] { State::Worker(state, std::move(*handover)); }).detach();
+    state_->start_failing.store(false, std::memory_order_relaxed);
+    return true;
+  } catch (const std::system_error& e) {
+    task = std::move(*handover);
+    std::size_t running;
+    {
+      std::lock_guard lock(state_->mu);
+      state_->Exit();  // the thread counted for this start never ran
+      running = state_->threads;
+    }
+    if (!state_->start_failing.exchange(true)) {
+      logger::Errorf("executor: cannot start a thread ({}); tasks wait for the {} running threads",
+                     e.code().message(), running);
+    }
+    return false;
+  }
 }
 
 std::size_t Executor::Threads() const {

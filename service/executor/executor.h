@@ -2,7 +2,9 @@
 //
 // A task never waits for a free thread: when no thread is idle, a new one starts (up to
 // `max_threads`), so tasks that wait on other tasks cannot starve the pool. Threads that
-// stay idle for `idle_timeout` retire.
+// stay idle for `idle_timeout` retire. When the system refuses a new thread (a process or
+// pids limit), the task is queued for the threads already running instead, and the failure
+// is logged once until a thread starts again.
 //
 // Thread safety: Post may be called from any thread, including from inside a task.
 #pragma once
@@ -32,6 +34,7 @@ class Executor {
   Executor& operator=(const Executor&) = delete;
 
   // Queues `task`. Tasks must not throw; an exception escaping a task ends the process.
+  // Never throws itself: a thread that cannot be started leaves the task queued.
   void Post(std::function<void()> task);
 
   std::size_t Threads() const;  // live threads
@@ -39,6 +42,8 @@ class Executor {
 
  private:
   struct State;
+  // Starts a thread with `task`; on failure logs it and hands `task` back.
+  bool Start(std::function<void()>& task);
   std::shared_ptr<State> state_;
 };
 

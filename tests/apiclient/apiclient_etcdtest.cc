@@ -3,6 +3,8 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -13,6 +15,7 @@
 #include "api.pb.h"
 #include "apiclient/data_aquisition.h"
 #include "core/core.grpc.pb.h"
+#include "spm/spm.grpc.pb.h"
 #include "apiclient/new_client.h"
 #include "service/etcd/etcd.h"
 #include "tests/support/etcd_server.h"
@@ -43,6 +46,10 @@ std::string WriteFixture(const testing::TempDir& dir) {
       {{"method", "/flow.FlowService/Query"}, {"project", "broken"}, {"status", false}, {"code", 500},
        {"info", "流程服务错误"}, {"detail", "db down"}},
       {{"method", "/core.AppService/GetToken"}, {"project", "badtoken"}, {"result", "garbage"}},
+      {{"method", "/flow.FlowService/Query"}, {"project", "down"},
+       {"rpcError", {{"code", 14}, {"message", "flow service down"}}}},
+      {{"method", "/core.TableSchemaService/Get"}, {"id", "down"},
+       {"rpcError", {{"code", 4}, {"message", "core too slow"}}}},
   });
   std::string path = dir / "fixture.json";
   std::ofstream(path) << fixture.dump(2);
@@ -246,6 +253,110 @@ TEST_F(PlatformClientTest, UnsuccessfulAndMalformedAnswers) {
   EXPECT_EQ(record->StatusCode, 400);
   EXPECT_EQ(record->Code, 500);
   EXPECT_EQ(record->Message, "响应不成功, db down");
+}
+
+// A transport failure's text carries the prefix of the operation that failed, once; the
+// data-acquisition client puts its own in front of that.
+TEST_F(PlatformClientTest, TransportFailuresCarryTheirPrefixOnce) {
+  auto sim = StartSim();
+  auto client = NewTestClient();
+  DataAquisitionClient data(client);
+  auto ctx = Context::Background();
+  json doc;
+  struct Case {
+    const char* name;
+    std::function<errors::Error()> call;
+    const char* text;
+  };
+  auto error_of = [](const auto& result) { return result ? errors::Error() : result.error(); };
+  const Case cases[] = {
+      {"Run", [&] { return error_of(client->Run(ctx, "p1", "not json", "{}", json::object())); },
+       "流程执行错误,rpc error: code = InvalidArgument desc = config is not JSON"},
+      {"QueryFlow", [&] { return error_of(client->QueryFlow(ctx, "down", json::object())); },
+       "请求错误, rpc error: code = Unavailable desc = flow service down"},
+      {"GetTableSchema", [&] { return error_of(client->GetTableSchema(ctx, "p1", "down")); },
+       "请求错误, rpc error: code = DeadlineExceeded desc = core too slow"},
+      {"data Query flow", [&] { return error_of(data.Query(ctx, "flow", "down", json::object(), Into(doc))); },
+       "调用流程grpc错误,请求错误, rpc error: code = Unavailable desc = flow service down"},
+      {"data Get table", [&] { return data.Get(ctx, "table", "p1", "down", Into(doc)); },
+       "调用工作表详情grpc错误,请求错误, rpc error: code = DeadlineExceeded desc = core too slow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.call().Text(), c.text);
+  }
+}
+
+// An account service whose token requests wait until the test lets them go, noting the
+// deadline each one arrived with.
+class HeldTokenService final : public spm::UserService::Service {
+ public:
+  grpc::Status GetToken(grpc::ServerContext* ctx, const api::TokenRequest*, api::Response* resp) override {
+    std::unique_lock lock(mu_);
+    deadlines_.push_back(ctx->deadline());
+    cv_.notify_all();
+    cv_.wait(lock, [&] { return released_; });
+    resp->set_status(false);
+    resp->set_info("held");
+    return grpc::Status::OK;
+  }
+  // The deadline of the first token request, once it has arrived.
+  std::optional<std::chrono::system_clock::time_point> FirstDeadline(std::chrono::seconds wait) {
+    std::unique_lock lock(mu_);
+    if (!cv_.wait_for(lock, wait, [&] { return !deadlines_.empty(); })) return std::nullopt;
+    return deadlines_.front();
+  }
+  void Release() {
+    std::lock_guard lock(mu_);
+    released_ = true;
+    cv_.notify_all();
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::vector<std::chrono::system_clock::time_point> deadlines_;
+  bool released_ = false;
+};
+
+TEST_F(PlatformClientTest, TokenRefreshEndsWithTheCallersContext) {
+  HeldTokenService spm;
+  int port = 0;
+  grpc::ServerBuilder builder;
+  builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+  builder.RegisterService(&spm);
+  auto server = builder.BuildAndStart();
+  ASSERT_TRUE(server);
+  // Registered before the client is built, whose first registry read then finds it.
+  ASSERT_FALSE(etcd_->Put(Context::Background(), "/microservices/spm/held-1",
+                          json{{"id", "held-1"}, {"name", "spm"}, {"version", ""}, {"metadata", nullptr},
+                               {"endpoints", {"grpc://127.0.0.1:" + std::to_string(port)}}}
+                              .dump()));
+  auto client = NewTestClient();  // the settings' call bound: 120 seconds
+
+  // The first caller refreshes the token; its request carries the caller's deadline.
+  const auto first_deadline = std::chrono::system_clock::now() + std::chrono::seconds(30);
+  auto [first_ctx, cancel_first] = WithTimeout(Context::Background(), std::chrono::seconds(30));
+  auto first = std::async(std::launch::async, [&, ctx = first_ctx] { return client->GetTableSchema(ctx, "p1", kTable); });
+  auto seen = spm.FirstDeadline(std::chrono::seconds(10));
+  ASSERT_TRUE(seen) << "the token request never arrived";
+  EXPECT_LE(*seen, first_deadline + std::chrono::seconds(1)) << "the token request outlives its caller";
+
+  // A second caller waits for that refresh only as long as its own context lasts.
+  auto [second_ctx, cancel_second] = WithTimeout(Context::Background(), std::chrono::milliseconds(200));
+  auto second = std::async(std::launch::async, [&, ctx = second_ctx] { return client->GetTableSchema(ctx, "p1", kTable); });
+  bool second_returned = second.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  spm.Release();
+  EXPECT_TRUE(second_returned) << "the second caller was held by the first caller's refresh";
+  auto second_result = second.get();
+  ASSERT_FALSE(second_result);
+  EXPECT_EQ(second_result.error().Text(), "请求错误, context deadline exceeded");
+  auto first_result = first.get();
+  ASSERT_FALSE(first_result);
+  EXPECT_THAT(first_result.error().Text(), StartsWith("响应不成功, held"));
+  cancel_first();
+  cancel_second();
+  server->Shutdown();
 }
 
 TEST_F(PlatformClientTest, TokenFetchedOnceAndRefreshedAtExpiry) {

@@ -1,6 +1,7 @@
 // The platform client's pieces that need no server: the node filter, registry records and
 // the access-token source.
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -72,7 +73,7 @@ struct FakeTokens {
   std::atomic<int> fetches{0};
   std::atomic<std::int64_t> now{1000};
   std::int64_t lifetime = 60;
-  TokenSource source{[this]() -> errors::Result<std::string> {
+  TokenSource source{[this](const Context&) -> errors::Result<std::string> {
                        int n = ++fetches;
                        return nlohmann::json{{"tokenType", "Bearer"},
                                              {"expiresAt", now.load() + lifetime},
@@ -84,12 +85,12 @@ struct FakeTokens {
 
 TEST(TokenSource, FetchedOnceAndRefreshedAtExpiry) {
   FakeTokens f;
-  EXPECT_EQ(f.source.Get().value(), "t1");
+  EXPECT_EQ(f.source.Get(Context::Background()).value(), "t1");
   f.now = 1059;  // one second before expiresAt
-  EXPECT_EQ(f.source.Get().value(), "t1");
+  EXPECT_EQ(f.source.Get(Context::Background()).value(), "t1");
   EXPECT_EQ(f.fetches, 1);
   f.now = 1060;  // at expiresAt
-  EXPECT_EQ(f.source.Get().value(), "t2");
+  EXPECT_EQ(f.source.Get(Context::Background()).value(), "t2");
   EXPECT_EQ(f.fetches, 2);
 }
 
@@ -99,7 +100,7 @@ TEST(TokenSource, ConcurrentCallersWaitForOneRefresh) {
   std::atomic<int> ok{0};
   for (int i = 0; i < 16; ++i)
     threads.emplace_back([&] {
-      if (f.source.Get().value_or("") == "t1") ++ok;
+      if (f.source.Get(Context::Background()).value_or("") == "t1") ++ok;
     });
   for (auto& t : threads) t.join();
   EXPECT_EQ(ok, 16);
@@ -120,11 +121,41 @@ TEST(TokenSource, FailuresAndMalformedResults) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TokenSource source([&] { return c.fetched; }, [] { return 0; });
-    auto got = source.Get();
+    TokenSource source([&](const Context&) { return c.fetched; }, [] { return 0; });
+    auto got = source.Get(Context::Background());
     ASSERT_FALSE(got);
     EXPECT_THAT(got.error().Text(), ::testing::StartsWith(c.text_prefix));
   }
+}
+
+TEST(TokenSource, CallersAreHeldNoLongerThanTheirContexts) {
+  // Each refresh lasts until the context it runs in ends.
+  std::atomic<int> fetches{0};
+  std::promise<void> refreshing;
+  TokenSource source(
+      [&](const Context& ctx) -> errors::Result<std::string> {
+        if (++fetches == 1) refreshing.set_value();
+        ctx.Wait();
+        return errors::Fail(errors::Newf("请求错误, {}", ctx.Err().Text()));
+      },
+      [] { return 0; });
+  auto [slow, cancel_slow] = WithCancel(Context::Background());
+  errors::Result<std::string> first;
+  std::thread refresher([&, slow = slow] { first = source.Get(slow); });
+  refreshing.get_future().wait();
+
+  // Waits for the refresh under way, but only as long as its own context lasts.
+  auto [quick, cancel_quick] = WithTimeout(Context::Background(), std::chrono::milliseconds(50));
+  auto waited = source.Get(quick);
+  ASSERT_FALSE(waited);
+  EXPECT_EQ(waited.error().Text(), "请求错误, context deadline exceeded");
+  EXPECT_EQ(fetches, 1);
+
+  cancel_slow();
+  refresher.join();
+  ASSERT_FALSE(first);
+  EXPECT_EQ(first.error().Text(), "请求错误, context canceled");
+  cancel_quick();
 }
 
 TEST(Decoder, WrongShapesAreErrors) {

@@ -1,5 +1,8 @@
 // The application host against a real etcd: registration, extra endpoints, lease loss and
 // withdrawal.
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -11,6 +14,7 @@
 #include "service/app/app.h"
 #include "tests/app/test_service.h"
 #include "tests/support/etcd_server.h"
+#include "tests/support/process.h"
 
 namespace tavren::app {
 namespace {
@@ -152,6 +156,84 @@ TEST_F(AppTest, UnspecifiedHostAdvertisesAnInterfaceAddress) {
     EXPECT_NE(e.find(InterfaceAddress()), std::string::npos);
   }
   cleanup();
+}
+
+// Sends one request and reads until the server closes the connection.
+void HttpRequestUntilClosed(int port, const std::string& request) {
+  int fd = testing::ConnectLoopback(port);
+  if (fd < 0) return;
+  (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  char buf[512];
+  while (::recv(fd, buf, sizeof buf, 0) > 0) {
+  }
+  ::close(fd);
+}
+
+// A route table with one route, GET /driver/hold.
+class HoldRouter final : public IRouter {
+ public:
+  explicit HoldRouter(httpx::HandlerFunc hold) : hold_(std::move(hold)) {}
+  std::string Prefixes() const override { return "/driver"; }
+  errors::Error Register(httpx::Router& router) override { return router.GET("/driver/hold", hold_); }
+
+ private:
+  httpx::HandlerFunc hold_;
+};
+
+// A request and a call still running when the stop begins are both cut off at the end of
+// the one grace period: by then neither server accepts connections any more and the
+// registration is gone, so the three steps ran side by side, not one after another.
+TEST_F(AppTest, StopEndsBothServersTogetherWithinOneGracePeriod) {
+  std::atomic<int> http_port{0}, grpc_port{0};
+  std::string key;
+  std::promise<void> http_held, grpc_held;
+  std::promise<bool> grpc_open_at_http_cut, http_open_at_grpc_cut, key_present_at_grpc_cut;
+
+  auto router = std::make_shared<HoldRouter>([&](httpx::Request& r) {
+    http_held.set_value();
+    r.Context().Wait();
+    grpc_open_at_http_cut.set_value(testing::Accepts(grpc_port));
+  });
+  Grpc g;
+  g.Chain = std::make_shared<UnaryChain>();
+  g.Router = std::make_shared<testing::TestGrpcRouter>(g.Chain);
+  g.Middlewares.push_back([&](UnaryCall& call, const UnaryHandler& next) {
+    if (static_cast<const driver::Request*>(call.request)->project() != "hold") return next(call);
+    grpc_held.set_value();
+    call.ctx.Wait();
+    http_open_at_grpc_cut.set_value(testing::Accepts(http_port));
+    auto got = client_->Get(Context::Background(), key);
+    key_present_at_grpc_cut.set_value(!got || !got->kvs.empty());
+    return grpc::Status(grpc::StatusCode::CANCELLED, "stopping");
+  });
+  AppOptions options;
+  options.stop_grace = 1s;
+  auto [app, cleanup, err] = InitAppWith(client_, Settings("driver-stop"), Http{router, {}}, g, std::move(options));
+  ASSERT_FALSE(err) << err.Text();
+  ASSERT_TRUE(app->WaitStarted(15s));
+  http_port = app->Http()->Port();
+  grpc_port = app->Grpc()->Port();
+  key = app->Instance().Key();
+
+  std::thread http_client([&] { HttpRequestUntilClosed(http_port, "GET /driver/hold HTTP/1.1\r\nHost: x\r\n\r\n"); });
+  std::thread grpc_client([&] {
+    auto stub = driver::DriverService::NewStub(
+        grpc::CreateChannel("127.0.0.1:" + std::to_string(grpc_port), grpc::InsecureChannelCredentials()));
+    grpc::ClientContext cc;
+    driver::Request req;
+    req.set_project("hold");
+    driver::Response resp;
+    (void)stub->Event(&cc, req, &resp);
+  });
+  ASSERT_EQ(http_held.get_future().wait_for(15s), std::future_status::ready);
+  ASSERT_EQ(grpc_held.get_future().wait_for(15s), std::future_status::ready);
+
+  cleanup();
+  http_client.join();
+  grpc_client.join();
+  EXPECT_FALSE(http_open_at_grpc_cut.get_future().get()) << "the HTTP server had not begun to stop";
+  EXPECT_FALSE(grpc_open_at_http_cut.get_future().get()) << "the gRPC server had not begun to stop";
+  EXPECT_FALSE(key_present_at_grpc_cut.get_future().get()) << "the registration was still there";
 }
 
 TEST_F(AppTest, StartFailures) {

@@ -35,7 +35,32 @@ TEST(DriverCliTest, VersionAndHelp) {
   EXPECT_THAT(help.output, HasSubstr("Tavren平台驱动管理服务"));
   EXPECT_THAT(help.output, HasSubstr("--conf"));
   EXPECT_THAT(help.output, HasSubstr("配置文件(.json,.yaml,.toml)"));
-  EXPECT_NE(Driver({"--no-such-flag"}).status, 0);
+}
+
+// Output of the driver with only standard error (or only standard output) kept.
+Outcome DriverStream(const std::string& args, bool stderr_only) {
+  std::string redirect = stderr_only ? " 2>&1 >/dev/null" : " 2>/dev/null";
+  Outcome o;
+  o.status = testing::RunCommand({"sh", "-c", std::string("'") + DRIVER_BINARY + "' " + args + redirect}, &o.output);
+  return o;
+}
+
+TEST(DriverCliTest, UsageErrorsEndWithStatusOneAndTheErrorOnStderr) {
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--no-such-flag", "--no-such-flag"},
+      {"extra-argument", "extra-argument"},
+      {"--conf", "--conf"},  // the flag without its value
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    auto err = DriverStream(c.args, true);
+    EXPECT_EQ(err.status, 1);
+    EXPECT_THAT(err.output, HasSubstr(c.message));
+    EXPECT_EQ(DriverStream(c.args, false).output, "") << "nothing on stdout";
+  }
 }
 
 TEST(DriverCliTest, FailedStartsEndWithStatusOne) {

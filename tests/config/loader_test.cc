@@ -83,7 +83,15 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   ServiceSettings s;
   ASSERT_FALSE(Load(dir / "config.yaml", s));
   EXPECT_EQ(s.Service.Timeout, 60);
+  EXPECT_EQ(s.Service.ScriptTimeout, 5);
+  EXPECT_EQ(s.Service.ScriptMemoryLimit, 64);
   EXPECT_TRUE(s.App.RunMode.empty());
+
+  Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n");
+  ServiceSettings unbounded;
+  ASSERT_FALSE(Load(dir / "nocap.yaml", unbounded));
+  EXPECT_EQ(unbounded.Service.ScriptMemoryLimit, -1);  // negative: no cap, left as it is
+  EXPECT_EQ(unbounded.Service.ScriptTimeout, -1);
 }
 
 TEST(LoaderTest, Failures) {

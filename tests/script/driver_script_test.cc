@@ -20,6 +20,7 @@ TEST(DriverScriptTool, PrintsOneLinePerValue) {
       "function handler(v) {\n"
       "  _state.calls = (_state.calls || 0) + 1;\n"
       "  if (v === 'boom') throw new Error('boom');\n"
+      "  if (v === 'big') return Buffer.alloc(32 * 1024 * 1024).length;\n"
       "  return typeof v === 'number' ? v * 10 : { got: v, calls: _state.calls };\n"
       "}\n");
   struct Case {
@@ -32,6 +33,8 @@ TEST(DriverScriptTool, PrintsOneLinePerValue) {
       {{"1", "boom", "\"boom2\""}, 1, "10\nerror 100040005: Error: boom\n{\"calls\":3,\"got\":\"boom2\"}\n"},
       {{"--", "-3"}, 0, "-30\n"},
       {{}, 0, ""},
+      {{"--memory", "16", "big", "1"}, 1, "error 100040005: 脚本内存超过16MiB, 已中止\n10\n"},
+      {{"big"}, 0, "33554432\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, script};
@@ -44,10 +47,11 @@ TEST(DriverScriptTool, PrintsOneLinePerValue) {
 
 TEST(DriverScriptTool, VerboseShowsConsoleOutputWithTheScriptId) {
   TempDir dir;
-  const std::string script = WriteScript(dir, "function handler(v) { console.log('seen', v, { a: [1] }); return v; }");
+  const std::string script =
+      WriteScript(dir, "function handler(v) { console.log('seen', v, { a: [1] }, '\\uD83D\\uDE00'); return v; }");
   std::string output;
   ASSERT_EQ(RunCommand({DRIVER_SCRIPT_PATH, "-v", script, "7"}, &output), 0) << output;
-  EXPECT_NE(output.find("console.log: seen 7 {\\\"a\\\":[1]}"), std::string::npos) << output;
+  EXPECT_NE(output.find("console.log: seen 7 {\\\"a\\\":[1]} 😀"), std::string::npos) << output;
   EXPECT_NE(output.find("script_id="), std::string::npos) << output;
   EXPECT_NE(output.find("level=debug"), std::string::npos) << output;
 

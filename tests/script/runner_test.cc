@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "script/cesu8.h"
 #include "script/js_runner.h"
 #include "script/js_vm.h"
 
@@ -36,6 +37,9 @@ class RunnerTest : public ::testing::Test {
   JsRunner MakeRunner(std::chrono::milliseconds timeout = 5s) {
     RunnerOptions options;
     options.timeout = timeout;
+    return MakeRunner(options);
+  }
+  JsRunner MakeRunner(RunnerOptions options) {
     options.clock = clock_.Fn();
     options.sweeper = false;
     return JsRunner(programs_, options);
@@ -247,6 +251,126 @@ TEST_F(RunnerTest, RunningTimeIsBounded) {
   auto top = runner.Run("while (true) {} function handler() {}", {});
   ASSERT_FALSE(top);
   EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
+}
+
+// Characters of one to four UTF-8 bytes, the last two outside the basic multilingual plane
+// (an emoji and a rare CJK character), which JavaScript holds as surrogate pairs.
+TEST_F(RunnerTest, CharactersOfEveryLengthCrossBothWays) {
+  JsRunner runner = MakeRunner();
+  struct Case {
+    const char* text;
+    int js_length;  // UTF-16 code units
+    const char* escaped;  // the text as JavaScript escapes
+    const char* utf8_hex;
+  };
+  const Case cases[] = {
+      {"a", 1, "\\u0061", "61"},
+      {"é", 1, "\\u00e9", "c3a9"},
+      {"中", 1, "\\u4e2d", "e4b8ad"},
+      {"😀", 2, "\\uD83D\\uDE00", "f09f9880"},
+      {"𠮷", 2, "\\uD842\\uDFB7", "f0a0aeb7"},
+  };
+  // In: the argument (also as an object key) arrives as the same JavaScript string.
+  const std::string inspect =
+      "function handler(v, o) { return [v.length, v === ESCAPED, Buffer.from(v, 'utf8').toString('hex'),"
+      " Object.keys(o)[0] === v, v]; }";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string script = inspect;
+    script.replace(script.find("ESCAPED"), 7, std::string("'") + c.escaped + "'");
+    auto r = runner.Run(script, {json(c.text), json{{c.text, 1}}});
+    ASSERT_TRUE(r) << r.error().Text();
+    EXPECT_EQ(*r, (json{c.js_length, true, c.utf8_hex, true, c.text}));
+  }
+  // Out: strings made inside the script come back as UTF-8, in values, keys and errors.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string escaped = std::string("'") + c.escaped + "'";
+    auto made = runner.Run("function handler() { var k = " + escaped + "; var o = {}; o[k] = [k, Buffer.from('" +
+                               c.utf8_hex + "', 'hex').toString('utf8'), '" + c.text + "']; return o; }",
+                           {});
+    ASSERT_TRUE(made) << made.error().Text();
+    EXPECT_EQ(*made, (json{{c.text, {c.text, c.text, c.text}}}));
+    auto thrown = runner.Run("function handler() { throw new Error('bad ' + " + escaped + "); }", {});
+    ASSERT_FALSE(thrown);
+    EXPECT_EQ(thrown.error().Text(), std::string("Error: bad ") + c.text);
+  }
+  // Half a pair has no UTF-8 form: it comes back as U+FFFD.
+  EXPECT_EQ(*runner.Run("function handler() { return ['\\uD83D', 'x\\uDE00']; }", {}), (json{"\uFFFD", "x\uFFFD"}));
+}
+
+TEST(Cesu8Test, ConvertsFourByteSequencesAndReplacesWhatHasNoUtf8Form) {
+  struct Case {
+    std::string utf8;
+    std::string cesu8;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"plain ascii", "plain ascii"},
+      {"é中", "é中"},
+      {"😀", "\xed\xa0\xbd\xed\xb8\x80"},
+      {"a😀b😀", "a\xed\xa0\xbd\xed\xb8\x80" "b\xed\xa0\xbd\xed\xb8\x80"},
+      {"\U0010FFFF", "\xed\xaf\xbf\xed\xbf\xbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(ToCesu8(c.utf8), c.cesu8);
+    EXPECT_EQ(FromCesu8(c.cesu8), c.utf8);
+  }
+  // Malformed input: kept on the way in, replaced on the way out.
+  EXPECT_EQ(ToCesu8("\xff\xf0\x9f"), "\xff\xf0\x9f");
+  const std::pair<std::string, std::string> out[] = {
+      {"\xed\xa0\xbd", "\uFFFD"},                  // a high surrogate alone
+      {"\xed\xb8\x80\xed\xa0\xbd", "\uFFFD\uFFFD"},  // a pair in the wrong order
+      {"a\xff" "b", "a\uFFFD" "b"},
+      {"\xc0\xaf", "\uFFFD\uFFFD"},  // overlong
+      {"\xe4\xb8", "\uFFFD\uFFFD"},  // cut short
+  };
+  for (const auto& [in, want] : out) EXPECT_EQ(FromCesu8(in), want);
+}
+
+// Every environment's heap is capped (64 MiB unless set), and the running-time bound also
+// reaches built-in functions that run long while they allocate. After either the
+// environment goes on with its state.
+TEST_F(RunnerTest, MemoryAndTimeBoundsStopBuiltInFunctions) {
+  const std::string script =
+      "function handler(v) {"
+      "  _state.calls = (_state.calls || 0) + 1;"
+      "  if (v === 'join') return new Array(5e7).join('ab').length;"
+      "  if (v === 'buffer') return Buffer.alloc(100 * 1024 * 1024).length;"
+      "  if (v === 'doubling') { var t = 'x', all = []; for (;;) { t += t; all.push(t); } }"
+      "  if (v === 'caught') { try { Buffer.alloc(1e8); } catch (e) { return 'recovered'; } }"
+      "  return _state.calls;"
+      "}";
+  struct Case {
+    int timeout_seconds;
+    const char* arg;
+    const char* message;
+  };
+  const Case cases[] = {
+      {1, "join", "脚本运行超过1000毫秒, 已中止"},
+      {60, "buffer", "脚本内存超过64MiB, 已中止"},
+      {60, "doubling", "脚本内存超过64MiB, 已中止"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arg);
+    JsRunner runner = MakeRunner(RunnerOptions::FromSettings(c.timeout_seconds, 64));
+    auto r = runner.Run(script, {json(c.arg)});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(CodeOf(r.error()), kCallErrorCode);
+    EXPECT_EQ(r.error().Text(), c.message);
+    EXPECT_EQ(*runner.Run(script, {json("next")}), 2);
+    // A script that handles a refusal itself goes on.
+    EXPECT_EQ(*runner.Run(script, {json("caught")}), "recovered");
+  }
+
+  // A cap too small for the libraries fails the preparation clearly.
+  RunnerOptions tiny;
+  tiny.memory_limit = 1 << 20;
+  auto small = MakeRunner(tiny).Run("function handler() { return 1; }", {});
+  ASSERT_FALSE(small);
+  EXPECT_EQ(CodeOf(small.error()), kLibraryErrorCode);
+  EXPECT_EQ(small.error().Text(), "脚本内存超过1MiB, 已中止");
 }
 
 TEST_F(RunnerTest, BundlesLoadFromSourceAndFromBytecodeAlike) {

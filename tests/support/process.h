@@ -50,6 +50,11 @@ class ChildProcess {
   int status_ = -1;
 };
 
+// A TCP connection to 127.0.0.1:port (the descriptor, to be closed by the caller), or -1
+// when nothing accepts it.
+int ConnectLoopback(int port);
+// True when something accepts TCP connections on 127.0.0.1:port right now.
+bool Accepts(int port);
 // Waits until something accepts TCP connections on 127.0.0.1:port. False on timeout.
 bool WaitForPort(int port, std::chrono::milliseconds timeout);
 

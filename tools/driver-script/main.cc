@@ -36,12 +36,16 @@ int main(int argc, char** argv) {
   std::vector<std::string> values;
   bool verbose = false;
   int timeout_ms = 5000;
+  int memory_mib = 64;
   app.add_option("SCRIPT_FILE", file, "the script; its top level defines function handler(value)")
       ->required()
       ->check(CLI::ExistingFile);
   app.add_option("VALUE", values, "a handler argument: JSON, or text when it is not JSON");
   app.add_flag("-v,--verbose", verbose, "write the script's console output to standard error");
   app.add_option("--timeout", timeout_ms, "running-time bound of each call in milliseconds, 0 for none")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--memory", memory_mib, "memory cap of the script's environment in MiB, 0 for none")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
   }
   tavren::script::RunnerOptions options;
   options.timeout = std::chrono::milliseconds(timeout_ms);
+  options.memory_limit = static_cast<std::size_t>(memory_mib) << 20;
   options.sweeper = false;
   tavren::script::JsRunner runner(*programs, options);
 

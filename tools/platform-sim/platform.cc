@@ -322,6 +322,10 @@ Platform::Answer Platform::Handle(const std::string& method, const json& request
     out.detail = a.value("detail", "");
     if (a.contains("result")) out.result = a["result"].is_string() ? a["result"].get<std::string>() : a["result"].dump();
     out.count = a.value("count", 0);
+    if (auto rpc = a.find("rpcError"); rpc != a.end() && rpc->is_object()) {
+      out.rpc_code = rpc->value("code", static_cast<int>(grpc::StatusCode::UNAVAILABLE));
+      out.rpc_message = rpc->value("message", "");
+    }
     return out;
   }
   if (method == "/spm.UserService/GetToken" || method == "/core.AppService/GetToken") {
@@ -437,6 +441,7 @@ grpc::Status Serve(Platform& p, grpc::ServerContext* ctx, const char* method, co
   if (auto it = ctx->client_metadata().find("x-request-project"); it != ctx->client_metadata().end())
     project.assign(it->second.data(), it->second.size());
   auto a = p.Handle(method, request, project);
+  if (a.rpc_code != 0) return grpc::Status(static_cast<grpc::StatusCode>(a.rpc_code), a.rpc_message);
   resp->set_status(a.status);
   resp->set_code(a.code);
   resp->set_info(a.info);

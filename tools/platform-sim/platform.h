@@ -53,6 +53,9 @@ class Platform {
     std::string detail;
     std::string result;
     std::int64_t count = 0;
+    // A canned transport failure: the call ends with this status instead of an answer.
+    int rpc_code = 0;
+    std::string rpc_message;
   };
   Answer Handle(const std::string& method, const nlohmann::json& request, const std::string& project);
 
