@@ -124,7 +124,8 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>
                                         apiclient::Into(fetched));
     if (!answer) return errors::Fail(Wrap(answer.error(), 130030020));
     for (auto& user : fetched) {
-      if (user.is_object() && user.contains("id") && user["id"].is_string()) by_id[user["id"].get<std::string>()] = std::move(user);
+      const json id = user.is_object() ? user.value("id", json()) : json();
+      if (id.is_string()) by_id.emplace(id.get<std::string>(), std::move(user));
     }
   }
   for (std::size_t i = 0; i < records.size(); ++i) {

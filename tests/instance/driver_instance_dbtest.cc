@@ -1,0 +1,469 @@
+// The driver instance service on SQLite, PostgreSQL and MariaDB, with the platform's users
+// from platform-sim (found through a real etcd) and the deployed services from ops-sim,
+// which checks every request's signature.
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "apiclient/new_client.h"
+#include "internal/bll/driver.h"
+#include "internal/bll/driver_instance.h"
+#include "internal/model/entity/store.h"
+#include "service/etcd/etcd.h"
+#include "service/ids/ids.h"
+#include "tests/support/databases.h"
+#include "tests/support/etcd_server.h"
+#include "tests/support/platform_sim.h"
+#include "tests/support/rsa_key.h"
+
+namespace tavren {
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr const char* kAdmin = "650000000000000000000u01";  // "admin" in the platform-sim fixture
+constexpr const char* kPlainText = "instances";
+
+int CodeOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Code : 0; }
+std::string FieldOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Field : ""; }
+
+// What every test of the program shares: etcd, platform-sim and the platform client, an RSA
+// key pair trusted by the operation services the tests start.
+struct Platform {
+  testing::EtcdServer etcd;
+  testing::TempDir dir;
+  testing::PlatformSim sim{{.etcd_endpoint = etcd.endpoint(), .ak = "ak", .sk = "sk"}};
+  testing::RsaKeyPair key = testing::NewRsaKeyPair(dir / "ops.pub");
+  std::shared_ptr<etcd::Client> etcd_client;
+  std::shared_ptr<apiclient::Client> client;
+  std::vector<std::function<void()>> cleanups;
+
+  Platform() {
+    config::EtcdConfig e;
+    e.Endpoints = {etcd.endpoint()};
+    auto [ec, ec_cleanup, ec_err] = etcd::New(e);
+    if (ec_err) throw std::runtime_error(ec_err.Text());
+    etcd_client = ec;
+    cleanups.push_back(ec_cleanup);
+    config::APIConfig api;
+    api.Type = "tenant";
+    api.AK = "ak";
+    api.SK = "sk";
+    auto [c, c_cleanup, c_err] = apiclient::NewClient(etcd_client, api);
+    if (c_err) throw std::runtime_error(c_err.Text());
+    client = c;
+    cleanups.push_back(c_cleanup);
+    // The simulator is found through an etcd watch: wait until a call reaches it.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!client->GetUser(Context::Background(), "default", kAdmin)) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("platform-sim not reachable");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  ~Platform() {
+    for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it) (*it)();
+  }
+
+  // An operation service with `fixture` (merged into an empty one).
+  std::unique_ptr<testing::OpsSim> Ops(const json& fixture, testing::TempDir& in) const {
+    std::string path = in / "ops-fixture.json";
+    std::ofstream(path) << fixture.dump();
+    return std::make_unique<testing::OpsSim>(
+        testing::OpsSim::Options{.public_key_path = key.public_pem_path, .fixture_path = path, .plain_text = kPlainText});
+  }
+};
+
+Platform& Shared() {
+  static Platform platform;
+  return platform;
+}
+
+class InstanceService : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    static int counter = 0;
+    project_ = "inst_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+    auto opened = sqlstore::NewDB(testing::TestDatabase(GetParam(), dir_ / "db/instances.db"));
+    ASSERT_TRUE(opened) << opened.error().Text();
+    db_ = opened->first;
+    db_cleanup_ = opened->second;
+    model_ = std::make_shared<model::DriverInstance>(db_, Shared().client);
+    UseOps(json{{"service", {{"runEnv", "docker"}, {"services", json::array()}}}});
+  }
+  void TearDown() override {
+    if (db_cleanup_) db_cleanup_();
+  }
+
+  // A fresh operation service with `fixture`, and the instance service signing for it with
+  // `private_key` (the trusted key when empty).
+  void UseOps(const json& fixture, std::string private_key = {}) {
+    ops_.reset();
+    ops_ = Shared().Ops(fixture, dir_);
+    apiclient::OperationOptions o;
+    o.Host = ops_->host();
+    o.PrivateKey = private_key.empty() ? Shared().key.private_pem : private_key;
+    o.PlainText = kPlainText;
+    service_ = std::make_shared<bll::DriverInstanceBase>(model_, std::make_shared<apiclient::OperationClient>(o));
+  }
+
+  static entity::DriverInstanceSchema Schema(std::string name, std::string run_mode = "one",
+                                             std::string distributed = "all", std::string driver_type = "modbus") {
+    entity::DriverInstanceSchema s;
+    s.Name = std::move(name);
+    s.RunMode = std::move(run_mode);
+    s.Distributed = std::move(distributed);
+    s.DriverType = std::move(driver_type);
+    return s;
+  }
+
+  // Creates `s` as the admin; fails the test on error.
+  std::string Create(entity::DriverInstanceSchema s) {
+    auto e = service_->Create(ctx_, project_, kAdmin, s);
+    EXPECT_FALSE(e) << e.Text();
+    return s.ID;
+  }
+
+  std::int64_t Stored() {
+    auto n = db_->Count(ctx_, project_, entity::DriverInstance::Table(), {});
+    EXPECT_TRUE(n) << n.error().Text();
+    return n.value_or(-1);
+  }
+
+  entity::DriverInstance Record(const std::string& id) {
+    auto r = model_->Get(ctx_, project_, id);
+    EXPECT_TRUE(r) << r.error().Text();
+    return r.value_or(entity::DriverInstance{});
+  }
+
+  testing::TempDir dir_;
+  Context ctx_ = Context::Background();
+  std::string project_;
+  std::shared_ptr<sqlstore::Client> db_;
+  std::function<void()> db_cleanup_;
+  std::shared_ptr<model::DriverInstance> model_;
+  std::unique_ptr<testing::OpsSim> ops_;
+  std::shared_ptr<bll::DriverInstanceBase> service_;
+};
+
+TEST_P(InstanceService, CreateStoresANewInstanceOfItsOwnGroup) {
+  auto s = Schema("modbus-1");
+  ASSERT_FALSE(service_->Create(ctx_, project_, kAdmin, s));
+  EXPECT_TRUE(ids::IsObjectID(s.ID)) << s.ID;
+  EXPECT_TRUE(ids::IsObjectID(s.GroupId)) << s.GroupId;
+  EXPECT_NE(s.ID, s.GroupId);
+
+  auto stored = Record(s.ID);
+  EXPECT_EQ(stored.Name, "modbus-1");
+  EXPECT_EQ(stored.GroupId, s.GroupId);
+  EXPECT_EQ(stored.UserId, kAdmin);
+  ASSERT_TRUE(stored.CreateTime.has_value());
+  EXPECT_LT(std::chrono::abs(*stored.CreateTime - std::chrono::system_clock::now()), std::chrono::minutes(1));
+}
+
+TEST_P(InstanceService, CreateRules) {
+  Create(Schema("taken"));
+  auto taken_id = Create(Schema("other"));
+  struct Case {
+    const char* name;
+    std::function<void(entity::DriverInstanceSchema&)> edit;
+    int code;  // 0: accepted
+    const char* field;
+  } cases[] = {
+      {"no driver type", [](auto& s) { s.DriverType.clear(); }, 130030008, "driverType"},
+      {"run mode is case-sensitive", [](auto& s) { s.RunMode = "One"; }, 130030009, "runMode"},
+      {"unknown run mode", [](auto& s) { s.RunMode = "single"; }, 130030009, "runMode"},
+      {"one without distribution", [](auto& s) { s.Distributed.clear(); }, 130030010, "distributed"},
+      {"cluster with unknown distribution", [](auto& s) { s.RunMode = "cluster"; s.Distributed = "random"; },
+       130030010, "distributed"},
+      {"node needs no distribution", [](auto& s) { s.RunMode = "node"; s.Distributed.clear(); }, 0, ""},
+      {"blank id", [](auto& s) { s.ID = " \t"; }, 130030011, "id"},
+      {"stored id", [&](auto& s) { s.ID = taken_id; }, 130030012, "id"},
+      {"blank name", [](auto& s) { s.Name = "  "; }, 130030013, "name"},
+      {"stored name", [](auto& s) { s.Name = "taken"; }, 130030016, "name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = Schema(std::string("case ") + c.name);
+    c.edit(s);
+    const auto before = Stored();
+    auto e = service_->Create(ctx_, project_, kAdmin, s);
+    EXPECT_EQ(CodeOf(e), c.code) << e.Text();
+    EXPECT_EQ(FieldOf(e), c.field);
+    EXPECT_EQ(Stored(), before + (c.code == 0 ? 1 : 0));
+  }
+  EXPECT_EQ(CodeOf(model_->Create(ctx_, project_, nullptr)), 130030017);
+}
+
+TEST_P(InstanceService, UpdateAndReplace) {
+  auto id = Create(Schema("first"));
+  Create(Schema("second"));
+
+  entity::DriverInstanceSchema own;
+  own.Name = "first";
+  own.Disable = true;
+  ASSERT_FALSE(service_->Update(ctx_, project_, id, own)) << "an instance keeps its own name";
+  EXPECT_TRUE(Record(id).Disable.value_or(false));
+  EXPECT_EQ(Record(id).DriverType, "modbus") << "update writes only the set fields";
+
+  // Without `disable` an update writes false.
+  entity::DriverInstanceSchema device;
+  device.Device = json{{"ip", "10.0.0.9"}};
+  ASSERT_FALSE(service_->Update(ctx_, project_, id, device));
+  EXPECT_EQ(Record(id).Disable, std::optional<bool>(false));
+  EXPECT_EQ(json::parse(Record(id).Device), json({{"ip", "10.0.0.9"}}));
+
+  entity::DriverInstanceSchema clash;
+  clash.Name = "second";
+  EXPECT_EQ(CodeOf(service_->Update(ctx_, project_, id, clash)), 130030016);
+  EXPECT_EQ(CodeOf(service_->Replace(ctx_, project_, id, clash)), 130030016);
+
+  // Replace writes every column, and stores an instance that was not there.
+  auto replaced = Schema("replaced", "node", "", "opcua");
+  ASSERT_FALSE(service_->Replace(ctx_, project_, id, replaced));
+  auto r = Record(id);
+  EXPECT_EQ(r.Name, "replaced");
+  EXPECT_EQ(r.DriverType, "opcua");
+  EXPECT_EQ(r.GroupId, "") << "replace clears what the schema leaves out";
+  auto fresh = Schema("fresh");
+  fresh.GroupId = "g-fresh";
+  ASSERT_FALSE(service_->Replace(ctx_, project_, "650000000000000000000f01", fresh));
+  EXPECT_EQ(Record("650000000000000000000f01").Name, "fresh");
+}
+
+TEST_P(InstanceService, GetExpandsTheUser) {
+  auto id = Create(Schema("with user"));
+  auto got = service_->Get(ctx_, project_, id);
+  ASSERT_TRUE(got) << got.error().Text();
+  EXPECT_EQ(got->User["id"], kAdmin);
+  EXPECT_EQ(got->User["name"], "admin");
+  EXPECT_EQ(got->Name, "with user");
+  EXPECT_FALSE(got->CreateTime.empty());
+
+  EXPECT_EQ(CodeOf(service_->Get(ctx_, project_, "650000000000000000000f99").error()), 100030002);
+
+  // Stored without a user: answered without one. A user the platform does not know: 130030020.
+  entity::DriverInstance bare{.ID = "650000000000000000000b01", .Name = "bare", .RunMode = "one"};
+  ASSERT_FALSE(model_->Create(ctx_, project_, &bare));
+  auto no_user = service_->Get(ctx_, project_, bare.ID);
+  ASSERT_TRUE(no_user) << no_user.error().Text();
+  EXPECT_TRUE(no_user->User.is_null());
+  entity::DriverInstance stranger{.ID = "650000000000000000000b02", .Name = "stranger", .UserId = "nobody"};
+  ASSERT_FALSE(model_->Create(ctx_, project_, &stranger));
+  EXPECT_EQ(CodeOf(service_->Get(ctx_, project_, stranger.ID).error()), 130030020);
+
+  // A device column that does not decode leaves `device` empty and the rest answered.
+  entity::DriverInstance broken{.ID = "650000000000000000000b03", .Name = "broken", .DriverType = "modbus",
+                                .UserId = kAdmin, .Device = "{not json"};
+  ASSERT_FALSE(model_->Create(ctx_, project_, &broken));
+  auto partial = service_->Get(ctx_, project_, broken.ID);
+  ASSERT_TRUE(partial) << partial.error().Text();
+  EXPECT_TRUE(partial->Device.is_null());
+  EXPECT_EQ(partial->DriverType, "modbus");
+  EXPECT_EQ(partial->User["name"], "admin");
+}
+
+TEST_P(InstanceService, QueryProjectionsAndUsers) {
+  auto a = Create(Schema("alpha"));
+  auto b = Create(Schema("beta", "one", "average", "opcua"));
+  auto list = [&](json option) {
+    auto q = option.get<sqlstore::QueryOption>();
+    auto found = service_->Query(ctx_, project_, q);
+    EXPECT_TRUE(found) << found.error().Text();
+    return found ? *found : std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>{};
+  };
+
+  auto bare = list(json{{"sort", {{"name", 1}}}});
+  ASSERT_EQ(bare.second.size(), 2u);
+  EXPECT_EQ(json(bare.second[0]), json({{"id", a}, {"name", "alpha"}})) << "only id and name without projection";
+  EXPECT_EQ(bare.first, 0) << "no count unless asked";
+
+  auto users = list(json{{"project", {{"user.phone", 1}, {"driverType", 1}}}, {"sort", {{"name", -1}}},
+                         {"withCount", true}});
+  EXPECT_EQ(users.first, 2);
+  ASSERT_EQ(users.second.size(), 2u);
+  EXPECT_EQ(users.second[0].Name, "beta");
+  EXPECT_EQ(users.second[0].DriverType, "opcua");
+  EXPECT_EQ(users.second[0].User, json({{"id", kAdmin}, {"name", "admin"}, {"phone", "13800000000"}}));
+
+  auto filtered = list(json{{"filter", {{"driverType", "opcua"}}}, {"project", {{"user", 1}}}});
+  ASSERT_EQ(filtered.second.size(), 1u);
+  EXPECT_EQ(filtered.second[0].ID, b);
+  EXPECT_EQ(filtered.second[0].User, json({{"id", kAdmin}, {"name", "admin"}}));
+
+  auto counted = list(json{{"withoutBody", true}});
+  EXPECT_EQ(counted.first, 2);
+  EXPECT_TRUE(counted.second.empty());
+}
+
+TEST_P(InstanceService, QueryStatesByRunEnvironment) {
+  auto id = Create(Schema("plc-7"));
+  struct Case {
+    const char* run_env;
+    std::string service_name;
+  } cases[] = {
+      {"docker", project_ + "-" + id + "-modbus"},
+      {"k3s", project_ + "-" + id + "-modbus"},
+      {"windows", id + "-modbus"},
+      {"bare-metal", "plc-7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.run_env);
+    UseOps(json{{"service",
+                 {{"runEnv", c.run_env},
+                  {"services", {{{"name", c.service_name}, {"state", "running"}}, {{"name", "x"}, {"state", "exited"}}}}}}});
+    // The driver type names the service even when the caller does not ask for it.
+    auto found = service_->Query(ctx_, project_, json{{"project", {{"state", 1}}}}.get<sqlstore::QueryOption>());
+    ASSERT_TRUE(found) << found.error().Text();
+    ASSERT_EQ(found->second.size(), 1u);
+    EXPECT_EQ(json(found->second[0]), json({{"id", id}, {"name", "plc-7"}, {"state", "running"}}));
+    auto calls = ops_->Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["method"], "GET /api/backend/service");
+    EXPECT_EQ(calls[0]["request"]["query"]["plainText"], kPlainText);
+  }
+  UseOps(json{{"service", {{"runEnv", "docker"}, {"services", json::array()}}}});
+  auto none = service_->Query(ctx_, project_, json{{"project", {{"state", 1}, {"driverType", 1}}}}.get<sqlstore::QueryOption>());
+  ASSERT_TRUE(none) << none.error().Text();
+  EXPECT_EQ(none->second[0].State, "none");
+  EXPECT_EQ(none->second[0].DriverType, "modbus");
+  // Any other value of `state` asks nothing of the operation service.
+  ops_->ResetCalls();
+  auto quiet = service_->Query(ctx_, project_, json{{"project", {{"state", true}}}}.get<sqlstore::QueryOption>());
+  ASSERT_TRUE(quiet);
+  EXPECT_EQ(quiet->second[0].State, "");
+  EXPECT_TRUE(ops_->Calls().empty());
+}
+
+TEST_P(InstanceService, StateListFailures) {
+  Create(Schema("plc"));
+  const auto state = json{{"project", {{"state", 1}}}}.get<sqlstore::QueryOption>();
+  struct Case {
+    const char* name;
+    json answer;  // ops-sim canned answer; null: none
+    std::string key;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"refused", {{"status", 500}, {"body", {{"error", {{"code", 7}, {"message", "服务列表不可用"}}}}}}, "", 130030023,
+       "服务列表不可用"},
+      {"refused with no ErrorResult", {{"status", 502}, {"body", "<html>bad gateway</html>"}}, "", 130030022, ""},
+      {"unreadable key", nullptr, "-----BEGIN RSA PRIVATE KEY-----\nAAAA\n-----END RSA PRIVATE KEY-----\n", 130030021,
+       "读取私钥错误"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json fixture = json::object();
+    if (!c.answer.is_null()) {
+      json a = c.answer;
+      a["method"] = "GET";
+      a["path"] = "/api/backend/service";
+      fixture["answers"] = json::array({a});
+    }
+    UseOps(fixture, c.key);
+    auto found = service_->Query(ctx_, project_, state);
+    ASSERT_FALSE(found);
+    EXPECT_EQ(CodeOf(found.error()), c.code) << found.error().Text();
+    EXPECT_THAT(found.error().Response()->Message, HasSubstr(c.message));
+  }
+  // An unreachable operation service: the transport error as it comes.
+  apiclient::OperationOptions o{.Host = "127.0.0.1:" + std::to_string(testing::FreePort()),
+                                .PrivateKey = Shared().key.private_pem};
+  bll::DriverInstanceBase unreachable(model_, std::make_shared<apiclient::OperationClient>(o));
+  auto found = unreachable.Query(ctx_, project_, state);
+  ASSERT_FALSE(found);
+  EXPECT_EQ(found.error().Response(), nullptr);
+  EXPECT_THAT(found.error().Text(), HasSubstr("GET http://127.0.0.1:"));
+}
+
+TEST_P(InstanceService, DeleteRemovesTheDeployedService) {
+  auto id = Create(Schema("deployed"));
+  auto other = Create(Schema("not deployed"));
+  const std::string service = project_ + "-" + id + "-modbus";
+  UseOps(json{{"service", {{"runEnv", "docker"}, {"services", {{{"name", service}, {"state", "running"}}}}}}});
+
+  EXPECT_EQ(CodeOf(service_->Delete(ctx_, project_, "650000000000000000000f99")), 100030002);
+  EXPECT_TRUE(ops_->Calls().empty()) << "an unknown id contacts nobody";
+
+  ASSERT_FALSE(service_->Delete(ctx_, project_, id));
+  EXPECT_TRUE(Record(id).ID.empty());
+  auto calls = ops_->Calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]["method"], "DELETE /api/backend/driver/" + service);
+  EXPECT_EQ(calls[0]["request"]["signed"], true);
+
+  // The operation service refuses: the record is gone all the same and the refusal reported.
+  auto e = service_->Delete(ctx_, project_, other);
+  EXPECT_EQ(CodeOf(e), 130030026);
+  EXPECT_THAT(e.Response()->Message, HasSubstr("不存在"));
+  EXPECT_TRUE(Record(other).ID.empty());
+
+  auto keyless = Create(Schema("keyless"));
+  UseOps(json::object(), "not a key");
+  EXPECT_EQ(CodeOf(service_->Delete(ctx_, project_, keyless)), 130030024);
+}
+
+TEST_P(InstanceService, GroupLookUps) {
+  auto cluster = Schema("cluster", "cluster", "average");
+  cluster.GroupId = "group-c";
+  auto cluster_id = Create(cluster);
+  for (const char* name : {"node-1", "node-2"}) {
+    auto node = Schema(name, "node", "");
+    node.GroupId = "group-c";
+    node.Device = json{{"own", name}};
+    Create(node);
+  }
+  auto lone = Schema("lone node", "node", "");
+  lone.GroupId = "group-n";
+  Create(lone);
+
+  auto all = service_->QueryInstance(ctx_, project_, "group-c");
+  ASSERT_TRUE(all) << all.error().Text();
+  EXPECT_EQ(all->size(), 3u);
+  for (const auto& i : *all) {
+    EXPECT_EQ(i.GroupId, "group-c");
+    EXPECT_FALSE(i.RunMode.empty());
+    EXPECT_EQ(i.DriverType, "modbus");
+  }
+  auto heads = service_->QueryOneOrClusterInstance(ctx_, project_, "group-c");
+  ASSERT_TRUE(heads) << heads.error().Text();
+  ASSERT_EQ(heads->size(), 1u);
+  EXPECT_EQ((*heads)[0].ID, cluster_id);
+  EXPECT_EQ((*heads)[0].Distributed, "average");
+
+  EXPECT_EQ(CodeOf(service_->QueryOneOrClusterInstance(ctx_, project_, "group-n").error()), 130030027);
+  EXPECT_EQ(CodeOf(service_->QueryInstance(ctx_, project_, "no-such-group").error()), 130030027);
+}
+
+TEST_P(InstanceService, DebugFindsAnEnabledInstanceOfTheGroup) {
+  auto driver = bll::NewDriver(bll::DriverDeps{.DriverInstanceBaseBll = service_});
+  auto head = Schema("debug head");
+  head.GroupId = "group-d";
+  head.Disable = true;
+  Create(head);
+
+  auto disabled = driver->Debug(ctx_, project_, "group-d", "{}");
+  EXPECT_EQ(CodeOf(disabled.error()), 130010012);
+  EXPECT_EQ(CodeOf(driver->Debug(ctx_, project_, "group-none", "{}").error()), 130030027);
+
+  auto enabled = Schema("debug head 2");
+  enabled.GroupId = "group-d";
+  Create(enabled);
+  // Enabled but not connected: the registry's error, wrapped.
+  auto offline = driver->Debug(ctx_, project_, "group-d", "{}");
+  EXPECT_EQ(CodeOf(offline.error()), 130010013);
+  EXPECT_EQ(offline.error().Text(), "未找到运行的驱动服务");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, InstanceService, ::testing::ValuesIn(testing::DatabaseKinds()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace tavren
