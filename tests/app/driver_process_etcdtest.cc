@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "service/etcd/etcd.h"
 #include "tests/support/etcd_server.h"
@@ -193,10 +194,20 @@ TEST(DriverProcess, ServesRegistersAndStopsOnSigterm) {
   ASSERT_EQ(keys->kvs.size(), 1u);
   EXPECT_THAT(keys->kvs[0].value, HasSubstr(fmt::format("\"grpc://127.0.0.1:{}\"", grpc_port)));
 
-  // A driver connects its six streams; its heartbeat answers SERVING, an unknown id's not.
+  // A driver of a stored instance connects its six streams; its heartbeat answers SERVING,
+  // an unknown id's not.
+  config::DatabaseConfig db;
+  db.DBType = "sqlite3";
+  db.Sqlite3.Path = dir / "data/driver.db";
+  auto store = sqlstore::NewDB(db);
+  ASSERT_TRUE(store) << store.error().Text();
+  entity::DriverInstance instance{.ID = "instance-1", .Name = "one", .DriverType = "modbus", .RunMode = "one"};
+  auto saved = entity::SaveRecord(*store->first, Context::Background(), "project_1", instance);
+  ASSERT_TRUE(saved) << saved.error().Text();
+  store->second();
   sdk::Options o;
   o.target = fmt::format("127.0.0.1:{}", grpc_port);
-  o.identity = {"project-1", "modbus", "modbus-driver", "instance-1"};
+  o.identity = {"project_1", "modbus", "modbus-driver", "instance-1"};
   o.heartbeat_interval = 0ms;
   sdk::DriverClient sdk_driver(o);
   sdk_driver.Start();
