@@ -111,7 +111,10 @@ bool NeedsQuoting(const std::string& s) {
   return false;
 }
 
-std::string TextValue(const std::string& s) { return NeedsQuoting(s) ? nlohmann::json(s).dump() : s; }
+// Quoted as a JSON string; bytes that are not UTF-8 become U+FFFD rather than an exception.
+std::string TextValue(const std::string& s) {
+  return NeedsQuoting(s) ? nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : s;
+}
 
 }  // namespace
 

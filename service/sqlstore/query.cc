@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "service/jsonx/jsonx.h"
+
 namespace tavren::sqlstore {
 
 using nlohmann::json;
@@ -350,8 +352,8 @@ void to_json(json& j, const QueryOption& q) {
 errors::Result<QueryOption> ParseQueryOption(std::string_view text) {
   if (text.empty()) return QueryOption{};
   try {
-    return json::parse(text).get<QueryOption>();
-  } catch (const json::exception& e) {
+    return jsonx::Parse(text).get<QueryOption>();
+  } catch (const std::exception& e) {
     return errors::Fail(errors::NewResponseWithField(400, "query", 100030001, json::object(), e.what()));
   }
 }
