@@ -2,16 +2,10 @@
 // bodies, `query` parameters and path ids. Every request is answered with a numbered error
 // (or, for a harmless query, an ordinary answer), no stored row changes, nothing reaches the
 // operation service, and the program keeps serving.
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "internal/model/entity/records.h"
-#include "internal/model/entity/store.h"
-#include "service/sqlstore/sqlstore.h"
-#include "tests/support/databases.h"
-#include "tests/support/service_environment.h"
+#include "tests/api/started_program.h"
 
 namespace tavren {
 namespace {
@@ -80,29 +74,16 @@ const std::vector<std::pair<std::string, std::string>> kQueries = {
      }() + "}"},
 };
 
-class HostileInput : public ::testing::TestWithParam<std::string> {
+class HostileInput : public testing::StartedProgram {
  protected:
   void SetUp() override {
-    env_ = std::make_unique<testing::ServiceEnvironment>();
-    auto options = env_->DriverOptions(GetParam());
-    driver_ = std::make_unique<testing::DriverProcess>(options);
-    auto opened = sqlstore::NewDB(options.database);
-    ASSERT_TRUE(opened) << opened.error().Text();
-    db_ = opened->first;
-    db_cleanup_ = opened->second;
-    project_ = "hostile_" + std::to_string(::getpid());
-    entity::DriverInstance kept{.ID = "650000000000000000000i01", .Name = "kept", .GroupId = "g1",
-                                .DriverType = "modbus", .RunMode = "one", .Distributed = "all",
-                                .CreateTime = std::chrono::system_clock::now()};
-    ASSERT_TRUE(entity::SaveRecord(*db_, Context::Background(), project_, kept));
-  }
-  void TearDown() override {
-    if (db_cleanup_) db_cleanup_();
+    StartedProgram::SetUp();
+    Seed(testing::Instance("650000000000000000000i01", "kept", "modbus", "one", "g1"));
   }
 
   // Every stored row of the project.
   json Snapshot() {
-    auto rows = entity::FindRecords<entity::DriverInstance>(*db_, Context::Background(), project_, {});
+    auto rows = entity::FindRecords<entity::DriverInstance>(*db_, ctx_, project_, {});
     EXPECT_TRUE(rows) << rows.error().Text();
     return rows ? json(rows->first) : json();
   }
@@ -125,11 +106,6 @@ class HostileInput : public ::testing::TestWithParam<std::string> {
     }
   }
 
-  std::unique_ptr<testing::ServiceEnvironment> env_;
-  std::unique_ptr<testing::DriverProcess> driver_;
-  std::shared_ptr<sqlstore::Client> db_;
-  std::function<void()> db_cleanup_;
-  std::string project_;
 };
 
 TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
@@ -147,7 +123,7 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
       }
     }
   }
-  for (const std::string id : {std::string("x' OR '1'='1"), std::string("../../api"), std::string(1, '\0'),
+  for (const std::string& id : {std::string("x' OR '1'='1"), std::string("../../api"), std::string(1, '\0'),
                                std::string("650000000000000000000i01;drop")}) {
     for (const auto& route : AllRoutes(testing::UrlEncode(id))) {
       SCOPED_TRACE(std::string(route.method) + " " + route.path);

@@ -1,8 +1,6 @@
 // The HTTP routes of the started `driver` program on SQLite, PostgreSQL and MariaDB, over
 // real HTTP on loopback, with platform-sim (users), ops-sim (signed state list and delete)
 // and SDK drivers connected over gRPC.
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
@@ -11,12 +9,8 @@
 #include <grpcpp/grpcpp.h>
 
 #include "driver.grpc.pb.h"
-#include "internal/model/entity/records.h"
-#include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
-#include "service/sqlstore/sqlstore.h"
-#include "tests/support/databases.h"
-#include "tests/support/service_environment.h"
+#include "tests/api/started_program.h"
 
 namespace tavren {
 namespace {
@@ -25,6 +19,7 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using testing::Body;
 
 constexpr const char* kAdmin = "650000000000000000000u01";
 
@@ -37,47 +32,9 @@ bool Eventually(const std::function<bool()>& ok, std::chrono::milliseconds timeo
   return true;
 }
 
-json Body(const testing::HttpResponse& r) {
-  auto j = json::parse(r.body, nullptr, false);
-  EXPECT_FALSE(j.is_discarded()) << "not JSON: " << r.body;
-  return j;
-}
-
-// The started program with its environment, and the same database opened by the test to
-// seed and inspect records.
-class Routes : public ::testing::TestWithParam<std::string> {
+// The routes of the started program, and SDK drivers connected to it.
+class Routes : public testing::StartedProgram {
  protected:
-  void SetUp() override {
-    env_ = std::make_unique<testing::ServiceEnvironment>();
-    auto options = env_->DriverOptions(GetParam());
-    driver_ = std::make_unique<testing::DriverProcess>(options);
-    auto opened = sqlstore::NewDB(options.database);
-    ASSERT_TRUE(opened) << opened.error().Text();
-    db_ = opened->first;
-    db_cleanup_ = opened->second;
-    project_ = "routes_" + std::to_string(::getpid());
-  }
-  void TearDown() override {
-    if (db_cleanup_) db_cleanup_();
-  }
-
-  testing::HttpResponse Call(const std::string& method, const std::string& target, const std::string& body = {},
-                             testing::HeaderList headers = {}) {
-    headers.emplace_back("x-request-project", project_);
-    return driver_->Fetch(method, target, headers, body);
-  }
-
-  void Seed(entity::DriverInstance r) {
-    if (!r.CreateTime) r.CreateTime = std::chrono::system_clock::now();
-    auto n = entity::SaveRecord(*db_, ctx_, project_, r);
-    ASSERT_TRUE(n) << n.error().Text();
-  }
-  std::optional<entity::DriverInstance> Stored(const std::string& id) {
-    auto r = entity::FindRecord<entity::DriverInstance>(*db_, ctx_, project_, id);
-    EXPECT_TRUE(r) << r.error().Text();
-    return r ? *r : std::nullopt;
-  }
-
   // A driver process with the identity of instance `id` (driver type "modbus").
   std::unique_ptr<sdk::DriverClient> ConnectDriver(const std::string& id, sdk::Handler handler) {
     sdk::Options o;
@@ -90,19 +47,15 @@ class Routes : public ::testing::TestWithParam<std::string> {
     return client;
   }
 
-  std::unique_ptr<testing::ServiceEnvironment> env_;
-  std::unique_ptr<testing::DriverProcess> driver_;
-  std::shared_ptr<sqlstore::Client> db_;
-  std::function<void()> db_cleanup_;
-  std::string project_;
-  Context ctx_ = Context::Background();
 };
 
 TEST_P(Routes, InstanceFamily) {
   const std::string id = "650000000000000000000i01";  // deployed in the ops-sim example fixture
-  Seed({.ID = id, .Name = "plc", .GroupId = "g1", .DriverType = "modbus", .RunMode = "one", .UserId = kAdmin,
-        .Distributed = "all"});
-  Seed({.ID = "650000000000000000000i09", .Name = "spare", .GroupId = "g9", .DriverType = "opcua", .RunMode = "one"});
+  auto plc = testing::Instance(id, "plc", "modbus", "one", "g1");
+  plc.UserId = kAdmin;
+  plc.Distributed = "all";
+  Seed(plc);
+  Seed(testing::Instance("650000000000000000000i09", "spare", "opcua", "one", "g9"));
 
   // The platform is found through etcd shortly after the start.
   testing::HttpResponse one;
@@ -155,7 +108,7 @@ TEST_P(Routes, InstanceFamily) {
 }
 
 TEST_P(Routes, RecordFamilyErrors) {
-  Seed({.ID = "650000000000000000000i02", .Name = "kept", .DriverType = "modbus", .RunMode = "one"});
+  Seed(testing::Instance("650000000000000000000i02", "kept"));
   struct Case {
     std::string method, target, body;
     int status, code;
@@ -206,8 +159,7 @@ TEST_P(Routes, DriverRoutesWithoutDrivers) {
 
 TEST_P(Routes, ConnectedDriverAnswersSchemaAndDebug) {
   const std::string id = "650000000000000000000i05";
-  Seed({.ID = id, .Name = "connected", .GroupId = "g5", .DriverType = "modbus", .RunMode = "cluster",
-        .Distributed = "average"});
+  Seed(testing::Instance(id, "connected", "modbus", "cluster", "g5"));
   auto driver = ConnectDriver(id, [](const sdk::Request& req, sdk::Answer answer) {
     if (req.kind == sdk::Kind::kSchema) answer.Reply("window.schema = {\"a\": \"<b>\"};");
     else if (req.kind == sdk::Kind::kDebug) answer.Reply(json{{"echo", req.payload}});

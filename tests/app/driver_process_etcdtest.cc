@@ -16,6 +16,7 @@
 
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
+#include "tests/support/instances.h"
 #include "service/etcd/etcd.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/process.h"
@@ -201,8 +202,8 @@ TEST(DriverProcess, ServesRegistersAndStopsOnSigterm) {
   db.Sqlite3.Path = dir / "data/driver.db";
   auto store = sqlstore::NewDB(db);
   ASSERT_TRUE(store) << store.error().Text();
-  entity::DriverInstance instance{.ID = "instance-1", .Name = "one", .DriverType = "modbus", .RunMode = "one"};
-  auto saved = entity::SaveRecord(*store->first, Context::Background(), "project_1", instance);
+  auto saved = entity::SaveRecord(*store->first, Context::Background(), "project_1",
+                                  testing::Instance("instance-1", "one"));
   ASSERT_TRUE(saved) << saved.error().Text();
   store->second();
   sdk::Options o;

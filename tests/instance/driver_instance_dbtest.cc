@@ -19,6 +19,7 @@
 #include "service/ids/ids.h"
 #include "tests/support/databases.h"
 #include "tests/support/etcd_server.h"
+#include "tests/support/instances.h"
 #include "tests/support/platform_sim.h"
 #include "tests/support/rsa_key.h"
 
@@ -40,7 +41,13 @@ std::string FieldOf(const errors::Error& e) { return e && e.Response() ? e.Respo
 struct Platform {
   testing::EtcdServer etcd;
   testing::TempDir dir;
-  testing::PlatformSim sim{{.etcd_endpoint = etcd.endpoint(), .ak = "ak", .sk = "sk"}};
+  testing::PlatformSim sim{[&] {
+    testing::PlatformSim::Options o;
+    o.etcd_endpoint = etcd.endpoint();
+    o.ak = "ak";
+    o.sk = "sk";
+    return o;
+  }()};
   testing::RsaKeyPair key = testing::NewRsaKeyPair(dir / "ops.pub");
   std::shared_ptr<etcd::Client> etcd_client;
   std::shared_ptr<apiclient::Client> client;
@@ -76,8 +83,11 @@ struct Platform {
   std::unique_ptr<testing::OpsSim> Ops(const json& fixture, testing::TempDir& in) const {
     std::string path = in / "ops-fixture.json";
     std::ofstream(path) << fixture.dump();
-    return std::make_unique<testing::OpsSim>(
-        testing::OpsSim::Options{.public_key_path = key.public_pem_path, .fixture_path = path, .plain_text = kPlainText});
+    testing::OpsSim::Options o;
+    o.public_key_path = key.public_pem_path;
+    o.fixture_path = path;
+    o.plain_text = kPlainText;
+    return std::make_unique<testing::OpsSim>(o);
   }
 };
 
@@ -250,18 +260,20 @@ TEST_P(InstanceService, GetExpandsTheUser) {
   EXPECT_EQ(CodeOf(service_->Get(ctx_, project_, "650000000000000000000f99").error()), 100030002);
 
   // Stored without a user: answered without one. A user the platform does not know: 130030020.
-  entity::DriverInstance bare{.ID = "650000000000000000000b01", .Name = "bare", .RunMode = "one"};
+  auto bare = testing::Instance("650000000000000000000b01", "bare", "");
   ASSERT_FALSE(model_->Create(ctx_, project_, &bare));
   auto no_user = service_->Get(ctx_, project_, bare.ID);
   ASSERT_TRUE(no_user) << no_user.error().Text();
   EXPECT_TRUE(no_user->User.is_null());
-  entity::DriverInstance stranger{.ID = "650000000000000000000b02", .Name = "stranger", .UserId = "nobody"};
+  auto stranger = testing::Instance("650000000000000000000b02", "stranger");
+  stranger.UserId = "nobody";
   ASSERT_FALSE(model_->Create(ctx_, project_, &stranger));
   EXPECT_EQ(CodeOf(service_->Get(ctx_, project_, stranger.ID).error()), 130030020);
 
   // A device column that does not decode leaves `device` empty and the rest answered.
-  entity::DriverInstance broken{.ID = "650000000000000000000b03", .Name = "broken", .DriverType = "modbus",
-                                .UserId = kAdmin, .Device = "{not json"};
+  auto broken = testing::Instance("650000000000000000000b03", "broken");
+  broken.UserId = kAdmin;
+  broken.Device = "{not json";
   ASSERT_FALSE(model_->Create(ctx_, project_, &broken));
   auto partial = service_->Get(ctx_, project_, broken.ID);
   ASSERT_TRUE(partial) << partial.error().Text();
@@ -374,8 +386,9 @@ TEST_P(InstanceService, StateListFailures) {
     EXPECT_THAT(found.error().Response()->Message, HasSubstr(c.message));
   }
   // An unreachable operation service: the transport error as it comes.
-  apiclient::OperationOptions o{.Host = "127.0.0.1:" + std::to_string(testing::FreePort()),
-                                .PrivateKey = Shared().key.private_pem};
+  apiclient::OperationOptions o;
+  o.Host = "127.0.0.1:" + std::to_string(testing::FreePort());
+  o.PrivateKey = Shared().key.private_pem;
   bll::DriverInstanceBase unreachable(model_, std::make_shared<apiclient::OperationClient>(o));
   auto found = unreachable.Query(ctx_, project_, state);
   ASSERT_FALSE(found);
@@ -443,7 +456,9 @@ TEST_P(InstanceService, GroupLookUps) {
 }
 
 TEST_P(InstanceService, DebugFindsAnEnabledInstanceOfTheGroup) {
-  auto driver = bll::NewDriver(bll::DriverDeps{.DriverInstanceBaseBll = service_});
+  bll::DriverDeps deps;
+  deps.DriverInstanceBaseBll = service_;
+  auto driver = bll::NewDriver(deps);
   auto head = Schema("debug head");
   head.GroupId = "group-d";
   head.Disable = true;

@@ -4,10 +4,30 @@
 
 namespace tavren::testing {
 
+namespace {
+
+PlatformSim::Options PlatformOptions(const std::string& etcd_endpoint) {
+  PlatformSim::Options o;
+  o.etcd_endpoint = etcd_endpoint;
+  o.ak = "ak";
+  o.sk = "sk";
+  return o;
+}
+
+OpsSim::Options OpsOptions(const RsaKeyPair& key, const std::string& fixture) {
+  OpsSim::Options o;
+  o.public_key_path = key.public_pem_path;
+  o.fixture_path = fixture;
+  o.plain_text = ServiceEnvironment::kPlainText;
+  return o;
+}
+
+}  // namespace
+
 ServiceEnvironment::ServiceEnvironment(const std::string& ops_fixture)
-    : platform({.etcd_endpoint = etcd.endpoint(), .ak = "ak", .sk = "sk"}),
+    : platform(PlatformOptions(etcd.endpoint())),
       key(NewRsaKeyPair(dir / "ops.pub")),
-      ops({.public_key_path = key.public_pem_path, .fixture_path = ops_fixture, .plain_text = kPlainText}) {}
+      ops(OpsOptions(key, ops_fixture)) {}
 
 DriverProcess::Options ServiceEnvironment::DriverOptions(const std::string& db_kind) const {
   DriverProcess::Options o;
