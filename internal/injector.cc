@@ -4,8 +4,12 @@
 
 #include "internal/config/config.h"
 #include "service/app/grpc_server.h"
+#include "internal/bll/driver_instruct.h"
 #include "internal/grpc/provider/driver_provider.h"
 #include "internal/grpc/provider/instance_check.h"
+#include "internal/model/model/driver_event.h"
+#include "internal/model/model/driver_instruct.h"
+#include "internal/model/model/driver_instruct_log.h"
 #include "internal/router/grpc_router.h"
 #include "internal/router/router.h"
 
@@ -107,17 +111,31 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient);
   auto instance_base = std::make_shared<bll::DriverInstanceBase>(
       instance_model, std::make_shared<apiclient::OperationClient>(OperationOptions()));
+  auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
+  auto instruct_log_model = std::make_shared<model::DriverInstructLog>(inj.DB, inj.RedisDB);
+  auto instruct_bll = std::make_shared<bll::DriverInstruct>(instruct_model, instruct_log_model);
+  inj.DriverInstructLogBll = std::make_shared<bll::DriverInstructLog>(
+      instruct_log_model, bll::DriverInstructLogOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
+                                                        .Clock = {}});
+  auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   inj.DriverBll = bll::NewDriver(bll::DriverDeps{
       .DriverInstanceBaseBll = instance_base,
-      .CacheCli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient),
+      .CacheCli = cache_cli,
       .Cron = inj.Cron,
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
+  auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
+  inj.DriverEventBll = std::make_shared<bll::DriverEvent>(event_model);
   auto auth = std::make_shared<NoTokens>();
-  inj.HttpRouter = std::make_shared<router::Router>(std::make_shared<api::Driver>(auth, inj.DriverBll),
-                                                    std::make_shared<api::DriverInstance>(auth, instance_bll));
+  inj.HttpRouter = std::make_shared<router::Router>(
+      std::make_shared<api::Driver>(auth, inj.DriverBll), std::make_shared<api::DriverInstance>(auth, instance_bll),
+      std::make_shared<api::DriverInstruct>(instruct_bll),
+      std::make_shared<api::DriverInstructLog>(inj.DriverInstructLogBll),
+      std::make_shared<api::DriverEvent>(inj.DriverEventBll));
   provider::DriverProviderDeps provider_deps;
   provider_deps.DriverBll = inj.DriverBll;
+  provider_deps.DriverEventBll = inj.DriverEventBll;
+  provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
   provider_deps.Hooks = std::make_shared<provider::InstanceCheck>(instance_model);
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);

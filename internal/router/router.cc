@@ -50,6 +50,9 @@ errors::Error Router::Register(httpx::Router& router) {
       {"POST", "/driver/install", Bind(d, &api::Driver::Install)},
   };
   AddRecordRoutes(routes, "/driverInstance", DriverInstanceAPI);
+  AddRecordRoutes(routes, "/instruct", DriverInstructAPI);
+  AddRecordRoutes(routes, "/instructLog", DriverInstructLogAPI);
+  AddRecordRoutes(routes, "/event", DriveEventAPI);
 
   auto group = router.Group(Prefixes());
   for (auto& route : routes) {

@@ -145,8 +145,8 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
   EXPECT_EQ(driver_->Fetch("GET", "/driver/driver/list").status, 200) << driver_->Log();
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, HostileInput, ::testing::ValuesIn(testing::DatabaseKinds()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Databases, HostileInput, ::testing::Values("sqlite3", "postgres", "mysql"),
+                         testing::DatabaseName);
 
 }  // namespace
 }  // namespace tavren

@@ -194,8 +194,8 @@ TEST_P(Routes, StartStreamRefusesAnUnknownInstance) {
   EXPECT_EQ(Body(Call("GET", "/driver/driver/list")), json::array());
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, Routes, ::testing::ValuesIn(testing::DatabaseKinds()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Databases, Routes, ::testing::Values("sqlite3", "postgres", "mysql"),
+                         testing::DatabaseName);
 
 }  // namespace
 }  // namespace tavren

@@ -17,9 +17,9 @@
 #include "internal/model/entity/records.h"
 #include "internal/model/entity/store.h"
 #include "service/sqlstore/sqlstore.h"
-#include "tests/support/databases.h"
 #include "tests/support/instances.h"
 #include "tests/support/service_environment.h"
+#include "tests/support/test_database.h"
 
 namespace tavren::testing {
 

@@ -1,6 +1,8 @@
 #include "tests/support/service_environment.h"
 
-#include "tests/support/databases.h"
+#include <stdexcept>
+
+#include "tests/support/test_database.h"
 
 namespace tavren::testing {
 
@@ -33,7 +35,9 @@ DriverProcess::Options ServiceEnvironment::DriverOptions(const std::string& db_k
   DriverProcess::Options o;
   o.redis = redis.address();
   o.etcd = etcd.endpoint();
-  o.database = TestDatabase(db_kind, dir / "db/driver.db");
+  if (auto missing = TestDatabase(db_kind, dir / "db/driver.db", o.database); !missing.empty()) {
+    throw std::runtime_error(missing);
+  }
   o.api_ak = "ak";
   o.api_sk = "sk";
   o.operation_host = ops.host();

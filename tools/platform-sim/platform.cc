@@ -217,15 +217,12 @@ json ApplyQuery(const json& list, const json& query, std::int64_t* count) {
     if (query.contains("skip") && query["skip"].is_number_integer()) skip = query["skip"].get<std::int64_t>();
     if (query.contains("limit") && query["limit"].is_number_integer()) limit = query["limit"].get<std::int64_t>();
   }
-  // The query option names its projection `project`; `projection` is read as well.
-  json projection;
-  if (query.is_object()) projection = query.contains("project") ? query["project"] : query.value("projection", json());
   json out = json::array();
   std::int64_t i = 0;
   for (const auto& e : matched) {
     if (i++ < std::max<std::int64_t>(skip, 0)) continue;
     if (limit >= 0 && static_cast<std::int64_t>(out.size()) >= limit) break;
-    out.push_back(Project(e, projection));
+    out.push_back(Project(e, query.is_object() ? query.value("project", json()) : json()));
   }
   return out;
 }

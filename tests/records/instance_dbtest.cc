@@ -1,125 +1,64 @@
 // The driver instance service on SQLite, PostgreSQL and MariaDB, with the platform's users
-// from platform-sim (found through a real etcd) and the deployed services from ops-sim,
-// which checks every request's signature.
-#include <unistd.h>
-
+// from platform-sim (found through a real etcd, records fixture) and the deployed services
+// from ops-sim, which checks every request's signature.
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "apiclient/new_client.h"
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_instance.h"
 #include "internal/model/entity/store.h"
-#include "service/etcd/etcd.h"
 #include "service/ids/ids.h"
-#include "tests/support/databases.h"
-#include "tests/support/etcd_server.h"
+#include "tests/records/records_fixture.h"
 #include "tests/support/instances.h"
-#include "tests/support/platform_sim.h"
 #include "tests/support/rsa_key.h"
 
 namespace tavren {
 namespace {
 
 using nlohmann::json;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr const char* kAdmin = "650000000000000000000u01";  // "admin" in the platform-sim fixture
+constexpr const char* kAdmin = "u1";  // "admin" in the records fixture
 constexpr const char* kPlainText = "instances";
 
-int CodeOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Code : 0; }
+using testing::CodeOf;
 std::string FieldOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Field : ""; }
 
-// What every test of the program shares: etcd, platform-sim and the platform client, an RSA
-// key pair trusted by the operation services the tests start.
-struct Platform {
-  testing::EtcdServer etcd;
-  testing::TempDir dir;
-  testing::PlatformSim sim{[&] {
-    testing::PlatformSim::Options o;
-    o.etcd_endpoint = etcd.endpoint();
-    o.ak = "ak";
-    o.sk = "sk";
-    return o;
-  }()};
-  testing::RsaKeyPair key = testing::NewRsaKeyPair(dir / "ops.pub");
-  std::shared_ptr<etcd::Client> etcd_client;
-  std::shared_ptr<apiclient::Client> client;
-  std::vector<std::function<void()>> cleanups;
-
-  Platform() {
-    config::EtcdConfig e;
-    e.Endpoints = {etcd.endpoint()};
-    auto [ec, ec_cleanup, ec_err] = etcd::New(e);
-    if (ec_err) throw std::runtime_error(ec_err.Text());
-    etcd_client = ec;
-    cleanups.push_back(ec_cleanup);
-    config::APIConfig api;
-    api.Type = "tenant";
-    api.AK = "ak";
-    api.SK = "sk";
-    auto [c, c_cleanup, c_err] = apiclient::NewClient(etcd_client, api);
-    if (c_err) throw std::runtime_error(c_err.Text());
-    client = c;
-    cleanups.push_back(c_cleanup);
-    // The simulator is found through an etcd watch: wait until a call reaches it.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!client->GetUser(Context::Background(), "default", kAdmin)) {
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("platform-sim not reachable");
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  ~Platform() {
-    for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it) (*it)();
-  }
-
-  // An operation service with `fixture` (merged into an empty one).
-  std::unique_ptr<testing::OpsSim> Ops(const json& fixture, testing::TempDir& in) const {
-    std::string path = in / "ops-fixture.json";
-    std::ofstream(path) << fixture.dump();
-    testing::OpsSim::Options o;
-    o.public_key_path = key.public_pem_path;
-    o.fixture_path = path;
-    o.plain_text = kPlainText;
-    return std::make_unique<testing::OpsSim>(o);
-  }
-};
-
-Platform& Shared() {
-  static Platform platform;
-  return platform;
+// The key pair that the operation services of the tests trust, made once per process.
+const testing::RsaKeyPair& Key() {
+  static testing::TempDir dir;
+  static const testing::RsaKeyPair key = testing::NewRsaKeyPair(dir / "ops.pub");
+  return key;
 }
 
-class InstanceService : public ::testing::TestWithParam<std::string> {
+// The instance service of the test's project, signing for an operation service (ops-sim)
+// that the test starts with the fixture it needs.
+class InstanceService : public testing::RecordsTest {
  protected:
   void SetUp() override {
-    static int counter = 0;
-    project_ = "inst_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
-    auto opened = sqlstore::NewDB(testing::TestDatabase(GetParam(), dir_ / "db/instances.db"));
-    ASSERT_TRUE(opened) << opened.error().Text();
-    db_ = opened->first;
-    db_cleanup_ = opened->second;
-    model_ = std::make_shared<model::DriverInstance>(db_, Shared().client);
+    RecordsTest::SetUp();
+    model_ = std::make_shared<model::DriverInstance>(db_, platform_);
     UseOps(json{{"service", {{"runEnv", "docker"}, {"services", json::array()}}}});
-  }
-  void TearDown() override {
-    if (db_cleanup_) db_cleanup_();
   }
 
   // A fresh operation service with `fixture`, and the instance service signing for it with
   // `private_key` (the trusted key when empty).
   void UseOps(const json& fixture, std::string private_key = {}) {
     ops_.reset();
-    ops_ = Shared().Ops(fixture, dir_);
+    const std::string path = dir_ / "ops-fixture.json";
+    std::ofstream(path) << fixture.dump();
+    testing::OpsSim::Options sim;
+    sim.public_key_path = Key().public_pem_path;
+    sim.fixture_path = path;
+    sim.plain_text = kPlainText;
+    ops_ = std::make_unique<testing::OpsSim>(sim);
     apiclient::OperationOptions o;
     o.Host = ops_->host();
-    o.PrivateKey = private_key.empty() ? Shared().key.private_pem : private_key;
+    o.PrivateKey = private_key.empty() ? Key().private_pem : private_key;
     o.PlainText = kPlainText;
     service_ = std::make_shared<bll::DriverInstanceBase>(model_, std::make_shared<apiclient::OperationClient>(o));
   }
@@ -153,11 +92,6 @@ class InstanceService : public ::testing::TestWithParam<std::string> {
     return r.value_or(entity::DriverInstance{});
   }
 
-  testing::TempDir dir_;
-  Context ctx_ = Context::Background();
-  std::string project_;
-  std::shared_ptr<sqlstore::Client> db_;
-  std::function<void()> db_cleanup_;
   std::shared_ptr<model::DriverInstance> model_;
   std::unique_ptr<testing::OpsSim> ops_;
   std::shared_ptr<bll::DriverInstanceBase> service_;
@@ -388,7 +322,7 @@ TEST_P(InstanceService, StateListFailures) {
   // An unreachable operation service: the transport error as it comes.
   apiclient::OperationOptions o;
   o.Host = "127.0.0.1:" + std::to_string(testing::FreePort());
-  o.PrivateKey = Shared().key.private_pem;
+  o.PrivateKey = Key().private_pem;
   bll::DriverInstanceBase unreachable(model_, std::make_shared<apiclient::OperationClient>(o));
   auto found = unreachable.Query(ctx_, project_, state);
   ASSERT_FALSE(found);
@@ -477,8 +411,8 @@ TEST_P(InstanceService, DebugFindsAnEnabledInstanceOfTheGroup) {
   EXPECT_EQ(offline.error().Text(), "未找到运行的驱动服务");
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, InstanceService, ::testing::ValuesIn(testing::DatabaseKinds()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Databases, InstanceService, ::testing::Values("sqlite3", "postgres", "mysql"),
+                         testing::DatabaseName);
 
 }  // namespace
 }  // namespace tavren
