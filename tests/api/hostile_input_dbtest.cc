@@ -27,7 +27,7 @@ std::vector<Route> AllRoutes(const std::string& id) {
       {"GET", "/driver/driver"},                           {"GET", "/driver/installInfo/" + id},
       {"POST", "/driver/driver/install"},
   };
-  for (const char* family : {"/driver/driverInstance"}) {
+  for (const char* family : {"/driver/driverInstance", "/driver/instruct", "/driver/instructLog", "/driver/event"}) {
     routes.push_back({"GET", family});
     routes.push_back({"GET", std::string(family) + "/" + id});
     routes.push_back({"POST", family});
@@ -42,13 +42,18 @@ std::string Nested(char open, char close, int depth, const std::string& inner = 
   return std::string(depth, open) + inner + std::string(depth, close);
 }
 
+// A JSON object with fields of every record in the wrong kind (a name, an event, a status,
+// a time as objects or lists), so that no route can store it.
+const std::string kWrongKinds =
+    R"({"name":{"$gt":""},"disable":"yes","device":7,"event":{"$ne":1},"status":[1],"time":{},"id":[]})";
+
 const std::vector<std::pair<std::string, std::string>> kBodies = {
     {"empty", ""},
     {"truncated", "{\"name\":"},
     {"array", "[1,2]"},
     {"text", "\"x\""},
     {"number", "7"},
-    {"wrong field kinds", R"({"name":{"$gt":""},"disable":"yes","device":7,"runMode":[1]})"},
+    {"wrong field kinds", kWrongKinds},
     {"invalid UTF-8", std::string("{\"name\":\"\xff\xfe\"}")},
     {"deep arrays", Nested('[', ']', 200000)},
     {"deep objects", Nested('{', '}', 1, "\"a\":" + Nested('[', ']', 100000, "{}"))},
@@ -79,13 +84,30 @@ class HostileInput : public testing::StartedProgram {
   void SetUp() override {
     StartedProgram::SetUp();
     Seed(testing::Instance("650000000000000000000i01", "kept", "modbus", "one", "g1"));
+    const auto t = std::chrono::system_clock::now();
+    Keep(entity::DriverInstruct{"650000000000000000000s01", "u1", "t1", R"(["r1"])", R"({"name":"open"})", "", t});
+    Keep(entity::DriverInstructLog{"650000000000000000000l01", "驱动", "S-1", "成功", "", t});
+    Keep(entity::DriverInstructRelation{"650000000000000000000x01", "650000000000000000000s01", "S-1"});
+    Keep(entity::DriverEvent{"650000000000000000000e01", "overheat", "t1", "r1", "95", "int", t});
   }
 
   // Every stored row of the project.
+  // Every stored row of the project, per table.
   json Snapshot() {
-    auto rows = entity::FindRecords<entity::DriverInstance>(*db_, ctx_, project_, {});
+    return json{{"instances", Rows<entity::DriverInstance>()}, {"instructs", Rows<entity::DriverInstruct>()},
+                {"logs", Rows<entity::DriverInstructLog>()}, {"relations", Rows<entity::DriverInstructRelation>()},
+                {"events", Rows<entity::DriverEvent>()}};
+  }
+  template <class R>
+  json Rows() {
+    auto rows = entity::FindRecords<R>(*db_, ctx_, project_, {});
     EXPECT_TRUE(rows) << rows.error().Text();
     return rows ? json(rows->first) : json();
+  }
+  template <class R>
+  void Keep(const R& record) {
+    auto n = entity::SaveRecord(*db_, ctx_, project_, record);
+    ASSERT_TRUE(n) << n.error().Text();
   }
 
   // Sends the request and checks the answer: `ok_statuses` or a numbered error.
@@ -127,7 +149,7 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
                                std::string("650000000000000000000i01;drop")}) {
     for (const auto& route : AllRoutes(testing::UrlEncode(id))) {
       SCOPED_TRACE(std::string(route.method) + " " + route.path);
-      Expect(route.method, route.path, R"({"name":5})");
+      Expect(route.method, route.path, kWrongKinds);
     }
   }
   EXPECT_EQ(Snapshot(), before);
@@ -138,7 +160,7 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
   auto patched = driver_->Fetch("PATCH", "/driver/driverInstance/650000000000000000000i01",
                                 {{"x-request-project", project_}}, json{{"name", sql}}.dump());
   EXPECT_EQ(patched.status, 200) << patched.body;
-  auto after = Snapshot();
+  auto after = Snapshot()["instances"];
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0]["name"], "xu+0027); DROP TABLE driver_instance; --");
   // Still serving.

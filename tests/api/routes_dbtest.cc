@@ -10,6 +10,7 @@
 
 #include "driver.grpc.pb.h"
 #include "sdk/driver_client.h"
+#include "service/timex/timex.h"
 #include "tests/api/started_program.h"
 
 namespace tavren {
@@ -127,6 +128,72 @@ TEST_P(Routes, RecordFamilyErrors) {
     EXPECT_EQ(Body(r)["code"], c.code);
   }
   EXPECT_EQ(Stored("650000000000000000000i02")->Name, "kept");
+}
+
+// The instruction record, instruction log and event families: each route of the family and
+// its query error code.
+TEST_P(Routes, RecordFamilies) {
+  const std::string table = "650000000000000000000001";   // of the platform-sim example fixture
+  const std::string record = "650000000000000000000101";
+  struct Family {
+    std::string path;
+    json create;
+    json patch;       // changes `field`
+    std::string field;
+    int query_code;
+  } families[] = {
+      {"/driver/instruct",
+       {{"user", {{"id", kAdmin}}}, {"table", {{"id", table}}}, {"tableData", {{{"id", record}}}},
+        {"command", {{"name", "start"}, {"table", table}, {"tableData", record}}}, {"time", "2024-03-05 08:09:10"}},
+       {{"tag", {{"table", table}, {"tableData", record}, {"id", "temperature"}, {"params", 21}}}},
+       "tag", 130040006},
+      {"/driver/instructLog",
+       {{"type", "驱动"}, {"serialNo", "S-1"}, {"status", "执行中"}, {"time", "2024-03-05 08:09:10"}},
+       {{"status", "成功"}}, "status", 130050006},
+      {"/driver/event",
+       {{"event", "overheat"}, {"table", {{"id", table}}}, {"tableData", {{"id", record}}}, {"data", 21.5},
+        {"time", "2024-03-05 08:09:10"}},
+       {{"data", "cooled"}}, "data", 130020006},
+  };
+  for (const auto& f : families) {
+    SCOPED_TRACE(f.path);
+    auto created = Call("POST", f.path, f.create.dump());
+    ASSERT_EQ(created.status, 200) << created.body;
+    const std::string id = Body(created)["InsertedID"];
+    EXPECT_EQ(id.size(), 24u);
+
+    testing::HttpResponse one;
+    ASSERT_TRUE(Eventually([&] { return (one = Call("GET", f.path + "/" + id)).status == 200; }))
+        << one.body << driver_->Log();
+    EXPECT_EQ(Body(one)["id"], id);
+    EXPECT_EQ(Body(one)["time"], timex::FormatRFC3339(timex::LocalTime(2024, 3, 5, 8, 9, 10)));
+
+    const std::string all = testing::UrlEncode(R"({"withCount":true,"project":{"id":1,")" + f.field + R"(":1}})");
+    auto listed = Call("GET", f.path + "?query=" + all);
+    ASSERT_EQ(listed.status, 200) << listed.body;
+    EXPECT_EQ(listed.Header("count"), "1");
+    ASSERT_EQ(Body(listed).size(), 1u);
+
+    auto patched = Call("PATCH", f.path + "/" + id, f.patch.dump());
+    ASSERT_EQ(patched.status, 200) << patched.body;
+    EXPECT_EQ(Body(patched), json({{"status", "OK"}}));
+    EXPECT_EQ(Body(Call("GET", f.path + "/" + id))[f.field], f.patch[f.field]);
+
+    auto replaced = Call("PUT", f.path + "/" + id, f.create.dump());
+    ASSERT_EQ(replaced.status, 200) << replaced.body;
+
+    auto bad_query = Call("GET", f.path + "?query=not-json");
+    EXPECT_EQ(bad_query.status, 400);
+    EXPECT_EQ(Body(bad_query)["code"], f.query_code);
+    auto bad_body = Call("POST", f.path, "[]");
+    EXPECT_EQ(bad_body.status, 400);
+    EXPECT_EQ(Body(bad_body)["code"], 100020001);
+
+    EXPECT_EQ(Body(Call("DELETE", f.path + "/" + id)), json({{"status", "OK"}}));
+    auto after = Call("GET", f.path + "?query=" + testing::UrlEncode(R"({"withoutBody":true})"));
+    EXPECT_EQ(after.Header("count"), "0");
+    EXPECT_EQ(after.body, "[]");
+  }
 }
 
 TEST_P(Routes, DriverRoutesWithoutDrivers) {
