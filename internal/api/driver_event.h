@@ -1,7 +1,6 @@
-// DriverEvent: the handlers of /driver/event (driver events), all six from RecordHandlers.
+// DriverEvent: the handlers of /driver/event (driver events), all six from RecordHandlers;
+// 130020006 answers a `query` parameter that does not decode.
 #pragma once
-
-#include <memory>
 
 #include "internal/api/record_handlers.h"
 #include "internal/bll/driver_event.h"
@@ -9,13 +8,6 @@
 
 namespace tavren::api {
 
-class DriverEvent : public RecordHandlers<bll::DriverEvent, entity::DriverEventSchema> {
- public:
-  // 130020006: a `query` parameter that does not decode.
-  static constexpr int kQueryCode = 130020006;
-
-  explicit DriverEvent(std::shared_ptr<bll::DriverEvent> service)
-      : RecordHandlers(std::move(service), kQueryCode) {}
-};
+using DriverEvent = RecordHandlers<bll::DriverEvent, entity::DriverEventSchema, 130020006>;
 
 }  // namespace tavren::api

@@ -12,13 +12,11 @@
 
 namespace tavren::api {
 
-class DriverInstance : public RecordHandlers<bll::DriverInstanceBase, entity::DriverInstanceSchema> {
+// 130030006: a `query` parameter that does not decode.
+class DriverInstance : public RecordHandlers<bll::DriverInstanceBase, entity::DriverInstanceSchema, 130030006> {
  public:
-  // 130030006: a `query` parameter that does not decode.
-  static constexpr int kQueryCode = 130030006;
-
   DriverInstance(std::shared_ptr<UserIDs> auth, std::shared_ptr<bll::DriverInstance> instances)
-      : RecordHandlers(instances->Base, kQueryCode), Auth(std::move(auth)), DriverInstanceBll(std::move(instances)) {}
+      : RecordHandlers(instances->Base), Auth(std::move(auth)), DriverInstanceBll(std::move(instances)) {}
 
   // POST: the body, then the token's user (401 without a valid token), then the service.
   void Create(httpx::Request& r) const;

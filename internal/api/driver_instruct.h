@@ -1,7 +1,6 @@
-// DriverInstruct: the handlers of /driver/instruct (instruction records), all six from RecordHandlers.
+// DriverInstruct: the handlers of /driver/instruct (instruction records), all six from
+// RecordHandlers; 130040006 answers a `query` parameter that does not decode.
 #pragma once
-
-#include <memory>
 
 #include "internal/api/record_handlers.h"
 #include "internal/bll/driver_instruct.h"
@@ -9,13 +8,6 @@
 
 namespace tavren::api {
 
-class DriverInstruct : public RecordHandlers<bll::DriverInstruct, entity::DriverInstructSchema> {
- public:
-  // 130040006: a `query` parameter that does not decode.
-  static constexpr int kQueryCode = 130040006;
-
-  explicit DriverInstruct(std::shared_ptr<bll::DriverInstruct> service)
-      : RecordHandlers(std::move(service), kQueryCode) {}
-};
+using DriverInstruct = RecordHandlers<bll::DriverInstruct, entity::DriverInstructSchema, 130040006>;
 
 }  // namespace tavren::api

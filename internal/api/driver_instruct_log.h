@@ -1,7 +1,6 @@
-// DriverInstructLog: the handlers of /driver/instructLog (instruction progress logs), all six from RecordHandlers.
+// DriverInstructLog: the handlers of /driver/instructLog (instruction progress logs), all six
+// from RecordHandlers; 130050006 answers a `query` parameter that does not decode.
 #pragma once
-
-#include <memory>
 
 #include "internal/api/record_handlers.h"
 #include "internal/bll/driver_instruct_log.h"
@@ -9,13 +8,6 @@
 
 namespace tavren::api {
 
-class DriverInstructLog : public RecordHandlers<bll::DriverInstructLog, entity::DriverInstructLogSchema> {
- public:
-  // 130050006: a `query` parameter that does not decode.
-  static constexpr int kQueryCode = 130050006;
-
-  explicit DriverInstructLog(std::shared_ptr<bll::DriverInstructLog> service)
-      : RecordHandlers(std::move(service), kQueryCode) {}
-};
+using DriverInstructLog = RecordHandlers<bll::DriverInstructLog, entity::DriverInstructLogSchema, 130050006>;
 
 }  // namespace tavren::api

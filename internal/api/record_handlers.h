@@ -24,18 +24,17 @@
 
 namespace tavren::api {
 
-template <class Service, class Schema>
+// `kQueryCode`: the family's error code for a `query` parameter that does not decode.
+template <class Service, class Schema, int kQueryCode>
 class RecordHandlers {
  public:
-  // `query_code`: the family's error code for a `query` parameter that does not decode.
-  RecordHandlers(std::shared_ptr<Service> service, int query_code)
-      : service_(std::move(service)), query_code_(query_code) {}
+  explicit RecordHandlers(std::shared_ptr<Service> service) : service_(std::move(service)) {}
 
   // GET group?query=<QueryOption JSON>: the list, with the total in the header "Count".
   void Query(httpx::Request& r) const {
     const std::string project = httpx::GetProjectID(r);
     auto option = sqlstore::ParseQueryOption(r.Query("query"));
-    if (!option) return httpx::ResError(r, errors::Wrapf(option.error(), 400, query_code_, "{}", option.error().Text()));
+    if (!option) return httpx::ResError(r, errors::Wrapf(option.error(), 400, kQueryCode, "{}", option.error().Text()));
     auto found = service_->Query(r.Context(), project, *option);
     if (!found) return httpx::ResError(r, found.error());
     r.SetHeader("Count", std::to_string(found->first));
@@ -90,7 +89,6 @@ class RecordHandlers {
   }
 
   const std::shared_ptr<Service> service_;
-  const int query_code_;
 };
 
 }  // namespace tavren::api

@@ -97,7 +97,8 @@ class Driver {
                                                    const std::string& user_id, const entity::Command& command);
   [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
                                                      const std::string& client_ip, const std::string& user_id,
-                                                     const std::string& project_id, const entity::BatchRunConfig& config);
+                                                     const std::string& project_id,
+                                                     const entity::BatchRunConfig& config);
   [[nodiscard]] errors::Result<nlohmann::json> GetBatchRunLog(const std::string& id);
   [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
                                                         const std::string& client_ip, const std::string& project_id,

@@ -33,7 +33,9 @@ errors::Error CheckModes(const entity::DriverInstanceSchema& s) {
 // The name of an instance's deployed service in the operation service's list.
 std::string ServiceName(const std::string& run_env, const std::string& project,
                         const entity::DriverInstanceSchema& instance) {
-  if (run_env == "docker" || run_env == "k3s") return fmt::format("{}-{}-{}", project, instance.ID, instance.DriverType);
+  if (run_env == "docker" || run_env == "k3s") {
+    return fmt::format("{}-{}-{}", project, instance.ID, instance.DriverType);
+  }
   if (run_env == "windows") return fmt::format("{}-{}", instance.ID, instance.DriverType);
   return instance.Name;
 }

@@ -71,11 +71,16 @@ TEST_P(Routes, InstanceFamily) {
   EXPECT_EQ(Body(list).size(), 2u);
   EXPECT_EQ(Body(list)[0].size(), 2u) << "id and name only";
 
-  auto counted = Call("GET", "/driver/driverInstance?query=" + testing::UrlEncode(R"({"withCount":true,"project":{"state":1,"user.name":1},"filter":{"driverType":"modbus"}})"));
+  const json option{
+      {"withCount", true}, {"project", {{"state", 1}, {"user.name", 1}}}, {"filter", {{"driverType", "modbus"}}}};
+  auto counted = Call("GET", "/driver/driverInstance?query=" + testing::UrlEncode(option.dump()));
   ASSERT_EQ(counted.status, 200) << counted.body;
   EXPECT_EQ(counted.Header("count"), "1");
   EXPECT_EQ(Body(counted),
-            json::parse(R"([{"id":"650000000000000000000i01","name":"plc","state":"none","user":{"id":"650000000000000000000u01","name":"admin"}}])"))
+            json::array({{{"id", id},
+                          {"name", "plc"},
+                          {"state", "none"},
+                          {"user", {{"id", kAdmin}, {"name", "admin"}}}}}))
       << "the example fixture deploys the service of this instance in project default only";
 
   auto patched = Call("PATCH", "/driver/driverInstance/" + id, R"({"name":"plc-2","disable":true})");
@@ -89,7 +94,8 @@ TEST_P(Routes, InstanceFamily) {
   EXPECT_EQ(Body(clash)["code"], 130030016);
   EXPECT_EQ(Body(clash)["name"], "驱动实例名称已被占用") << "a field error names the field";
 
-  auto replaced = Call("PUT", "/driver/driverInstance/" + id, R"({"name":"it's new","driverType":"modbus","runMode":"one"})");
+  auto replaced =
+      Call("PUT", "/driver/driverInstance/" + id, R"({"name":"it's new","driverType":"modbus","runMode":"one"})");
   ASSERT_EQ(replaced.status, 200) << replaced.body;
   EXPECT_EQ(Stored(id)->Name, "itu+0027s new") << "single quotes are stored as u+0027";
   EXPECT_EQ(Body(Call("GET", "/driver/driverInstance/" + id))["name"], "it's new");
@@ -250,7 +256,8 @@ TEST_P(Routes, ConnectedDriverAnswersSchemaAndDebug) {
 }
 
 TEST_P(Routes, StartStreamRefusesAnUnknownInstance) {
-  auto stub = driver::DriverService::NewStub(grpc::CreateChannel(driver_->grpc_target(), grpc::InsecureChannelCredentials()));
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel(driver_->grpc_target(), grpc::InsecureChannelCredentials()));
   grpc::ClientContext ctx;
   metadata::AddToContext(ctx, {project_, "modbus", "Modbus", "650000000000000000000f00"});
   auto stream = stub->StartStream(&ctx);

@@ -262,9 +262,8 @@ TEST_P(InstanceService, QueryStatesByRunEnvironment) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.run_env);
-    UseOps(json{{"service",
-                 {{"runEnv", c.run_env},
-                  {"services", {{{"name", c.service_name}, {"state", "running"}}, {{"name", "x"}, {"state", "exited"}}}}}}});
+    const json services = {{{"name", c.service_name}, {"state", "running"}}, {{"name", "x"}, {"state", "exited"}}};
+    UseOps(json{{"service", {{"runEnv", c.run_env}, {"services", services}}}});
     // The driver type names the service even when the caller does not ask for it.
     auto found = service_->Query(ctx_, project_, json{{"project", {{"state", 1}}}}.get<sqlstore::QueryOption>());
     ASSERT_TRUE(found) << found.error().Text();
@@ -276,7 +275,8 @@ TEST_P(InstanceService, QueryStatesByRunEnvironment) {
     EXPECT_EQ(calls[0]["request"]["query"]["plainText"], kPlainText);
   }
   UseOps(json{{"service", {{"runEnv", "docker"}, {"services", json::array()}}}});
-  auto none = service_->Query(ctx_, project_, json{{"project", {{"state", 1}, {"driverType", 1}}}}.get<sqlstore::QueryOption>());
+  const auto with_type = json{{"project", {{"state", 1}, {"driverType", 1}}}}.get<sqlstore::QueryOption>();
+  auto none = service_->Query(ctx_, project_, with_type);
   ASSERT_TRUE(none) << none.error().Text();
   EXPECT_EQ(none->second[0].State, "none");
   EXPECT_EQ(none->second[0].DriverType, "modbus");

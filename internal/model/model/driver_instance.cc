@@ -120,8 +120,8 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>
   std::map<std::string, json> by_id;
   if (!user_ids.empty()) {
     std::vector<json> fetched;
-    auto answer = GrpcClient->QueryUser(ctx, project, json{{"filter", {{"id", user_ids}}}, {"project", users.projection}},
-                                        apiclient::Into(fetched));
+    const json query{{"filter", {{"id", user_ids}}}, {"project", users.projection}};
+    auto answer = GrpcClient->QueryUser(ctx, project, query, apiclient::Into(fetched));
     if (!answer) return errors::Fail(Wrap(answer.error(), 130030020));
     for (auto& user : fetched) {
       const json id = user.is_object() ? user.value("id", json()) : json();
