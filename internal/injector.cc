@@ -6,21 +6,15 @@
 #include "service/app/grpc_server.h"
 #include "internal/bll/driver_instruct.h"
 #include "internal/grpc/provider/driver_provider.h"
+#include "internal/grpc/provider/instance_check.h"
 #include "internal/model/model/driver_event.h"
 #include "internal/model/model/driver_instruct.h"
 #include "internal/model/model/driver_instruct_log.h"
 #include "internal/router/grpc_router.h"
+#include "internal/router/router.h"
 
 namespace tavren::internal {
 namespace {
-
-// The HTTP route table until the service's routes are part of the build: every path under
-// "/driver" answers the not-found error through the whole request chain.
-class PrefixOnlyRouter final : public app::IRouter {
- public:
-  std::string Prefixes() const override { return "/driver"; }
-  errors::Error Register(httpx::Router&) override { return {}; }
-};
 
 // Clean-ups of the resources built so far, run newest first.
 class Cleanups {
@@ -38,6 +32,21 @@ class Cleanups {
  private:
   std::vector<std::function<void()>> fns_;
 };
+
+// Until the token authenticator is part of the build, no token names a user.
+class NoTokens final : public api::UserIDs {
+ public:
+  errors::Result<std::string> ParseUserID(const Context&, const std::string&) override {
+    return errors::Fail(errors::ErrTokenInvalid);
+  }
+};
+
+// The operation service's settings.
+apiclient::OperationOptions OperationOptions() {
+  const auto& o = config::C.Operation;
+  return apiclient::OperationOptions{.Schema = o.Schema, .Host = o.Host, .PrivateKey = o.PrivateKey,
+                                     .PlainText = o.PlainText};
+}
 
 }  // namespace
 
@@ -99,7 +108,9 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
 
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
-  inj.HttpRouter = std::make_shared<PrefixOnlyRouter>();
+  auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient);
+  auto instance_base = std::make_shared<bll::DriverInstanceBase>(
+      instance_model, std::make_shared<apiclient::OperationClient>(OperationOptions()));
   auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
   auto instruct_log_model = std::make_shared<model::DriverInstructLog>(inj.DB, inj.RedisDB);
   auto instruct_bll = std::make_shared<bll::DriverInstruct>(instruct_model, instruct_log_model);
@@ -108,15 +119,24 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
                                                         .Clock = {}});
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   inj.DriverBll = bll::NewDriver(bll::DriverDeps{
+      .DriverInstanceBaseBll = instance_base,
       .CacheCli = cache_cli,
       .Cron = inj.Cron,
   });
+  auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
   inj.DriverEventBll = std::make_shared<bll::DriverEvent>(event_model);
+  auto auth = std::make_shared<NoTokens>();
+  inj.HttpRouter = std::make_shared<router::Router>(
+      std::make_shared<api::Driver>(auth, inj.DriverBll), std::make_shared<api::DriverInstance>(auth, instance_bll),
+      std::make_shared<api::DriverInstruct>(instruct_bll),
+      std::make_shared<api::DriverInstructLog>(inj.DriverInstructLogBll),
+      std::make_shared<api::DriverEvent>(inj.DriverEventBll));
   provider::DriverProviderDeps provider_deps;
   provider_deps.DriverBll = inj.DriverBll;
   provider_deps.DriverEventBll = inj.DriverEventBll;
   provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
+  provider_deps.Hooks = std::make_shared<provider::InstanceCheck>(instance_model);
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "internal/bll/driver.h"
+#include "internal/bll/driver_instance.h"
 #include "service/ids/ids.h"
 
 namespace tavren::bll {
@@ -101,7 +103,8 @@ errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
 Driver::Driver(DriverDeps deps)
     : Service(std::make_shared<model::DriverService>()),
       Error(std::make_shared<model::DriverError>()),
-      CacheCli(deps.CacheCli),
+      DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
+      CacheCli(std::move(deps.CacheCli)),
       Cron(std::move(deps.Cron)) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
@@ -194,6 +197,17 @@ errors::Result<std::string> Driver::Schema(const Context& ctx, const std::string
   auto schema = GrpcSchema(ctx, project_id, driver_id);
   if (!schema) return errors::Fail(errors::Wrapf(schema.error(), 400, 130010013, "{}", schema.error().Text()));
   return schema;
+}
+
+errors::Result<nlohmann::json> Driver::Debug(const Context& ctx, const std::string& project_id,
+                                             const std::string& group_id, const std::string& data) {
+  auto instances = DriverInstanceBaseBll->QueryOneOrClusterInstance(ctx, project_id, group_id);
+  if (!instances) return errors::Fail(instances.error());
+  auto enabled = std::ranges::find_if(*instances, [](const auto& i) { return !i.Disable; });
+  if (enabled == instances->end()) return errors::Fail(model::ErrServiceNotFound());
+  auto result = GrpcDebug(ctx, enabled->ID, data);
+  if (!result) return errors::Fail(errors::Wrapf(result.error(), 400, 130010013, "{}", result.error().Text()));
+  return result;
 }
 
 std::vector<entity::Driver> Driver::FindDrivers(const std::string& project_id) { return Service->Drivers(project_id); }

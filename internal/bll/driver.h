@@ -9,14 +9,18 @@
 // Thread safety: every operation may run concurrently with any other.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
 #include "internal/bll/srv_id_config.h"
+#include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
 #include "internal/model/model/driver_error.h"
 #include "internal/model/model/driver_service.h"
@@ -26,12 +30,19 @@
 
 namespace tavren::bll {
 
-// What NewDriver is built from. The instance, instruct and instruct log operations join
-// here as the operations that use them do.
+class DriverInstanceBase;
+
+// What NewDriver is built from. The instruct and instruct log operations join here as the
+// operations that use them do.
 struct DriverDeps {
+  std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;  // the stored instances
   std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;  // the platform's cached data
   std::shared_ptr<cron::CustomCron> Cron;                     // the shared scheduler
 };
+
+// The answer of a driver operation that is not part of this build yet: status 501, code
+// 130010099, naming the operation.
+errors::Error ErrNotYetAvailable(std::string_view operation);
 
 // A driver's answer document {"code", "error", "result"}. Numbers inside Result are doubles.
 struct grpcResult {
@@ -69,8 +80,33 @@ class Driver {
   // GrpcSchema with every failure wrapped as 130010013.
   [[nodiscard]] errors::Result<std::string> Schema(const Context& ctx, const std::string& project_id,
                                                    const std::string& driver_id);
+  // Sends `data` to the debug stream of the group's first enabled instance that is not a
+  // cluster node. 130030027 when the group has none of those, 130010012 when all are
+  // disabled; the driver call's failures are wrapped as 130010013.
+  [[nodiscard]] errors::Result<nlohmann::json> Debug(const Context& ctx, const std::string& project_id,
+                                                     const std::string& group_id, const std::string& data);
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
+
+  // Operations whose implementation is not part of this build yet; each answers
+  // ErrNotYetAvailable.
+  [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
+                                     const std::string& group_id);
+  [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
+                                                   const std::string& client_ip, const std::string& project_id,
+                                                   const std::string& user_id, const entity::Command& command);
+  [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
+                                                     const std::string& client_ip, const std::string& user_id,
+                                                     const std::string& project_id,
+                                                     const entity::BatchRunConfig& config);
+  [[nodiscard]] errors::Result<nlohmann::json> GetBatchRunLog(const std::string& id);
+  [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& project_id,
+                                                        const std::string& user_id, const entity::WriteTag& tag);
+  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
+      const Context& ctx, const std::string& project_id);
+  [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
+  [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
 
   // Which instance serves each table of a project (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
@@ -78,7 +114,8 @@ class Driver {
   const std::shared_ptr<model::DriverService> Service;
   const std::shared_ptr<model::DriverError> Error;
   // The batch log and the scheduled reload jobs join with the batch and auto-reload
-  // operations, the instance and instruct operations with theirs.
+  // operations, the instruct operations with theirs.
+  const std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;
   const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
   const std::shared_ptr<cron::CustomCron> Cron;
 

@@ -15,11 +15,13 @@ struct OperationConfig {
   std::string Schema;      // empty: "http"
   std::string Host;        // empty: the operation service's default address
   std::string PrivateKey;  // RSA private key (PKCS#1 PEM) signing requests
+  std::string PlainText;   // the fixed text every request signs; empty: "tavrenops"
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Schema", s.Schema);
     v("Host", s.Host);
     v("PrivateKey", s.PrivateKey);
+    v("PlainText", s.PlainText);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "service/i18n/bundle.h"
+#include "service/jsonx/jsonx.h"
 #include "service/logger/json_text.h"
 #include "service/logger/logger.h"
 
@@ -69,7 +70,7 @@ errors::Error ParseJSONError(std::string message, std::string_view cause) {
 errors::Error ParseJSONValue(const Request& r, nlohmann::json& dest) {
   nlohmann::json decoded;
   try {
-    decoded = nlohmann::json::parse(r.Body());
+    decoded = jsonx::Parse(r.Body());
   } catch (const std::exception& ex) {
     return ParseJSONError(std::string("解析请求参数发生错误 - ") + ex.what(), ex.what());
   }

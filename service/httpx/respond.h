@@ -54,7 +54,9 @@ errors::Error ParseJSONError(std::string message, std::string_view cause);
 
 // Reads the JSON body into `dest` (an nlohmann::json, or a record with from_json/to_json).
 // Every single quote inside the body's strings reaches `dest` as "u+0027" (except under
-// "/core/data"). Errors are records with status 400 and code 100020001.
+// "/core/data"). A record is read from an object (null leaves it as it is); any other
+// JSON value is refused. Errors are records with status 400 and code 100020001. Bodies nested
+// deeper than jsonx::kMaxDepth levels are refused.
 errors::Error ParseJSONValue(const Request& r, nlohmann::json& dest);
 template <class T>
 [[nodiscard]] errors::Error ParseJSON(const Request& r, T& dest) {
@@ -64,6 +66,11 @@ template <class T>
     dest = std::move(j);
     return {};
   } else {
+    if (j.is_null()) return {};  // as an empty object: the record stays as it is
+    if (!j.is_object()) {
+      std::string what = std::string("json: cannot read a JSON ") + j.type_name() + " as a record";
+      return ParseJSONError("解析请求参数发生错误 - " + what, what);
+    }
     try {
       dest = j.template get<T>();
     } catch (const std::exception& ex) {

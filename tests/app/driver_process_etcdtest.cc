@@ -14,10 +14,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "service/etcd/etcd.h"
 #include "tests/app/driver_settings.h"
 #include "tests/support/etcd_server.h"
+#include "tests/support/instances.h"
 #include "tests/support/process.h"
 #include "tests/support/redis_server.h"
 
@@ -177,10 +179,20 @@ TEST(DriverProcess, ServesRegistersAndStopsOnSigterm) {
   ASSERT_EQ(keys->kvs.size(), 1u);
   EXPECT_THAT(keys->kvs[0].value, HasSubstr(fmt::format("\"grpc://127.0.0.1:{}\"", grpc_port)));
 
-  // A driver connects its six streams; its heartbeat answers SERVING, an unknown id's not.
+  // A driver of a stored instance connects its six streams; its heartbeat answers SERVING,
+  // an unknown id's not.
+  config::DatabaseConfig db;
+  db.DBType = "sqlite3";
+  db.Sqlite3.Path = dir / "data/driver.db";
+  auto store = sqlstore::NewDB(db);
+  ASSERT_TRUE(store) << store.error().Text();
+  auto saved = entity::SaveRecord(*store->first, Context::Background(), "project_1",
+                                  testing::Instance("instance-1", "one"));
+  ASSERT_TRUE(saved) << saved.error().Text();
+  store->second();
   sdk::Options o;
   o.target = fmt::format("127.0.0.1:{}", grpc_port);
-  o.identity = {"project-1", "modbus", "modbus-driver", "instance-1"};
+  o.identity = {"project_1", "modbus", "modbus-driver", "instance-1"};
   o.heartbeat_interval = 0ms;
   sdk::DriverClient sdk_driver(o);
   sdk_driver.Start();

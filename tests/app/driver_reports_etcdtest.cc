@@ -13,11 +13,7 @@
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "service/sqlstore/sqlstore.h"
-#include "tests/app/driver_settings.h"
-#include "tests/support/etcd_server.h"
-#include "tests/support/platform_sim.h"
-#include "tests/support/process.h"
-#include "tests/support/redis_server.h"
+#include "tests/support/service_environment.h"
 
 namespace tavren {
 namespace {
@@ -38,26 +34,11 @@ class DriverReports : public ::testing::Test {
     env_ = nullptr;
   }
 
-  // One started service for the suite: its servers, the simulator and the program.
+  // One started service for the suite on SQLite, its environment, and its database opened by
+  // the test.
   struct Env {
-    Env() {
-      testing::PlatformSim::Options sim_options;
-      sim_options.etcd_endpoint = etcd.endpoint();
-      sim_options.ak = "ak";
-      sim_options.sk = "sk";
-      sim = std::make_unique<testing::PlatformSim>(sim_options);
-      grpc_port = testing::FreePort();
-      const int http_port = testing::FreePort();
-      conf = testing::WriteDriverSettings(dir, "driver-reports", redis.address(), etcd.port(), http_port, grpc_port,
-                                          "  api:\n    type: tenant\n    ak: ak\n    sk: sk\n");
-      log = dir / "driver.log";
-      driver = testing::ChildProcess({DRIVER_BINARY, "--conf", conf}, log);
-      if (!testing::WaitForPort(grpc_port, 20s))
-        throw std::runtime_error("driver did not start: " + testing::ReadFile(log));
-      sqlstore::DBConfig db;
-      db.DBType = "sqlite3";
-      db.Sqlite3.Path = dir / "data/driver.db";
-      auto opened = sqlstore::NewDB(db);
+    Env() : driver(env.DriverOptions("sqlite3")) {
+      auto opened = sqlstore::NewDB(driver.options().database);
       if (!opened) throw std::runtime_error("database: " + opened.error().Text());
       store = opened->first;
       store_cleanup = opened->second;
@@ -65,20 +46,15 @@ class DriverReports : public ::testing::Test {
     ~Env() {
       if (store_cleanup) store_cleanup();
     }
-    testing::RedisServer redis;
-    testing::EtcdServer etcd;
-    testing::TempDir dir;
-    std::unique_ptr<testing::PlatformSim> sim;
-    int grpc_port = 0;
-    std::string conf, log;
-    testing::ChildProcess driver;
+    testing::ServiceEnvironment env;
+    testing::DriverProcess driver;
     std::shared_ptr<sqlstore::Client> store;
     std::function<void()> store_cleanup;
   };
 
   sdk::DriverClient Driver() {
     sdk::Options o;
-    o.target = fmt::format("127.0.0.1:{}", env_->grpc_port);
+    o.target = env_->driver.grpc_target();
     o.identity = {kProject, "modbus", "modbus-driver", "instance-1"};
     return sdk::DriverClient(o);
   }
@@ -86,7 +62,7 @@ class DriverReports : public ::testing::Test {
   // folder a failed call ends with status UNKNOWN and the error's text.
   grpc::Status Raw(const std::string& method, const std::string& data) {
     auto stub = driver::DriverService::NewStub(
-        grpc::CreateChannel(fmt::format("127.0.0.1:{}", env_->grpc_port), grpc::InsecureChannelCredentials()));
+        grpc::CreateChannel(env_->driver.grpc_target(), grpc::InsecureChannelCredentials()));
     driver::Request req;
     req.set_project(kProject);
     req.set_data(data);
@@ -123,7 +99,7 @@ TEST_F(DriverReports, EventStoresTheDriversEvent) {
   EXPECT_EQ(answer->code(), 200);
 
   auto events = Stored<entity::DriverEvent>({{"event", "overheat"}});
-  ASSERT_EQ(events.size(), 1u) << testing::ReadFile(env_->log);
+  ASSERT_EQ(events.size(), 1u) << env_->driver.Log();
   EXPECT_EQ(events[0].ID.size(), 24u);
   EXPECT_EQ(events[0].Table_, kTable);
   EXPECT_EQ(events[0].TableData, kRecord);
@@ -140,7 +116,7 @@ TEST_F(DriverReports, CommandLogStoresADriverLogEntry) {
   EXPECT_EQ(answer->code(), 200);
 
   auto entries = Stored<entity::DriverInstructLog>({{"serialNo", "S-42"}});
-  ASSERT_EQ(entries.size(), 1u) << testing::ReadFile(env_->log);
+  ASSERT_EQ(entries.size(), 1u) << env_->driver.Log();
   EXPECT_EQ(entries[0].Type, "驱动");
   EXPECT_EQ(entries[0].Status, "执行中");
   EXPECT_EQ(entries[0].Desc, "step 1");

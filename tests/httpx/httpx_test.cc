@@ -207,7 +207,11 @@ TEST(Conventions, ParseJSONReplacesQuotesAndReportsDecoderErrors) {
   ASSERT_FALSE(ParseJSON(core, item));
   EXPECT_EQ(item.name, "O'Brien");
 
-  for (std::string body : {"", "{", R"({"name":1,"count":2})", R"({"name":"a"})", "[1,2"}) {
+  // Bodies that are not JSON objects, too deep to read, or of the wrong shape.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (std::string body : {std::string(""), std::string("{"), std::string(R"({"name":1,"count":2})"),
+                           std::string(R"({"name":"a"})"), std::string("[1,2"), std::string("[1,2]"),
+                           std::string("\"x\""), std::string("7"), deep}) {
     SCOPED_TRACE(body);
     auto r = MakeRequest("POST", "/driver/x", {}, body);
     auto err = ParseJSON(r, item);
@@ -220,6 +224,10 @@ TEST(Conventions, ParseJSONReplacesQuotesAndReportsDecoderErrors) {
     EXPECT_GT(rec->Message.size(), std::string("解析请求参数发生错误 - ").size());
     EXPECT_EQ(err.Text(), rec->Message.substr(std::string("解析请求参数发生错误 - ").size()));
   }
+  // null reads as an empty record, as the body "{}" does.
+  auto null_body = MakeRequest("POST", "/driver/x", {}, "null");
+  Item empty;
+  EXPECT_FALSE(ParseJSON(null_body, empty));
 }
 
 // Random bodies, valid ones mutated byte by byte: ParseJSON and ResJSON never crash.

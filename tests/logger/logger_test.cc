@@ -82,10 +82,13 @@ TEST(LoggerTest, TextEntriesQuoteValuesThatNeedIt) {
   auto [cleanup, err] = NewLogger(FileLog(dir / "svc.log", kInfo, "text"));
   ASSERT_FALSE(err);
   Std().WithField("user_id", "u1").Infof("two words");
+  // Text that is not UTF-8 (a client's bytes in an error) is written with U+FFFD.
+  Std().Infof("bad \xff byte");
   cleanup();
   auto text = testing::ReadFile(dir / "svc.log");
   EXPECT_THAT(text, HasSubstr("level=info msg=\"two words\""));
   EXPECT_THAT(text, HasSubstr("user_id=u1"));
+  EXPECT_THAT(text, HasSubstr("msg=\"bad \xef\xbf\xbd byte\""));
 }
 
 TEST(LoggerTest, InvalidUTF8IsReplacedInEveryFormat) {

@@ -149,6 +149,4 @@ sqlstore::QueryOption AllColumns() {
 // The numbered code of an error (0 for a plain one).
 inline int CodeOf(const errors::Error& e) { return e && e.Response() ? e.Response()->Code : 0; }
 
-inline std::string DatabaseName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
-
 }  // namespace tavren::testing

@@ -7,6 +7,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "recorder.grpc.pb.h"
+#include "tests/support/http_client.h"
 
 namespace tavren::testing {
 
@@ -68,14 +69,25 @@ OpsSim::OpsSim(Options options) : options_(std::move(options)) {
   if (options_.fixture_path.empty()) options_.fixture_path = ExampleFixture();
   port_ = FreePort();
   std::string log = dir_ / "ops-sim.log";
-  process_ = ChildProcess(
-      std::vector<std::string>{TAVREN_OPS_SIM_BINARY, "--listen", host(), "--public-key", options_.public_key_path,
-                               "--fixture", options_.fixture_path},
-      log);
+  std::vector<std::string> argv{TAVREN_OPS_SIM_BINARY, "--listen",  host(), "--public-key", options_.public_key_path,
+                                "--fixture",           options_.fixture_path};
+  if (!options_.plain_text.empty()) {
+    argv.push_back("--plain-text");
+    argv.push_back(options_.plain_text);
+  }
+  process_ = ChildProcess(std::move(argv), log);
   if (!WaitForPort(port_, std::chrono::seconds(20)))
     throw std::runtime_error("ops-sim did not start (" + std::string(TAVREN_OPS_SIM_BINARY) + "):\n" + ReadFile(log));
 }
 
 std::string OpsSim::host() const { return "127.0.0.1:" + std::to_string(port_); }
+
+nlohmann::json OpsSim::Calls() const {
+  auto answer = Fetch(port_, "GET", "/sim/calls");
+  if (answer.status != 200) throw std::runtime_error("ops-sim calls: status " + std::to_string(answer.status));
+  return nlohmann::json::parse(answer.body);
+}
+
+void OpsSim::ResetCalls() const { Fetch(port_, "DELETE", "/sim/calls"); }
 
 }  // namespace tavren::testing

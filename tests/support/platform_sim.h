@@ -57,6 +57,7 @@ class OpsSim {
   struct Options {
     std::string public_key_path;  // PEM, required
     std::string fixture_path;     // empty: tools/ops-sim/example-fixture.json
+    std::string plain_text;       // the only signed text accepted; empty: any
   };
   explicit OpsSim(Options options);
   OpsSim(const OpsSim&) = delete;
@@ -65,6 +66,10 @@ class OpsSim {
   int port() const { return port_; }
   // "127.0.0.1:<port>", the operation service's host for the service's settings.
   std::string host() const;
+  // The recorded requests (JSON array of {"seq", "method", "request"}: "GET /api/backend/service",
+  // request {"path", "query", "signed", "body"?}). Throws when the simulator does not answer.
+  nlohmann::json Calls() const;
+  void ResetCalls() const;
   static std::string ExampleFixture();
 
  private:

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "service/config/settings.h"
 #include "tests/support/mariadb_server.h"
 #include "tests/support/postgres_server.h"
@@ -33,5 +35,8 @@ inline std::string TestDatabase(const std::string& kind, const std::string& sqli
   cfg.MySQL.User = server.user();
   return server.error().empty() ? "" : "MariaDB did not start: " + server.error();
 }
+
+// The test name suffix of a database kind parameter.
+inline std::string DatabaseName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 }  // namespace tavren::testing

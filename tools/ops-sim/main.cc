@@ -1,6 +1,6 @@
 // ops-sim: the platform's operation service over HTTP, for tests, demos and local runs.
 //
-//   ops-sim --listen HOST:PORT --public-key PEM_FILE --fixture FILE
+//   ops-sim --listen HOST:PORT --public-key PEM_FILE --fixture FILE [--plain-text TEXT]
 //
 // Serves GET /api/backend/service, DELETE /api/backend/driver/<project>-<instance>-<driverType>,
 // GET /api/backend/driver?projectId=, POST /api/backend/driver/install and
@@ -75,10 +75,11 @@ asio::awaitable<void> Listen(tcp::acceptor& acceptor, tavren::sim::OpsSim& sim) 
 int main(int argc, char** argv) {
   using namespace tavren;
   CLI::App cli{"Simulator of the platform's operation service", "ops-sim"};
-  std::string listen, public_key, fixture;
+  std::string listen, public_key, fixture, plain_text;
   cli.add_option("--listen", listen, "HTTP listen address HOST:PORT")->required();
   cli.add_option("--public-key", public_key, "PEM file with the RSA public key that checks signatures")->required();
   cli.add_option("--fixture", fixture, "JSON fixture with services, drivers and answers")->required();
+  cli.add_option("--plain-text", plain_text, "the only signed text accepted (default: any)");
   CLI11_PARSE(cli, argc, argv);
 
   auto log_cleanup = sim::LogToStderr();
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     logger::Errorf("{}", ops.error().Text());
     return 1;
   }
+  if (!plain_text.empty()) (*ops)->AcceptOnly(plain_text);
 
   asio::io_context io;
   tcp::acceptor acceptor(io);

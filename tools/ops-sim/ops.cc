@@ -105,7 +105,7 @@ HttpAnswer OpsSim::Handle(const std::string& method, const std::string& target, 
   auto plain = query.find("plainText");
   auto signature = query.find("signature");
   if (plain == query.end() || signature == query.end() || plain->second.empty() ||
-      !Verify(plain->second, signature->second))
+      (!accepted_text_.empty() && plain->second != accepted_text_) || !Verify(plain->second, signature->second))
     return Refuse(401, "签名验证失败");
 
   std::lock_guard lock(mu_);

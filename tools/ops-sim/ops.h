@@ -2,7 +2,8 @@
 //
 // Every request must carry the query parameters `plainText` and `signature` (the raw
 // RSASSA-PKCS1-v1_5 SHA-512 signature of `plainText`, percent-encoded), verified with the
-// configured public key; anything else is answered 401 with an `ErrorResult`. Refusals are
+// configured public key (and `plainText` must be the accepted text when one is set);
+// anything else is answered 401 with an `ErrorResult`. Refusals are
 // `ErrorResult` bodies {"error": {"code", "message"}}.
 //
 // Thread safety: Handle may be called from any thread; one lock guards the state.
@@ -37,6 +38,10 @@ class OpsSim {
                                                       const std::string& fixture_path, Clock clock = {});
   ~OpsSim();
 
+  // Accept only requests whose `plainText` is `text` (by default any signed text passes),
+  // as an operation service that knows the text its callers sign.
+  void AcceptOnly(std::string text) { accepted_text_ = std::move(text); }
+
   // One request: method ("GET"), target (path and query, as sent) and body.
   HttpAnswer Handle(const std::string& method, const std::string& target, const std::string& body);
 
@@ -57,6 +62,7 @@ class OpsSim {
   };
   std::unique_ptr<void, KeyDeleter> key_;  // EVP_PKEY
   Clock clock_;
+  std::string accepted_text_;  // empty: any
   Recorder recorder_;
   std::mutex mu_;
   nlohmann::json fixture_;                  // guarded by mu_

@@ -109,11 +109,16 @@ errors::Result<DriverInstanceSchema*> DriverInstanceSchema::FromEntity(const Dri
   if (r.Disable) Disable = *r.Disable;
   if (r.IsDriverTemplate) IsDriverTemplate = *r.IsDriverTemplate;
   if (!r.Distributed.empty()) Distributed = r.Distributed;
-  if (auto e = DecodeTo(r.Device, 130030018, "device", Device)) return errors::Fail(e);
-  if (auto e = DecodeTo(r.Template, 130030018, "template", Template)) return errors::Fail(e);
-  if (auto e = DecodeTo(r.AutoReload, 130030018, "autoReload", AutoReload)) return errors::Fail(e);
   if (!r.UserId.empty()) User = json{{"id", r.UserId}};
   if (r.CreateTime) CreateTime = timex::FormatRFC3339(*r.CreateTime);
+  // Every JSON column is tried, so a caller that ignores the error still gets every field
+  // that does decode; the first failure is the one returned.
+  errors::Error first;
+  for (auto e : {DecodeTo(r.Device, 130030018, "device", Device), DecodeTo(r.Template, 130030018, "template", Template),
+                 DecodeTo(r.AutoReload, 130030018, "autoReload", AutoReload)}) {
+    if (e && !first) first = e;
+  }
+  if (first) return errors::Fail(first);
   return this;
 }
 

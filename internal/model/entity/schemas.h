@@ -39,6 +39,7 @@ struct DriverInstanceSchema {
   std::string Distributed;
 
   [[nodiscard]] errors::Result<DriverInstance> ToEntity() const;
+  // On a JSON column that does not decode, the other fields are still filled.
   [[nodiscard]] errors::Result<DriverInstanceSchema*> FromEntity(const DriverInstance& r);
 };
 

@@ -28,6 +28,9 @@ HttpResponse Fetch(int port, const std::string& method, const std::string& targe
 // Several requests on one keep-alive connection.
 std::vector<HttpResponse> FetchKeepAlive(int port, const std::vector<std::string>& targets);
 
+// `text` percent-encoded for a query value (every byte but letters, digits and "-._~").
+std::string UrlEncode(const std::string& text);
+
 // Decompresses a gzip member (throws on malformed input).
 std::string Gunzip(const std::string& data);
 

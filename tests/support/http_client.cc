@@ -1,4 +1,4 @@
-#include "tests/httpx/http_client.h"
+#include "tests/support/http_client.h"
 
 #include <zlib.h>
 
@@ -99,6 +99,21 @@ std::string Gunzip(const std::string& data) {
     out.append(chunk, sizeof chunk - zs.avail_out);
   } while (rc != Z_STREAM_END);
   inflateEnd(&zs);
+  return out;
+}
+
+std::string UrlEncode(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
   return out;
 }
 

@@ -1,0 +1,61 @@
+// DriverInstance: the stored driver instances (table `driver_instance`) of every project,
+// over the SQL store, with the users of a list fetched from the platform.
+//
+// Every operation takes the caller's Context and the project. Thread safety: shared by
+// every handler; all operations may run concurrently and block (SQL, platform calls).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apiclient/client.h"
+#include "internal/model/entity/records.h"
+#include "internal/model/entity/schemas.h"
+#include "service/context/context.h"
+#include "service/errors/errors.h"
+#include "service/sqlstore/sqlstore.h"
+
+namespace tavren::model {
+
+class DriverInstance {
+ public:
+  DriverInstance(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<apiclient::Client> grpc_client)
+      : DB(std::move(db)), GrpcClient(std::move(grpc_client)) {}
+
+  // 130030011 when `id` is blank, 130030012 when it is stored, 130030014 when the store
+  // cannot count.
+  [[nodiscard]] errors::Error CheckID(const Context& ctx, const std::string& project, const std::string& id);
+  // 130030013 when `name` is blank, 130030016 when an instance with another id has it,
+  // 130030015 when the store cannot count.
+  [[nodiscard]] errors::Error CheckName(const Context& ctx, const std::string& project, const std::string& id,
+                                        const std::string& name);
+  // Gives the record a new ObjectID when it has none and saves it; 130030017 for no record.
+  [[nodiscard]] errors::Error Create(const Context& ctx, const std::string& project, entity::DriverInstance* record);
+  // Writes the record's set fields into the row `id`.
+  [[nodiscard]] errors::Result<std::int64_t> Update(const Context& ctx, const std::string& project,
+                                                    const std::string& id, entity::DriverInstance record);
+  // Writes every column of the row `id`; inserts the record when there is no such row.
+  [[nodiscard]] errors::Result<std::int64_t> Replace(const Context& ctx, const std::string& project,
+                                                     const std::string& id, entity::DriverInstance record);
+  [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
+  // The record `id`; an empty record (empty ID) when there is none.
+  [[nodiscard]] errors::Result<entity::DriverInstance> Get(const Context& ctx, const std::string& project,
+                                                           const std::string& id);
+  // The instances chosen by `q`, always with `id` and `name`. Projection keys "user" and
+  // "user.<field>" select `userId` and expand `user` from the platform (id, name and the
+  // named fields). The count is filled when `q` asks for it (withCount, withoutBody).
+  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> Query(
+      const Context& ctx, const std::string& project, sqlstore::QueryOption q);
+
+  const std::shared_ptr<sqlstore::Client> DB;
+  const std::shared_ptr<apiclient::Client> GrpcClient;
+
+ private:
+  // The number of instances matching `filter`.
+  errors::Result<std::int64_t> count(const Context& ctx, const std::string& project, nlohmann::json filter);
+};
+
+}  // namespace tavren::model

@@ -1,0 +1,65 @@
+// The built `driver` program started as a child process for end-to-end tests, with settings
+// written to a JSON file: its own loopback HTTP and gRPC ports, the given Redis, etcd,
+// database, platform key pair, operation service and token key. Stopped on destruction.
+// Construction throws, with the program's log, when it does not start listening.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "service/config/settings.h"
+#include "tests/support/http_client.h"
+#include "tests/support/process.h"
+
+namespace tavren::testing {
+
+class DriverProcess {
+ public:
+  struct Options {
+    std::string server_name = "driver";
+    std::string redis;                   // "127.0.0.1:<port>", required
+    std::string etcd;                    // "127.0.0.1:<port>", required
+    config::DatabaseConfig database;     // DBType required
+    std::string api_ak, api_sk;          // the platform key pair
+    std::string operation_host;          // "127.0.0.1:<port>" of the operation service
+    std::string private_key_pem;         // signs requests to the operation service
+    std::string plain_text;              // the signed text; empty: the service's default
+    std::string jwt_key = "driver-test-signing-key";  // HS512 token key
+    std::string root_user = "root";
+    int log_level = 4;
+    nlohmann::json extra_app;            // merged into the "app" section
+  };
+
+  explicit DriverProcess(Options options);
+  DriverProcess(const DriverProcess&) = delete;
+  DriverProcess& operator=(const DriverProcess&) = delete;
+
+  int http_port() const { return http_port_; }
+  int grpc_port() const { return grpc_port_; }
+  // "127.0.0.1:<grpc port>"
+  std::string grpc_target() const { return "127.0.0.1:" + std::to_string(grpc_port_); }
+  const Options& options() const { return options_; }
+  // What the program wrote so far.
+  std::string Log() const { return ReadFile(log_); }
+
+  // One HTTP request to the program.
+  HttpResponse Fetch(const std::string& method, const std::string& target, const HeaderList& headers = {},
+                     const std::string& body = {}) const {
+    return testing::Fetch(http_port_, method, target, headers, body);
+  }
+
+  // SIGTERM; the exit status (-1 when it did not end within `timeout`).
+  int Stop(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+ private:
+  Options options_;
+  TempDir dir_;
+  std::string log_;
+  int http_port_ = 0;
+  int grpc_port_ = 0;
+  ChildProcess process_;  // stopped on destruction, before dir_ is removed
+};
+
+}  // namespace tavren::testing
