@@ -10,7 +10,7 @@ grpc::Status Refuse(app::UnaryCall& call, std::string text) { return call.Fail(e
 
 }  // namespace
 
-app::UnaryMiddleware TokenMiddleware(std::shared_ptr<auth::Auther> auther, std::string root_user,
+app::UnaryMiddleware UnaryTokenMiddleware(std::shared_ptr<auth::Auther> auther, std::string root_user,
                                      std::vector<UnarySkipper> skippers) {
   return [auther = std::move(auther), root_user = std::move(root_user), skippers = std::move(skippers)](
              app::UnaryCall& call, const app::UnaryHandler& next) -> grpc::Status {

@@ -33,7 +33,8 @@ using UnarySkipper = std::function<bool(const app::UnaryCall&)>;
 httpx::HandlerFunc TokenMiddleware(std::shared_ptr<auth::Auther> auther, std::string root_user,
                                    std::vector<Skipper> skippers);
 
-// gRPC, unary calls. Per call, unless a skip rule holds: the token is the first metadata
+// gRPC, unary calls (the gRPC form of TokenMiddleware; a name of its own, as the two forms
+// take the same arguments). Per call, unless a skip rule holds: the token is the first metadata
 // value of "authorization" (taken whole), the project the first of "x-request-project".
 // Failures end the call with a gRPC error carrying these texts: "无法获取元数据" (no
 // metadata), "元数据中无Token认证信息" (no token), the authenticator's error,
@@ -41,7 +42,7 @@ httpx::HandlerFunc TokenMiddleware(std::shared_ptr<auth::Auther> auther, std::st
 // the project, or for another project), "未知token类型" (neither "project" nor "spm"). An
 // "spm" token runs the call with its metadata replaced by exactly "x-request-project" and
 // "authorization" (a new project token of `root_user`, without "Bearer ").
-app::UnaryMiddleware TokenMiddleware(std::shared_ptr<auth::Auther> auther, std::string root_user,
+app::UnaryMiddleware UnaryTokenMiddleware(std::shared_ptr<auth::Auther> auther, std::string root_user,
                                      std::vector<UnarySkipper> skippers);
 
 // True for calls whose full method name starts with one of `prefixes`.
