@@ -70,6 +70,9 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   if (redis_err) return fail(redis_err);
   inj.RedisDB = redis;
 
+  // 2. The token authenticator.
+  inj.Auth = auth::NewAuth(redis, c.JWTAuth);
+
   // 3. etcd.
   auto [etcd_client, etcd_cleanup, etcd_err] = etcd::New(c.Etcd);
   cleanups.Add(etcd_cleanup);

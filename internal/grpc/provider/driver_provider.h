@@ -41,6 +41,14 @@ class DriverProvider final : public driver::DriverService::CallbackService {
   grpc::ServerUnaryReactor* HealthCheck(grpc::CallbackServerContext* ctx, const driver::HealthCheckRequest* request,
                                         driver::HealthCheckResponse* response) override;
 
+  // The platform's command calls. Like every unary call they pass the server's interceptor
+  // chain, and so the token check; the command and batch operations behind them are not
+  // part of the service yet, so a call that passes answers UNIMPLEMENTED.
+  grpc::ServerUnaryReactor* BatchCommand(grpc::CallbackServerContext* ctx, const api::CreateRequest* request,
+                                         api::Response* response) override;
+  grpc::ServerUnaryReactor* ChangeCommand(grpc::CallbackServerContext* ctx, const api::UpdateRequest* request,
+                                          api::Response* response) override;
+
   // The answer to a heartbeat (the unary call without gRPC around it).
   driver::HealthCheckResponse healthCheck(const Context& ctx, const std::string& service_id);
 
