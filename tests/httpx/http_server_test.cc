@@ -14,7 +14,7 @@
 #include "service/app/http_server.h"
 #include "service/httpx/respond.h"
 #include "service/logger/logger.h"
-#include "tests/httpx/http_client.h"
+#include "tests/support/http_client.h"
 #include "tests/support/process.h"
 
 namespace tavren::app {

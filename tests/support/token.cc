@@ -24,10 +24,4 @@ std::string MintToken(const TokenSpec& spec) {
   return unsigned_part + "." + jwt::Base64URLEncode("made-up signature of " + spec.alg);
 }
 
-std::string TestJWTAuthSettings(const std::string& key, const std::string& method, const std::string& prefix,
-                                int expired) {
-  return "  jwtAuth:\n    signingMethod: " + method + "\n    signingKey: \"" + key + "\"\n    expired: " +
-         std::to_string(expired) + "\n    redisPrefix: \"" + prefix + "\"\n";
-}
-
 }  // namespace tavren::testing

@@ -7,7 +7,7 @@
 //   headers.Set("Authorization", "Bearer " + token);
 //
 // The service must run with the same key (settings `JWTAuth.SigningKey`); kTestSigningKey
-// is the default of both TokenSpec and TestJWTAuthSettings.
+// is the default of both TokenSpec and DriverSettings (driver_process.h).
 #pragma once
 
 #include <chrono>
@@ -35,10 +35,5 @@ struct TokenSpec {
 
 // The compact token text (without "Bearer ").
 std::string MintToken(const TokenSpec& spec);
-
-// The YAML lines of a `jwtAuth` settings section (indented for `app:`) that accept tokens
-// minted with `key` and `method`, revoked under `prefix`.
-std::string TestJWTAuthSettings(const std::string& key = kTestSigningKey, const std::string& method = "HS512",
-                                const std::string& prefix = "tavren-test-token:", int expired = 3600);
 
 }  // namespace tavren::testing

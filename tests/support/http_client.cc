@@ -1,4 +1,4 @@
-#include "tests/httpx/http_client.h"
+#include "tests/support/http_client.h"
 
 #include <zlib.h>
 
