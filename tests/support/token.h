@@ -16,7 +16,7 @@
 
 namespace tavren::testing {
 
-inline constexpr const char* kTestSigningKey = "test-signing-key";
+inline constexpr const char* kTestSigningKey = "driver-test-signing-key";
 
 struct TokenSpec {
   std::string key = kTestSigningKey;
