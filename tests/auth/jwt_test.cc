@@ -117,6 +117,41 @@ TEST(Jwt, ValidityTimesAreInclusiveOfTheCurrentSecond) {
             "token is expired");
 }
 
+// Generated hostile input: byte changes, cuts and insertions anywhere in a valid token never
+// crash the verifier and never pass, unless they give the token back unchanged.
+TEST(Jwt, MutatedTokensAreNeverAccepted) {
+  auto now = Clock::now();
+  std::string good = *Sign(Algorithm::kHS256, {{"sub", "u1"}, {"exp", Seconds(now) + 60}}, kKey);
+  std::mt19937 rng(42);
+  using namespace std::string_literals;
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.=+/ \0\xff{}\""s;  // with a NUL and a non-ASCII byte
+  int accepted = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string t = good;
+    for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0; --edits) {
+      std::size_t at = t.empty() ? 0 : rng() % t.size();
+      switch (rng() % 4) {
+        case 0:
+          if (!t.empty()) t[at] = alphabet[rng() % alphabet.size()];
+          break;
+        case 1:
+          if (!t.empty()) t.erase(at, 1 + rng() % 4);
+          break;
+        case 2:
+          t.insert(at, 1, alphabet[rng() % alphabet.size()]);
+          break;
+        default:
+          t.resize(at);
+      }
+    }
+    if (Verify(t, kKey, now).has_value()) {
+      ++accepted;
+      EXPECT_EQ(t, good);
+    }
+  }
+  EXPECT_LT(accepted, 200);
+}
+
 TEST(Jwt, Base64URLRoundTripsAndRefusesOtherAlphabets) {
   std::mt19937 rng(7);
   for (std::size_t n = 0; n < 70; ++n) {
