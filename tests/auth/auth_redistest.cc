@@ -1,40 +1,23 @@
 // The authenticator against a real redis-server: issuing, verifying and revoking tokens.
 #include <gtest/gtest.h>
 
-#include "service/auth/auth.h"
 #include "service/auth/jwt.h"
-#include "tests/support/redis_server.h"
-#include "tests/support/token.h"
+#include "tests/auth/redis_fixture.h"
 
 namespace tavren::auth {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::MintToken;
-using testing::TokenSpec;
+using tavren::testing::MintToken;
+using tavren::testing::TokenSpec;
 
-constexpr const char* kPrefix = "revoked:";
+constexpr const char* kPrefix = testing::kRevokedPrefix;
 
-class AuthTest : public ::testing::Test {
+class AuthTest : public testing::RedisFixture {
  protected:
-  void SetUp() override {
-    config::RedisConfig rc;
-    rc.Addrs = {redis_.address()};
-    std::tie(redis_client_, redis_cleanup_, std::ignore) = redisdb::NewRedisDB(rc);
-    ASSERT_TRUE(redis_client_);
-  }
-  void TearDown() override {
-    if (redis_cleanup_) redis_cleanup_();
-  }
-
-  std::shared_ptr<Auther> Make(std::string method = "HS512", std::string key = testing::kTestSigningKey,
+  std::shared_ptr<Auther> Make(std::string method = "HS512", std::string key = tavren::testing::kTestSigningKey,
                                AuthOptions options = {}) {
-    config::JWTAuthConfig c;
-    c.SigningMethod = std::move(method);
-    c.SigningKey = std::move(key);
-    c.Expired = 600;
-    c.RedisPrefix = kPrefix;
-    return NewAuth(redis_client_, c, std::move(options));
+    return MakeAuth(std::move(method), std::move(key), std::move(options));
   }
 
   static void ExpectError(const errors::Result<TokenClaims>& got, int code, const std::string& message) {
@@ -46,9 +29,6 @@ class AuthTest : public ::testing::Test {
     EXPECT_EQ(record->Message, message);
   }
 
-  testing::RedisServer redis_;
-  std::shared_ptr<redisdb::Client> redis_client_;
-  std::function<void()> redis_cleanup_;
   Context ctx_ = Context::Background();
 };
 
@@ -124,15 +104,15 @@ TEST_F(AuthTest, RefusesBadTokensWithTheirNumberedErrors) {
     ExpectError(auther->ParseUserID(ctx_, c.token), c.code, c.message);
   }
   // Claims of the wrong type in a correctly signed token.
-  auto wrong = jwt::Sign(jwt::Algorithm::kHS512, {{"sub", 42}, {"projectId", "p"}}, testing::kTestSigningKey);
+  auto wrong = jwt::Sign(jwt::Algorithm::kHS512, {{"sub", 42}, {"projectId", "p"}}, tavren::testing::kTestSigningKey);
   ExpectError(auther->ParseUserID(ctx_, *wrong), 100010001, "token claims: sub is not a string");
-  auto custom = jwt::Sign(jwt::Algorithm::kHS512, {{"custom", "spm"}}, testing::kTestSigningKey);
+  auto custom = jwt::Sign(jwt::Algorithm::kHS512, {{"custom", "spm"}}, tavren::testing::kTestSigningKey);
   ExpectError(auther->ParseUserID(ctx_, *custom), 100010001, "token claims: custom is not an object");
 }
 
 TEST_F(AuthTest, RevokedTokensAreRefusedUntilTheyExpire) {
   auto now = std::chrono::system_clock::now();
-  auto auther = Make("HS512", testing::kTestSigningKey, {.Now = [&now] { return now; }});
+  auto auther = Make("HS512", tavren::testing::kTestSigningKey, {.Now = [&now] { return now; }});
   TokenSpec spec;
   spec.expires_in = 100s;
   std::string token = MintToken(spec);

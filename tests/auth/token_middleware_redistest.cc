@@ -4,8 +4,7 @@
 #include "service/httpx/respond.h"
 #include "service/httpx/router.h"
 #include "service/middleware/token.h"
-#include "tests/support/redis_server.h"
-#include "tests/support/token.h"
+#include "tests/auth/redis_fixture.h"
 
 namespace tavren::middleware {
 namespace {
@@ -16,26 +15,13 @@ using testing::TokenSpec;
 
 constexpr const char* kRoot = "root-user";
 
-class TokenMiddlewareTest : public ::testing::Test {
+class TokenMiddlewareTest : public auth::testing::RedisFixture {
  protected:
   void SetUp() override {
-    config::RedisConfig rc;
-    rc.Addrs = {redis_.address()};
-    std::tie(redis_client_, redis_cleanup_, std::ignore) = redisdb::NewRedisDB(rc);
-    ASSERT_TRUE(redis_client_);
-    config::JWTAuthConfig c;
-    c.SigningKey = testing::kTestSigningKey;
-    c.Expired = 600;
-    c.RedisPrefix = "revoked:";
-    auther_ = auth::NewAuth(redis_client_, c);
-  }
-  void TearDown() override {
-    if (redis_cleanup_) redis_cleanup_();
+    RedisFixture::SetUp();
+    auther_ = MakeAuth();
   }
 
-  testing::RedisServer redis_;
-  std::shared_ptr<redisdb::Client> redis_client_;
-  std::function<void()> redis_cleanup_;
   std::shared_ptr<auth::Auther> auther_;
 };
 
