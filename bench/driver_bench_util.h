@@ -20,7 +20,10 @@ namespace tavren::bench {
 struct DriverServer {
   explicit DriverServer(provider::StreamOptions streams = {}) {
     driver = bll::NewDriver();
-    provider = std::make_shared<provider::DriverProvider>(provider::DriverProviderDeps{driver, nullptr, streams}, chain);
+    provider::DriverProviderDeps deps;
+    deps.DriverBll = driver;
+    deps.Streams = streams;
+    provider = std::make_shared<provider::DriverProvider>(std::move(deps), chain);
     router::GrpcRouter router(provider);
     grpc::ServerBuilder builder;
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);

@@ -4,7 +4,11 @@
 
 #include "internal/config/config.h"
 #include "service/app/grpc_server.h"
+#include "internal/bll/driver_instruct.h"
 #include "internal/grpc/provider/driver_provider.h"
+#include "internal/model/model/driver_event.h"
+#include "internal/model/model/driver_instruct.h"
+#include "internal/model/model/driver_instruct_log.h"
 #include "internal/router/grpc_router.h"
 
 namespace tavren::internal {
@@ -99,12 +103,23 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
   inj.HttpRouter = std::make_shared<PrefixOnlyRouter>();
+  auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
+  auto instruct_log_model = std::make_shared<model::DriverInstructLog>(inj.DB, inj.RedisDB);
+  auto instruct_bll = std::make_shared<bll::DriverInstruct>(instruct_model, instruct_log_model);
+  inj.DriverInstructLogBll = std::make_shared<bll::DriverInstructLog>(
+      instruct_log_model, bll::DriverInstructLogOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
+                                                        .Clock = {}});
+  auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   inj.DriverBll = bll::NewDriver(bll::DriverDeps{
-      .CacheCli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient),
+      .CacheCli = cache_cli,
       .Cron = inj.Cron,
   });
+  auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
+  inj.DriverEventBll = std::make_shared<bll::DriverEvent>(event_model);
   provider::DriverProviderDeps provider_deps;
   provider_deps.DriverBll = inj.DriverBll;
+  provider_deps.DriverEventBll = inj.DriverEventBll;
+  provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);

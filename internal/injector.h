@@ -22,6 +22,8 @@
 #include "service/app/unary.h"
 #include "apiclient/new_client.h"
 #include "internal/bll/driver.h"
+#include "internal/bll/driver_event.h"
+#include "internal/bll/driver_instruct_log.h"
 #include "service/auth/auth.h"
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
@@ -38,7 +40,9 @@ struct Injector {
   std::shared_ptr<cron::CustomCron> Cron;
   std::shared_ptr<apiclient::Client> APIClient;
   std::shared_ptr<sqlstore::Client> DB;
+  std::shared_ptr<bll::DriverEvent> DriverEventBll;
   std::shared_ptr<bll::Driver> DriverBll;
+  std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;
   std::shared_ptr<app::IRouter> HttpRouter;
   std::shared_ptr<app::GrpcIRouter> GrpcRouter;
   // The unary interceptor chain the gRPC router's handlers serve through; the gRPC server

@@ -148,7 +148,7 @@ TEST_F(PlatformClientTest, ReadsAndWritesThePlatform) {
   EXPECT_EQ(user["name"], "admin");
   ASSERT_TRUE(client->QueryUser(
       ctx, "p1",
-      {{"filter", {{"id", {"650000000000000000000u01", "650000000000000000000u02"}}}}, {"projection", {{"name", 1}}}},
+      {{"filter", {{"id", {"650000000000000000000u01", "650000000000000000000u02"}}}}, {"project", {{"name", 1}}}},
       Into(users)));
   EXPECT_EQ(users, json::parse(R"([{"id":"650000000000000000000u01","name":"admin"},
                                    {"id":"650000000000000000000u02","name":"operator"}])"));

@@ -16,6 +16,7 @@
 
 #include "sdk/driver_client.h"
 #include "service/etcd/etcd.h"
+#include "tests/app/driver_settings.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/process.h"
 #include "tests/support/redis_server.h"
@@ -133,23 +134,6 @@ HttpAnswer HttpGet(int port, const std::string& path) {
   return a;
 }
 
-std::string WriteSettings(const testing::TempDir& dir, const std::string& name, const std::string& redis,
-                          int etcd_port, int http_port, int grpc_port) {
-  std::string path = dir / "config.yaml";
-  std::ofstream(path) << "app:\n"
-                      << "  serverName: " << name << "\n"
-                      << "  etcdConfig: /config/" << name << "/\n"
-                      << "  etcd:\n    endpoints: [\"127.0.0.1:" << etcd_port << "\"]\n    dialTimeout: 3\n"
-                      << "  log:\n    level: 4\n    output: stdout\n"
-                      << "  redis:\n    addrs: [\"" << redis << "\"]\n"
-                      << "  database:\n    dbType: sqlite3\n    sqlite3:\n      path: " << (dir / "data/driver.db")
-                      << "\n"
-                      << "  server:\n"
-                      << "    http:\n      host: 127.0.0.1\n      port: " << http_port << "\n"
-                      << "    grpc:\n      host: 127.0.0.1\n      port: " << grpc_port << "\n";
-  return path;
-}
-
 std::shared_ptr<etcd::Client> EtcdClient(const testing::EtcdServer& server) {
   config::EtcdConfig c;
   c.Endpoints = {server.endpoint()};
@@ -165,7 +149,7 @@ TEST(DriverProcess, ServesRegistersAndStopsOnSigterm) {
   testing::TempDir dir;
   int http_port = testing::FreePort();
   int grpc_port = testing::FreePort();
-  auto conf = WriteSettings(dir, "driver-proc", redis.address(), etcd.port(), http_port, grpc_port);
+  auto conf = testing::WriteDriverSettings(dir, "driver-proc", redis.address(), etcd.port(), http_port, grpc_port);
   std::string log = dir / "driver.log";
   testing::ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
   ASSERT_TRUE(testing::WaitForPort(http_port, 20s)) << testing::ReadFile(log);
@@ -224,8 +208,8 @@ TEST(DriverProcess, UnreachableRedisEndsTheStartBeforeTheEtcdClient) {
   CountingProxy proxy(etcd.port());
   testing::TempDir dir;
   int dead_redis = testing::FreePort();
-  auto conf = WriteSettings(dir, "driver-noredis", "127.0.0.1:" + std::to_string(dead_redis), proxy.port(),
-                            testing::FreePort(), testing::FreePort());
+  auto conf = testing::WriteDriverSettings(dir, "driver-noredis", "127.0.0.1:" + std::to_string(dead_redis),
+                                           proxy.port(), testing::FreePort(), testing::FreePort());
   std::string out;
   int status = testing::RunCommand({DRIVER_BINARY, "--conf", conf}, &out);
   EXPECT_EQ(status, 1) << out;
@@ -239,8 +223,8 @@ TEST(DriverProcess, UnreachableDatabaseEndsTheStart) {
   testing::RedisServer redis;
   testing::EtcdServer etcd;
   testing::TempDir dir;
-  auto conf = WriteSettings(dir, "driver-nodb", redis.address(), etcd.port(), testing::FreePort(),
-                            testing::FreePort());
+  auto conf = testing::WriteDriverSettings(dir, "driver-nodb", redis.address(), etcd.port(), testing::FreePort(),
+                                           testing::FreePort());
   std::ofstream(conf, std::ios::app) << "  database:\n    dbType: postgres\n    postgres:\n      host: 127.0.0.1\n"
                                      << "      port: " << testing::FreePort() << "\n      user: x\n      dbName: x\n";
   std::string out;
@@ -258,7 +242,8 @@ TEST(DriverProcess, RemoteSettings) {
   ASSERT_FALSE(client->Put(Context::Background(), "/config/driver-remote/app.yaml",
                            "app:\n  runMode: release\n  serverName: from-etcd\n  printConfig: true\n"));
   int http_port = testing::FreePort();
-  auto conf = WriteSettings(dir, "driver-remote", redis.address(), etcd.port(), http_port, testing::FreePort());
+  auto conf =
+      testing::WriteDriverSettings(dir, "driver-remote", redis.address(), etcd.port(), http_port, testing::FreePort());
   std::string log = dir / "driver.log";
   testing::ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
   ASSERT_TRUE(testing::WaitForPort(http_port, 20s)) << testing::ReadFile(log);

@@ -74,7 +74,11 @@ class DriverLinkTest : public ::testing::Test {
     if (server_) server_->Shutdown(std::chrono::system_clock::now() + 2s);
     streams.max_message_bytes = kLimit;
     driver_ = bll::NewDriver();
-    provider_ = std::make_shared<provider::DriverProvider>(provider::DriverProviderDeps{driver_, hooks, streams}, chain_);
+    provider::DriverProviderDeps deps;
+    deps.DriverBll = driver_;
+    deps.Hooks = hooks;
+    deps.Streams = streams;
+    provider_ = std::make_shared<provider::DriverProvider>(std::move(deps), chain_);
     router::GrpcRouter router(provider_);
     grpc::ServerBuilder builder;
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);

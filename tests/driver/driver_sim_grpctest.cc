@@ -21,7 +21,9 @@ class DriverProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     driver_ = bll::NewDriver();
-    provider_ = std::make_shared<provider::DriverProvider>(provider::DriverProviderDeps{driver_, nullptr, {}}, chain_);
+    provider::DriverProviderDeps deps;
+    deps.DriverBll = driver_;
+    provider_ = std::make_shared<provider::DriverProvider>(std::move(deps), chain_);
     router::GrpcRouter router(provider_);
     grpc::ServerBuilder builder;
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port_);

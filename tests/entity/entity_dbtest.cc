@@ -7,8 +7,7 @@
 #include "internal/model/entity/records.h"
 #include "internal/model/entity/store.h"
 #include "service/sqlstore/sqlstore.h"
-#include "tests/support/mariadb_server.h"
-#include "tests/support/postgres_server.h"
+#include "tests/support/test_database.h"
 
 namespace tavren::entity {
 namespace {
@@ -19,22 +18,8 @@ class RecordTables : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     sqlstore::DBConfig cfg;
-    if (GetParam() == "sqlite3") {
-      cfg.DBType = "sqlite3";
-      cfg.Sqlite3.Path = dir_ / "db/records.db";
-    } else if (GetParam() == "postgres") {
-      static testing::PostgresServer server;
-      ASSERT_EQ(server.error(), "") << "PostgreSQL is needed by this test and did not start";
-      cfg.DBType = "postgres";
-      cfg.Postgres = {"127.0.0.1", server.port(), server.user(), "", server.database(), "disable"};
-    } else {
-      static testing::MariaDBServer server;
-      ASSERT_EQ(server.error(), "") << "MariaDB is needed by this test and did not start";
-      cfg.DBType = "mysql";
-      cfg.MySQL.Host = "127.0.0.1";
-      cfg.MySQL.Port = server.port();
-      cfg.MySQL.User = server.user();
-    }
+    const std::string missing = testing::TestDatabase(GetParam(), dir_ / "db/records.db", cfg);
+    ASSERT_EQ(missing, "") << "this test needs the database";
     auto opened = sqlstore::NewDB(cfg);
     ASSERT_TRUE(opened) << opened.error().Text();
     store_ = opened->first;

@@ -222,7 +222,7 @@ json ApplyQuery(const json& list, const json& query, std::int64_t* count) {
   for (const auto& e : matched) {
     if (i++ < std::max<std::int64_t>(skip, 0)) continue;
     if (limit >= 0 && static_cast<std::int64_t>(out.size()) >= limit) break;
-    out.push_back(Project(e, query.is_object() ? query.value("projection", json()) : json()));
+    out.push_back(Project(e, query.is_object() ? query.value("project", json()) : json()));
   }
   return out;
 }

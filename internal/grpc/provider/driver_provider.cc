@@ -1,5 +1,11 @@
 #include "internal/grpc/provider/driver_provider.h"
 
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "internal/model/entity/documents.h"
+#include "service/flow/driver_event.h"
 #include "service/logger/logger.h"
 
 namespace tavren::provider {
@@ -83,6 +89,46 @@ grpc::ServerUnaryReactor* DriverProvider::ChangeCommand(grpc::CallbackServerCont
                                                         const api::UpdateRequest* request, api::Response* response) {
   constexpr std::string_view kMethod = "/driver.DriverService/ChangeCommand";
   return app::ServeUnary(chain_, ctx, std::string(kMethod), request, response, NotYetServed(kMethod));
+}
+
+template <class Doc, class Handle>
+grpc::ServerUnaryReactor* DriverProvider::serveReport(grpc::CallbackServerContext* ctx, std::string method,
+                                                      const driver::Request* request, driver::Response* response,
+                                                      bool available, Handle handle) {
+  return app::ServeUnary(chain_, ctx, std::move(method), request, response,
+                         [available, handle = std::move(handle)](app::UnaryCall& call) {
+                           if (!available) return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "not served here");
+                           const auto* req = static_cast<const driver::Request*>(call.request);
+                           Doc doc;
+                           try {
+                             nlohmann::json::parse(req->data()).get_to(doc);
+                           } catch (const std::exception& e) {
+                             return call.Fail(errors::Error::New(e.what()));
+                           }
+                           if (auto e = handle(call.ctx, req->project(), doc)) return call.Fail(e);
+                           auto* reply = static_cast<driver::Response*>(call.reply);
+                           reply->set_status(true);
+                           reply->set_code(200);
+                           return grpc::Status::OK;
+                         });
+}
+
+grpc::ServerUnaryReactor* DriverProvider::Event(grpc::CallbackServerContext* ctx, const driver::Request* request,
+                                                driver::Response* response) {
+  return serveReport<flow::DriverEvent>(
+      ctx, "/driver.DriverService/Event", request, response, deps_.DriverEventBll != nullptr,
+      [bll = deps_.DriverEventBll](const Context& c, const std::string& project, const flow::DriverEvent& event) {
+        return bll->Handler(c, project, event);
+      });
+}
+
+grpc::ServerUnaryReactor* DriverProvider::CommandLog(grpc::CallbackServerContext* ctx,
+                                                     const driver::Request* request, driver::Response* response) {
+  return serveReport<entity::Log>(
+      ctx, "/driver.DriverService/CommandLog", request, response, deps_.DriverInstructLogBll != nullptr,
+      [bll = deps_.DriverInstructLogBll](const Context& c, const std::string& project, const entity::Log& log) {
+        return bll->Handler(c, project, log);
+      });
 }
 
 }  // namespace tavren::provider

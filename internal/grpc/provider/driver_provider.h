@@ -7,6 +7,8 @@
 
 #include "driver.grpc.pb.h"
 #include "internal/bll/driver.h"
+#include "internal/bll/driver_event.h"
+#include "internal/bll/driver_instruct_log.h"
 #include "internal/grpc/provider/start_hooks.h"
 #include "internal/grpc/provider/stream_reactor.h"
 #include "service/app/unary.h"
@@ -18,6 +20,10 @@ struct DriverProviderDeps {
   // The start stream's checks and reloads; nullptr: none.
   std::shared_ptr<StartHooks> Hooks;
   StreamOptions Streams;
+  // Where drivers' events and instruction progress reports go; a report call answers
+  // UNIMPLEMENTED while its object is missing.
+  std::shared_ptr<bll::DriverEvent> DriverEventBll;
+  std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;
 };
 
 class DriverProvider final : public driver::DriverService::CallbackService {
@@ -49,6 +55,16 @@ class DriverProvider final : public driver::DriverService::CallbackService {
   grpc::ServerUnaryReactor* ChangeCommand(grpc::CallbackServerContext* ctx, const api::UpdateRequest* request,
                                           api::Response* response) override;
 
+  // A driver's event (`data`: the driver-event document), stored and handed to flow
+  // triggering. Answers status true, code 200; a document that does not decode or a
+  // failing handler fails the call with its error.
+  grpc::ServerUnaryReactor* Event(grpc::CallbackServerContext* ctx, const driver::Request* request,
+                                  driver::Response* response) override;
+  // A driver's progress report of an instruction (`data`: the Log document), stored as an
+  // instruct log entry; answers as Event.
+  grpc::ServerUnaryReactor* CommandLog(grpc::CallbackServerContext* ctx, const driver::Request* request,
+                                       driver::Response* response) override;
+
   // The answer to a heartbeat (the unary call without gRPC around it).
   driver::HealthCheckResponse healthCheck(const Context& ctx, const std::string& service_id);
 
@@ -57,6 +73,12 @@ class DriverProvider final : public driver::DriverService::CallbackService {
   auto open(grpc::CallbackServerContext* ctx) {
     return StreamReactor<K>::Open(ctx, deps_.DriverBll->Service, deps_.Hooks, deps_.Streams);
   }
+
+  // Serves a report call: decodes `data` into a Doc and hands it to `handle`.
+  template <class Doc, class Handle>
+  grpc::ServerUnaryReactor* serveReport(grpc::CallbackServerContext* ctx, std::string method,
+                                        const driver::Request* request, driver::Response* response, bool available,
+                                        Handle handle);
 
   DriverProviderDeps deps_;
   const app::UnaryChain& chain_;
