@@ -16,7 +16,7 @@
 
 #include "sdk/driver_client.h"
 #include "service/etcd/etcd.h"
-#include "tests/app/driver_settings.h"
+#include "tests/support/driver_settings.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/process.h"
 #include "tests/support/redis_server.h"

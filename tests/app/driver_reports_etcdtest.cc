@@ -13,7 +13,7 @@
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "service/sqlstore/sqlstore.h"
-#include "tests/app/driver_settings.h"
+#include "tests/support/driver_settings.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/platform_sim.h"
 #include "tests/support/process.h"
