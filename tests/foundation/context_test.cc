@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "service/context/context.h"
@@ -25,12 +26,13 @@ TEST(ContextTest, CancelReachesChildrenNotParents) {
 
 TEST(ContextTest, DeadlineEndsTheContextAndWakesWaiters) {
   auto [ctx, cancel] = WithTimeout(Context::Background(), 50ms);
-  std::atomic<bool> called{false};
-  auto reg = ctx.OnDone([&] { called = true; });
+  std::promise<void> called;
+  auto reg = ctx.OnDone([&] { called.set_value(); });
   EXPECT_TRUE(ctx.WaitFor(5s));
   EXPECT_TRUE(ctx.Err().Is(DeadlineExceeded));
   EXPECT_EQ(ctx.Err().Text(), "context deadline exceeded");
-  EXPECT_TRUE(called);
+  // Waiters are woken before the callbacks run, on the timer's thread: wait for it.
+  EXPECT_EQ(called.get_future().wait_for(5s), std::future_status::ready);
   cancel();  // after the end: no effect
   EXPECT_TRUE(ctx.Err().Is(DeadlineExceeded));
 }
