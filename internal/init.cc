@@ -4,13 +4,27 @@
 
 #include <atomic>
 
+#include "internal/apidoc/apidoc.h"
 #include "internal/config/config.h"
 #include "internal/injector.h"
 #include "service/app/app.h"
 #include "service/etcd/etcd.h"
 #include "service/logger/logger.h"
+#include "service/middleware/token.h"
 
 namespace tavren::internal {
+namespace {
+
+// The calls drivers make (their report calls and their six streams) need no token.
+const std::vector<std::string> kTokenFreeMethods = {
+    "/driver.DriverService/HealthCheck",    "/driver.DriverService/Event",
+    "/driver.DriverService/CommandLog",     "/driver.DriverService/UpdateTableData",
+    "/driver.DriverService/SchemaStream",   "/driver.DriverService/StartStream",
+    "/driver.DriverService/RunStream",      "/driver.DriverService/WriteTagStream",
+    "/driver.DriverService/BatchRunStream", "/driver.DriverService/DebugStream",
+};
+
+}  // namespace
 
 std::pair<std::function<void()>, errors::Error> Init(const Context& ctx, const std::vector<Option>& options) {
   Options o;
@@ -30,9 +44,11 @@ std::pair<std::function<void()>, errors::Error> Init(const Context& ctx, const s
   auto [injector, injector_cleanup, inj_err] = BuildInjector();
   if (inj_err) return {nullptr, inj_err};
 
-  // The token middlewares join the chains once the token authenticator is part of the build.
-  app::Http http{injector.HttpRouter, {}};
-  app::Grpc grpc{injector.GrpcRouter, {}, injector.GrpcChain};
+  auto http_token = middleware::TokenMiddleware(injector.Auth, c.App.Root.UserName, {});
+  auto grpc_token = middleware::UnaryTokenMiddleware(injector.Auth, c.App.Root.UserName,
+                                                     {middleware::AllowOperationSkipper(kTokenFreeMethods)});
+  app::Http http{injector.HttpRouter, {std::move(http_token)}, std::string(apidoc::Document())};
+  app::Grpc grpc{injector.GrpcRouter, {std::move(grpc_token)}, injector.GrpcChain};
   auto [app_cleanup, app_err] = app::InitApp(injector.Client, c.App, std::move(http), std::move(grpc));
   if (app_err) {
     injector_cleanup();

@@ -33,14 +33,6 @@ class Cleanups {
   std::vector<std::function<void()>> fns_;
 };
 
-// Until the token authenticator is part of the build, no token names a user.
-class NoTokens final : public api::UserIDs {
- public:
-  errors::Result<std::string> ParseUserID(const Context&, const std::string&) override {
-    return errors::Fail(errors::ErrTokenInvalid);
-  }
-};
-
 // The operation service's settings.
 apiclient::OperationOptions OperationOptions() {
   const auto& o = config::C.Operation;
@@ -82,6 +74,9 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   cleanups.Add(redis_cleanup);
   if (redis_err) return fail(redis_err);
   inj.RedisDB = redis;
+
+  // 2. The token authenticator.
+  inj.Auth = auth::NewAuth(redis, c.JWTAuth);
 
   // 3. etcd.
   auto [etcd_client, etcd_cleanup, etcd_err] = etcd::New(c.Etcd);
@@ -126,9 +121,9 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
   inj.DriverEventBll = std::make_shared<bll::DriverEvent>(event_model);
-  auto auth = std::make_shared<NoTokens>();
   inj.HttpRouter = std::make_shared<router::Router>(
-      std::make_shared<api::Driver>(auth, inj.DriverBll), std::make_shared<api::DriverInstance>(auth, instance_bll),
+      std::make_shared<api::Driver>(inj.Auth, inj.DriverBll),
+      std::make_shared<api::DriverInstance>(inj.Auth, instance_bll),
       std::make_shared<api::DriverInstruct>(instruct_bll),
       std::make_shared<api::DriverInstructLog>(inj.DriverInstructLogBll),
       std::make_shared<api::DriverEvent>(inj.DriverEventBll));

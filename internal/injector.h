@@ -3,7 +3,7 @@
 // Construction order of the resources (each returns a clean-up, run in reverse order at
 // stop, or for the resources already built when a later step fails):
 //   1. Redis client          InitRedisDB (Redis settings)
-//   2. token authenticator   (not part of the build yet; holds no resource)
+//   2. token authenticator   auth::NewAuth (the Redis client and the JWTAuth settings; holds no resource)
 //   3. etcd client           etcd::New (Etcd settings)
 //   4. cron scheduler        cron::InitCron (started when returned)
 //   5. platform API client   InitAPIClient (the etcd client and the API settings)
@@ -24,6 +24,7 @@
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_event.h"
 #include "internal/bll/driver_instruct_log.h"
+#include "service/auth/auth.h"
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
 #include "service/etcd/etcd.h"
@@ -33,6 +34,7 @@
 namespace tavren::internal {
 
 struct Injector {
+  std::shared_ptr<auth::Auther> Auth;
   std::shared_ptr<etcd::Client> Client;
   std::shared_ptr<redisdb::Client> RedisDB;
   std::shared_ptr<cron::CustomCron> Cron;

@@ -18,6 +18,8 @@ packages=(
   redis-server redis-tools etcd-server etcd-client postgresql mariadb-server mariadb-client sqlite3
   # load generator for the HTTP benchmark; curl for the run script
   wrk curl procps
+  # a real browser for the tests of the API document viewer (headless)
+  chromium
 )
 
 # PostgreSQL and MariaDB refuse to run as root: tests started as root run them as this

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "internal/api/user_ids.h"
+#include "service/auth/auth.h"
 #include "internal/bll/driver.h"
 #include "service/httpx/request.h"
 
@@ -14,7 +14,7 @@ namespace tavren::api {
 
 class Driver {
  public:
-  Driver(std::shared_ptr<UserIDs> auth, std::shared_ptr<bll::Driver> driver)
+  Driver(std::shared_ptr<auth::Auther> auth, std::shared_ptr<bll::Driver> driver)
       : Auth(std::move(auth)), DriverBll(std::move(driver)) {}
 
   // POST /driver/driver/:id/change/config: reloads instance group `id`.
@@ -40,7 +40,7 @@ class Driver {
   // POST /driver/driver/install: the DriverInstallParam of the body, for the request's project.
   void Install(httpx::Request& r) const;
 
-  const std::shared_ptr<UserIDs> Auth;
+  const std::shared_ptr<auth::Auther> Auth;
   const std::shared_ptr<bll::Driver> DriverBll;
 
  private:

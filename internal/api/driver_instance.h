@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "internal/api/record_handlers.h"
-#include "internal/api/user_ids.h"
+#include "service/auth/auth.h"
 #include "internal/bll/driver_instance.h"
 #include "internal/model/entity/schemas.h"
 
@@ -15,13 +15,13 @@ namespace tavren::api {
 // 130030006: a `query` parameter that does not decode.
 class DriverInstance : public RecordHandlers<bll::DriverInstanceBase, entity::DriverInstanceSchema, 130030006> {
  public:
-  DriverInstance(std::shared_ptr<UserIDs> auth, std::shared_ptr<bll::DriverInstance> instances)
+  DriverInstance(std::shared_ptr<auth::Auther> auth, std::shared_ptr<bll::DriverInstance> instances)
       : RecordHandlers(instances->Base), Auth(std::move(auth)), DriverInstanceBll(std::move(instances)) {}
 
   // POST: the body, then the token's user (401 without a valid token), then the service.
   void Create(httpx::Request& r) const;
 
-  const std::shared_ptr<UserIDs> Auth;
+  const std::shared_ptr<auth::Auther> Auth;
   const std::shared_ptr<bll::DriverInstance> DriverInstanceBll;
 };
 

@@ -16,8 +16,10 @@ std::string ClientIP(const httpx::Request& r) {
   return colon == std::string::npos ? remote : remote.substr(0, colon);
 }
 
-errors::Result<std::string> UserID(UserIDs& users, const httpx::Request& r) {
-  return users.ParseUserID(r.Context(), httpx::GetToken(r));
+errors::Result<std::string> UserID(auth::Auther& auth, const httpx::Request& r) {
+  auto claims = auth.ParseUserID(r.Context(), httpx::GetToken(r));
+  if (!claims) return errors::Fail(claims.error());
+  return claims->UserID;
 }
 
 }  // namespace tavren::api

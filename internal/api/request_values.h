@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "internal/api/user_ids.h"
+#include "service/auth/auth.h"
 #include "service/errors/errors.h"
 #include "service/httpx/request.h"
 
@@ -15,6 +15,6 @@ std::string TriggerType(const httpx::Request& r);
 // The IP part of the connection's remote address (forwarding headers are not consulted).
 std::string ClientIP(const httpx::Request& r);
 // The subject of the request's token; the token's error (401) when it is missing or invalid.
-[[nodiscard]] errors::Result<std::string> UserID(UserIDs& users, const httpx::Request& r);
+[[nodiscard]] errors::Result<std::string> UserID(auth::Auther& auth, const httpx::Request& r);
 
 }  // namespace tavren::api

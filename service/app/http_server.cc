@@ -14,6 +14,7 @@
 #include "service/i18n/bundle.h"
 #include "service/logger/logger.h"
 #include "service/middleware/middleware.h"
+#include "service/swagger/swagger.h"
 
 namespace tavren::app {
 namespace {
@@ -193,7 +194,12 @@ errors::Result<std::unique_ptr<HttpServer>> InitHttpServer(const config::Config&
   if (app.GZIP.Enable) router->Use(middleware::Gzip(app.GZIP));
 
   if (auto e = http.Router->Register(*router)) return errors::Fail(e);
-  if (app.Swagger) logger::Infof("API document viewer is not part of this build; App.Swagger is ignored");
+  // The viewer is no route of the table: without a token the token middleware lets it pass.
+  if (app.Swagger) {
+    if (auto e = router->HandleExtra("GET", prefix + "/swagger/*any", {swagger::Handler(http.Document)})) {
+      return errors::Fail(e);
+    }
+  }
 
   auto state = std::make_shared<ServerState>(options.io_threads);
   state->router = router;

@@ -32,10 +32,12 @@ class IRouter {
 };
 
 // The HTTP router with the middlewares that run between cross-origin handling and
-// compression (the token middleware).
+// compression (the token middleware), and the API document the viewer shows when
+// `App.Swagger` is on.
 struct Http {
   std::shared_ptr<IRouter> Router;
   std::vector<httpx::HandlerFunc> Middlewares;
+  std::string Document;
 };
 
 struct HttpServerOptions {
@@ -77,8 +79,8 @@ class HttpServer {
   std::unique_ptr<Impl> impl_;
 };
 
-// Builds the HTTP server from the settings (RunMode, Server.HTTP, LocaleDir, CORS, GZIP)
-// and `http`. Fails for an unknown RunMode, a bad locale folder, conflicting cross-origin
+// Builds the HTTP server from the settings (RunMode, Server.HTTP, LocaleDir, CORS, GZIP,
+// Swagger: the document viewer under <prefix>/swagger/) and `http`. Fails for an unknown RunMode, a bad locale folder, conflicting cross-origin
 // settings, or an error of the route table's Register.
 [[nodiscard]] errors::Result<std::unique_ptr<HttpServer>> InitHttpServer(const config::Config& app, Http http,
                                                                          HttpServerOptions options = {});

@@ -59,7 +59,7 @@ grpc::ServerUnaryReactor* ServeUnary(const UnaryChain& chain, grpc::CallbackServ
   });
   Executor::Shared().Post([&chain, reactor, server_context, method = std::move(method), request, reply,
                            handler = std::move(handler), ctx = ctx]() mutable {
-    UnaryCall call{server_context, std::move(method), ctx, request, reply, {}};
+    UnaryCall call{server_context, std::move(method), ctx, request, reply, {}, std::nullopt};
     grpc::Status status;
     try {
       status = chain.Invoke(call, handler);

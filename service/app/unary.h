@@ -5,8 +5,11 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -17,6 +20,9 @@
 
 namespace tavren::app {
 
+// Incoming call metadata: lower-case keys, each with its values in order.
+using Metadata = std::multimap<std::string, std::string, std::less<>>;
+
 struct UnaryCall {
   grpc::CallbackServerContext* server_context = nullptr;
   std::string method;  // full method name, "/driver.DriverService/HealthCheck"
@@ -26,6 +32,25 @@ struct UnaryCall {
   // The error behind a failed status, so that interceptors (the error translator) see the
   // numbered record and not only its text. Set through Fail.
   errors::Error err;
+  // When set, the incoming metadata the rest of the chain sees in place of the client's (an
+  // interceptor replaced it: the token middleware does for service-issued tokens).
+  std::optional<Metadata> metadata;
+
+  // False when the call carries no metadata at all (neither replaced nor a server context).
+  bool HasMetadata() const { return metadata.has_value() || server_context != nullptr; }
+  // The first value of metadata `key` (lower case), nullopt when absent.
+  std::optional<std::string> FirstMetadata(std::string_view key) const {
+    if (metadata) {
+      auto it = metadata->find(key);
+      if (it == metadata->end()) return std::nullopt;
+      return it->second;
+    }
+    if (server_context == nullptr) return std::nullopt;
+    const auto& md = server_context->client_metadata();
+    auto it = md.find(grpc::string_ref(key.data(), key.size()));
+    if (it == md.end()) return std::nullopt;
+    return std::string(it->second.data(), it->second.size());
+  }
 
   // Records `e` as the call's error and returns the status it ends with (UNKNOWN with the
   // error's text). A handler returns `call.Fail(e)` to fail with an error record.

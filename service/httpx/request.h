@@ -68,6 +68,9 @@ class Request {
   const std::string& Target() const { return target_; }
   // The route pattern that matched ("/driver/instance/:id"); empty for the not-found answer.
   const std::string& FullPath() const { return full_path_; }
+  // True when the request matched a route of the service's route table: false for the
+  // not-found answer and for the routes the host serves beside the table (Router::HandleExtra).
+  bool OnTableRoute() const { return table_route_; }
   // A path parameter (":id"), empty when absent.
   std::string Param(std::string_view name) const;
   const std::vector<std::pair<std::string, std::string>>& Params() const { return params_; }
@@ -78,6 +81,8 @@ class Request {
   const std::vector<std::pair<std::string, std::string>>& QueryParams() const { return query_; }
   std::string Header(std::string_view name) const { return headers_.Get(name); }
   const Headers& RequestHeaders() const { return headers_; }
+  // Replaces every value of request header `name` (a middleware passing a changed request on).
+  void SetRequestHeader(std::string name, std::string value) { headers_.Set(std::move(name), std::move(value)); }
   const std::string& Body() const { return body_; }
   // "ip:port" of the peer; empty when unknown.
   const std::string& RemoteAddress() const { return remote_; }
@@ -121,7 +126,7 @@ class Request {
 
   // Installs the chain and runs it from the start (used by the router).
   void Run(const HandlersChain* chain, std::string full_path,
-           std::vector<std::pair<std::string, std::string>> params);
+           std::vector<std::pair<std::string, std::string>> params, bool table_route = false);
 
  private:
   Request() = default;
@@ -131,6 +136,7 @@ class Request {
   std::string target_;
   std::string path_;
   std::string full_path_;
+  bool table_route_ = false;
   std::vector<std::pair<std::string, std::string>> params_;
   std::vector<std::pair<std::string, std::string>> query_;
   Headers headers_;

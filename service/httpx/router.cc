@@ -20,6 +20,7 @@ struct Route {
   std::string pattern;
   std::vector<Segment> segments;
   HandlersChain handlers;
+  bool extra = false;  // served by the host beside the route table
 };
 
 // Segments of a path, without a heap allocation for paths of usual depth.
@@ -112,6 +113,13 @@ struct Router::Table {
   HandlerFunc no_method;
   HandlersChain not_found_chain;
 
+  // The global middlewares followed by `handlers`.
+  HandlersChain AfterMiddlewares(HandlersChain handlers) const {
+    HandlersChain all = middlewares;
+    for (auto& h : handlers) all.push_back(std::move(h));
+    return all;
+  }
+
   void Rebuild() {
     not_found_chain = middlewares;
     not_found_chain.push_back(no_route);
@@ -134,7 +142,7 @@ struct Router::Table {
     return best;
   }
 
-  errors::Error Add(std::string method, std::string_view path, HandlersChain handlers) {
+  errors::Error Add(std::string method, std::string_view path, HandlersChain handlers, bool extra = false) {
     if (method.empty()) return errors::Error::New("route method must not be empty");
     if (path.empty() || path.front() != '/') return errors::Newf("route path must begin with '/': {:?}", path);
     Route route;
@@ -166,6 +174,7 @@ struct Router::Table {
       if (same) return errors::Newf("route {} {} conflicts with {}", route.method, route.pattern, other.pattern);
     }
     route.handlers = std::move(handlers);
+    route.extra = extra;
     order.push_back(route.method + " " + route.pattern);
     list.push_back(std::move(route));
     return {};
@@ -193,15 +202,15 @@ void Router::Use(HandlerFunc middleware) {
 }
 
 errors::Error Router::Handle(std::string method, std::string_view path, HandlersChain handlers) {
-  HandlersChain all = table_->middlewares;
-  for (auto& h : handlers) all.push_back(std::move(h));
-  return table_->Add(std::move(method), path, std::move(all));
+  return table_->Add(std::move(method), path, table_->AfterMiddlewares(std::move(handlers)));
+}
+
+errors::Error Router::HandleExtra(std::string method, std::string_view path, HandlersChain handlers) {
+  return table_->Add(std::move(method), path, table_->AfterMiddlewares(std::move(handlers)), true);
 }
 
 RouterGroup Router::Group(std::string_view prefix, HandlersChain middlewares) {
-  HandlersChain handlers = table_->middlewares;
-  for (auto& m : middlewares) handlers.push_back(std::move(m));
-  return RouterGroup(this, std::string(prefix), std::move(handlers));
+  return RouterGroup(this, std::string(prefix), table_->AfterMiddlewares(std::move(middlewares)));
 }
 
 void Router::NoRoute(HandlerFunc handler) {
@@ -219,7 +228,7 @@ void Router::Serve(Request& r) const {
   std::vector<std::pair<std::string, std::string>> params;
   const std::string& path = r.Path();
   if (const Route* route = table_->Find(r.Method(), path, params)) {
-    r.Run(&route->handlers, route->pattern, std::move(params));
+    r.Run(&route->handlers, route->pattern, std::move(params), !route->extra);
     return;
   }
   if (r.Method() != "CONNECT" && path != "/") {

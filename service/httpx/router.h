@@ -76,6 +76,10 @@ class Router {
   errors::Error PATCH(std::string_view path, H&&... h) { return Handle("PATCH", path, {std::forward<H>(h)...}); }
   template <class... H>
   errors::Error DELETE(std::string_view path, H&&... h) { return Handle("DELETE", path, {std::forward<H>(h)...}); }
+  // Registers a route the host serves beside the service's route table (the API document
+  // viewer). It matches and runs like any route, but requests for it report
+  // Request::OnTableRoute() false, as the not-found answer does.
+  errors::Error HandleExtra(std::string method, std::string_view path, HandlersChain handlers);
   // A group whose routes carry the global middlewares registered so far plus `middlewares`.
   RouterGroup Group(std::string_view prefix, HandlersChain middlewares = {});
 

@@ -17,7 +17,7 @@
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "service/etcd/etcd.h"
-#include "tests/app/driver_settings.h"
+#include "tests/support/driver_settings.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/instances.h"
 #include "tests/support/process.h"

@@ -23,8 +23,12 @@ json DatabaseSection(const config::DatabaseConfig& d) {
 }  // namespace
 
 DriverProcess::DriverProcess(Options options) : options_(std::move(options)) {
-  if (options_.redis.empty() || options_.etcd.empty() || options_.database.DBType.empty()) {
-    throw std::invalid_argument("DriverProcess needs redis, etcd and a database");
+  if (options_.redis.empty() || options_.etcd.empty()) {
+    throw std::invalid_argument("DriverProcess needs redis and etcd");
+  }
+  if (options_.database.DBType.empty()) {
+    options_.database.DBType = "sqlite3";
+    options_.database.Sqlite3.Path = dir_ / "driver.db";
   }
   http_port_ = FreePort();
   grpc_port_ = FreePort();

@@ -1,6 +1,8 @@
 // The built `driver` program started as a child process for end-to-end tests, with settings
 // written to a JSON file: its own loopback HTTP and gRPC ports, the given Redis, etcd,
-// database, platform key pair, operation service and token key. Stopped on destruction.
+// database (SQLite in the process's own folder when none is given), platform key pair,
+// operation service and token key (tokens minted by token.h with their defaults pass).
+// Stopped on destruction.
 // Construction throws, with the program's log, when it does not start listening.
 #pragma once
 
@@ -12,6 +14,7 @@
 #include "service/config/settings.h"
 #include "tests/support/http_client.h"
 #include "tests/support/process.h"
+#include "tests/support/token.h"
 
 namespace tavren::testing {
 
@@ -21,12 +24,12 @@ class DriverProcess {
     std::string server_name = "driver";
     std::string redis;                   // "127.0.0.1:<port>", required
     std::string etcd;                    // "127.0.0.1:<port>", required
-    config::DatabaseConfig database;     // DBType required
+    config::DatabaseConfig database;     // empty DBType: SQLite in the process's folder
     std::string api_ak, api_sk;          // the platform key pair
     std::string operation_host;          // "127.0.0.1:<port>" of the operation service
     std::string private_key_pem;         // signs requests to the operation service
     std::string plain_text;              // the signed text; empty: the service's default
-    std::string jwt_key = "driver-test-signing-key";  // HS512 token key
+    std::string jwt_key = kTestSigningKey;  // HS512 token key
     std::string root_user = "root";
     int log_level = 4;
     nlohmann::json extra_app;            // merged into the "app" section

@@ -56,6 +56,14 @@ class DriverProvider final : public detail::DriverServiceBase {
   grpc::ServerUnaryReactor* HealthCheck(grpc::CallbackServerContext* ctx, const driver::HealthCheckRequest* request,
                                         driver::HealthCheckResponse* response) override;
 
+  // The platform's command calls. Like every unary call they pass the server's interceptor
+  // chain, and so the token check; the command and batch operations behind them are not
+  // part of the service yet, so a call that passes answers UNIMPLEMENTED.
+  grpc::ServerUnaryReactor* BatchCommand(grpc::CallbackServerContext* ctx, const api::CreateRequest* request,
+                                         api::Response* response) override;
+  grpc::ServerUnaryReactor* ChangeCommand(grpc::CallbackServerContext* ctx, const api::UpdateRequest* request,
+                                          api::Response* response) override;
+
   // A driver's event (`data`: the driver-event document), stored and handed to flow
   // triggering. Answers status true, code 200; a document that does not decode or a
   // failing handler fails the call with its error.
