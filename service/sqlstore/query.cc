@@ -6,11 +6,7 @@
 
 #include <fmt/format.h>
 
-<<<<<<< HEAD
 #include "service/sqlstore/projects.h"
-=======
-#include "service/jsonx/jsonx.h"
->>>>>>> i13-http
 
 namespace tavren::sqlstore {
 
@@ -405,15 +401,10 @@ errors::Result<QueryOption> ParseQueryOption(std::string_view text) {
     return true;
   };
   try {
-<<<<<<< HEAD
     return json::parse(text, limit).get<QueryOption>();
   } catch (const NestedTooDeep&) {
     return errors::Fail(TooDeep());
   } catch (const json::exception& e) {
-=======
-    return jsonx::Parse(text).get<QueryOption>();
-  } catch (const std::exception& e) {
->>>>>>> i13-http
     return errors::Fail(errors::NewResponseWithField(400, "query", 100030001, json::object(), e.what()));
   }
 }
