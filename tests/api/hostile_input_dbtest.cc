@@ -84,7 +84,7 @@ class HostileInput : public testing::StartedProgram {
   void SetUp() override {
     StartedProgram::SetUp();
     Seed(testing::Instance("650000000000000000000i01", "kept", "modbus", "one", "g1"));
-    const auto t = std::chrono::system_clock::now();
+    const auto t = timex::Now();
     Keep(entity::DriverInstruct{"650000000000000000000s01", "u1", "t1", R"(["r1"])", R"({"name":"open"})", "", t});
     Keep(entity::DriverInstructLog{"650000000000000000000l01", "驱动", "S-1", "成功", "", t});
     Keep(entity::DriverInstructRelation{"650000000000000000000x01", "650000000000000000000s01", "S-1"});

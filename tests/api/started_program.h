@@ -17,6 +17,7 @@
 #include "internal/model/entity/records.h"
 #include "internal/model/entity/store.h"
 #include "service/sqlstore/sqlstore.h"
+#include "service/timex/timex.h"
 #include "tests/support/instances.h"
 #include "tests/support/service_environment.h"
 #include "tests/support/test_database.h"
@@ -48,7 +49,7 @@ class StartedProgram : public ::testing::TestWithParam<std::string> {
 
   // Stores `r` in the test's project (created now when it carries no time).
   void Seed(entity::DriverInstance r) {
-    if (!r.CreateTime) r.CreateTime = std::chrono::system_clock::now();
+    if (!r.CreateTime) r.CreateTime = timex::Now();
     auto n = entity::SaveRecord(*db_, ctx_, project_, r);
     ASSERT_TRUE(n) << n.error().Text();
   }
