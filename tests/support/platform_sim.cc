@@ -53,6 +53,18 @@ nlohmann::json PlatformSim::Calls(const std::string& method) const {
   return nlohmann::json::parse(resp.calls());
 }
 
+nlohmann::json PlatformSim::Starts(const std::string& project) const {
+  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext ctx;
+  ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
+  platformsim::StartsRequest req;
+  req.set_project(project);
+  platformsim::StartsResponse resp;
+  auto status = stub->Starts(&ctx, req, &resp);
+  if (!status.ok()) throw std::runtime_error("platform-sim read-out failed: " + status.error_message());
+  return nlohmann::json::parse(resp.starts());
+}
+
 void PlatformSim::ResetCalls() const {
   auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
   grpc::ClientContext ctx;
