@@ -98,7 +98,11 @@ Driver::Driver(DriverDeps deps)
     : Service(std::make_shared<model::DriverService>()),
       Error(std::make_shared<model::DriverError>()),
       CacheCli(deps.CacheCli),
-      Cron(std::move(deps.Cron)) {}
+      Cron(std::move(deps.Cron)),
+      TriggerExecCmdFlow(deps.TriggerExecCmdFlow
+                             ? std::move(deps.TriggerExecCmdFlow)
+                             : CmdFlowTrigger([](const Context&, const std::string&, const std::string&,
+                                                 const std::string&, const nlohmann::json&) { return errors::Error(); })) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 
