@@ -9,6 +9,17 @@
 #include "recorder.grpc.pb.h"
 
 namespace tavren::testing {
+namespace {
+
+// A read-out stub; the call and start logs of a long run exceed gRPC's default 4 MiB.
+std::unique_ptr<platformsim::Recorder::Stub> Recorder(const std::string& address) {
+  grpc::ChannelArguments args;
+  args.SetMaxReceiveMessageSize(-1);
+  return platformsim::Recorder::NewStub(
+      grpc::CreateCustomChannel(address, grpc::InsecureChannelCredentials(), args));
+}
+
+}  // namespace
 
 std::string PlatformSim::ExampleFixture() { return TAVREN_PLATFORM_SIM_FIXTURE; }
 
@@ -42,7 +53,7 @@ void PlatformSim::Stop() { process_.Stop(); }
 std::string PlatformSim::address() const { return "127.0.0.1:" + std::to_string(port_); }
 
 nlohmann::json PlatformSim::Calls(const std::string& method) const {
-  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
+  auto stub = Recorder(address());
   grpc::ClientContext ctx;
   ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
   platformsim::CallsRequest req;
@@ -54,7 +65,7 @@ nlohmann::json PlatformSim::Calls(const std::string& method) const {
 }
 
 nlohmann::json PlatformSim::Starts(const std::string& project) const {
-  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
+  auto stub = Recorder(address());
   grpc::ClientContext ctx;
   ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
   platformsim::StartsRequest req;
@@ -66,7 +77,7 @@ nlohmann::json PlatformSim::Starts(const std::string& project) const {
 }
 
 void PlatformSim::ResetCalls() const {
-  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
+  auto stub = Recorder(address());
   grpc::ClientContext ctx;
   ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
   platformsim::ResetResponse resp;
