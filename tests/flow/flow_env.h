@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -20,13 +19,11 @@
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
-#include "apiclient/new_client.h"
-#include "service/etcd/etcd.h"
 #include "service/flow/trigger.h"
 #include "service/redisdb/redisdb.h"
 #include "service/timex/timex.h"
-#include "tests/support/etcd_server.h"
 #include "tests/support/platform_sim.h"
+#include "tests/support/simulated_platform.h"
 #include "tests/support/redis_server.h"
 
 namespace tavren::flow::testing {
@@ -113,8 +110,8 @@ class Env {
     return env;
   }
 
-  const support::PlatformSim& sim() const { return *sim_; }
-  const std::shared_ptr<apiclient::Client>& platform() const { return platform_; }
+  const support::PlatformSim& sim() const { return platform_->sim(); }
+  const std::shared_ptr<apiclient::Client>& platform() const { return platform_->client(); }
   const std::shared_ptr<apiclient::DataAquisitionClient>& cache_cli() const { return cache_cli_; }
 
   // A Redis client of the single server or of the cluster (started on first use).
@@ -139,13 +136,13 @@ class Env {
 
   // A flow trigger with fresh caches over the shared clients.
   std::unique_ptr<Trigger> NewTrigger(bool cluster = false, timex::Clock clock = {}) {
-    return std::make_unique<Trigger>(Redis(cluster), cache_cli_, platform_, TriggerOptions{.Clock = std::move(clock)});
+    return std::make_unique<Trigger>(Redis(cluster), cache_cli_, platform(), TriggerOptions{.Clock = std::move(clock)});
   }
 
   // The calls of `method` the simulator received for `project`.
   int Calls(const std::string& method, const std::string& project) const {
     int n = 0;
-    for (const auto& call : sim_->Calls(method)) {
+    for (const auto& call : sim().Calls(method)) {
       if (call["metadata"].value("x-request-project", "") == project) ++n;
     }
     return n;
@@ -159,25 +156,8 @@ class Env {
       for (auto& f : p.flows) fixture["flows"].push_back(std::move(f));
       for (auto& a : p.answers) fixture["answers"].push_back(std::move(a));
     }
-    std::ofstream(dir_ / "fixture.json") << fixture.dump();
-    config::EtcdConfig etcd_settings;
-    etcd_settings.Endpoints = {etcd_server_.endpoint()};
-    auto [etcd, etcd_cleanup, etcd_err] = etcd::New(etcd_settings);
-    if (etcd_err) throw std::runtime_error("etcd client: " + etcd_err.Text());
-    etcd_ = etcd;
-    cleanups_.push_back(etcd_cleanup);
-    support::PlatformSim::Options options;
-    options.etcd_endpoint = etcd_server_.endpoint();
-    options.fixture_path = dir_ / "fixture.json";
-    sim_ = std::make_unique<support::PlatformSim>(options);
-    config::APIConfig api;
-    api.Type = "tenant";
-    api.Timeout = 10;
-    auto [client, cleanup, err] = apiclient::NewClient(etcd_, api);
-    if (err) throw std::runtime_error("platform client: " + err.Text());
-    platform_ = client;
-    cleanups_.push_back(cleanup);
-    cache_cli_ = std::make_shared<apiclient::DataAquisitionClient>(platform_);
+    platform_ = std::make_unique<support::SimulatedPlatform>(support::SimulatedPlatform::Options{.fixture = fixture, .ak = "ak", .sk = "sk"});
+    cache_cli_ = std::make_shared<apiclient::DataAquisitionClient>(platform_->client());
   }
   ~Env() {
     single_client_.reset();
@@ -185,13 +165,9 @@ class Env {
     for (auto it = cleanups_.rbegin(); it != cleanups_.rend(); ++it) (*it)();
   }
 
-  support::EtcdServer etcd_server_;
-  support::TempDir dir_;
   support::RedisServer single_;
   std::unique_ptr<support::RedisCluster> cluster_;
-  std::shared_ptr<etcd::Client> etcd_;
-  std::unique_ptr<support::PlatformSim> sim_;
-  std::shared_ptr<apiclient::Client> platform_;
+  std::unique_ptr<support::SimulatedPlatform> platform_;
   std::shared_ptr<apiclient::DataAquisitionClient> cache_cli_;
   std::shared_ptr<redisdb::Client> single_client_, cluster_client_;
   std::vector<std::function<void()>> cleanups_;
