@@ -26,8 +26,8 @@
 #include "internal/bll/driver_instruct_log.h"
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
-#include "service/flow/trigger.h"
 #include "service/etcd/etcd.h"
+#include "service/flow/trigger.h"
 #include "service/redisdb/redisdb.h"
 #include "service/sqlstore/sqlstore.h"
 
