@@ -113,14 +113,28 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
       instruct_log_model, bll::DriverInstructLogOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
                                                         .Clock = {}});
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
+  // One flow trigger (and so one set of in-process caches) for commands and driver events.
+  inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, cache_cli, inj.APIClient);
   inj.DriverBll = bll::NewDriver(bll::DriverDeps{
       .DriverInstanceBaseBll = instance_base,
       .CacheCli = cache_cli,
       .Cron = inj.Cron,
+      .TriggerExecCmdFlow =
+          [flows = inj.FlowTrigger](const Context& ctx, const std::string& project, const std::string& trigger_type,
+                                    const std::string& user_id, const nlohmann::json& payload) {
+            return flows->TriggerExecCmdFlow(ctx, project, trigger_type, user_id, payload);
+          },
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
-  inj.DriverEventBll = std::make_shared<bll::DriverEvent>(event_model);
+  inj.DriverEventBll = std::make_shared<bll::DriverEvent>(
+      event_model, bll::DriverEventOptions{
+                       .Trigger = [flows = inj.FlowTrigger](const Context& ctx, const std::string& project,
+                                                            const flow::DriverEvent& event) {
+                         return flows->TriggerExecDriverEvent(ctx, project, event);
+                       },
+                       .Clock = {},
+                   });
   inj.HttpRouter = std::make_shared<router::Router>(
       std::make_shared<api::Driver>(inj.Auth, inj.DriverBll),
       std::make_shared<api::DriverInstance>(inj.Auth, instance_bll),

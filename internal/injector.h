@@ -28,6 +28,7 @@
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
 #include "service/etcd/etcd.h"
+#include "service/flow/trigger.h"
 #include "service/redisdb/redisdb.h"
 #include "service/sqlstore/sqlstore.h"
 
@@ -40,6 +41,8 @@ struct Injector {
   std::shared_ptr<cron::CustomCron> Cron;
   std::shared_ptr<apiclient::Client> APIClient;
   std::shared_ptr<sqlstore::Client> DB;
+  // Flow triggering of command outcomes and driver events, with its caches.
+  std::shared_ptr<flow::Trigger> FlowTrigger;
   std::shared_ptr<bll::DriverEvent> DriverEventBll;
   std::shared_ptr<bll::Driver> DriverBll;
   std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;

@@ -105,7 +105,11 @@ Driver::Driver(DriverDeps deps)
       Error(std::make_shared<model::DriverError>()),
       DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
       CacheCli(std::move(deps.CacheCli)),
-      Cron(std::move(deps.Cron)) {}
+      Cron(std::move(deps.Cron)),
+      TriggerExecCmdFlow(deps.TriggerExecCmdFlow
+                             ? std::move(deps.TriggerExecCmdFlow)
+                             : CmdFlowTrigger([](const Context&, const std::string&, const std::string&,
+                                                 const std::string&, const nlohmann::json&) { return errors::Error(); })) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +33,23 @@ namespace tavren::bll {
 
 class DriverInstanceBase;
 
+// Hands an instruction event to flow triggering and returns its error (which the caller
+// logs; a command's own result never depends on it). Arguments: the caller's context, the
+// project, the trigger type ("user", "service" or the "Request-Type" header), the user id
+// and the payload {"tableDataId": record id, "tableId": table id, "command": the command
+// document as a map, "cmdStatus": "send" | "success" | "fail"}. The service's is
+// flow::Trigger::TriggerExecCmdFlow (see docs/flows.md).
+using CmdFlowTrigger =
+    std::function<errors::Error(const Context& ctx, const std::string& project, const std::string& trigger_type,
+                                const std::string& user_id, const nlohmann::json& payload)>;
+
 // What NewDriver is built from. The instruct and instruct log operations join here as the
 // operations that use them do.
 struct DriverDeps {
   std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;  // the stored instances
   std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;  // the platform's cached data
   std::shared_ptr<cron::CustomCron> Cron;                     // the shared scheduler
+  CmdFlowTrigger TriggerExecCmdFlow;                          // unset: instruction events start no flow
 };
 
 // The answer of a driver operation that is not part of this build yet: status 501, code
@@ -118,6 +130,9 @@ class Driver {
   const std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;
   const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
   const std::shared_ptr<cron::CustomCron> Cron;
+  // Flow triggering of instruction events; `trigger` of commands calls it in the caller's
+  // task with the caller's context. Never empty (a no-op when NewDriver was given none).
+  const CmdFlowTrigger TriggerExecCmdFlow;
 
  private:
   template <model::StreamKind K>

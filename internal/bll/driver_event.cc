@@ -21,11 +21,11 @@ using nlohmann::json;
 
 namespace {
 
-// Flow triggering of driver events until it is part of the service: the event is only
-// logged.
+// Without a flow trigger (record-layer tests) the event is only logged; the service gives
+// flow::Trigger::TriggerExecDriverEvent.
 errors::Error NoFlowTrigger(const Context& ctx, const std::string& project, const flow::DriverEvent& event) {
-  logger::WithContext(ctx).Debugf("driver event flows are not triggered yet: project {} table {} record {} event {}",
-                                  project, event.Table, event.ID, event.EventId);
+  logger::WithContext(ctx).Debugf("no flow trigger: project {} table {} record {} event {}", project, event.Table,
+                                  event.ID, event.EventId);
   return {};
 }
 

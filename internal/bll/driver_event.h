@@ -29,7 +29,8 @@ using DriverEventTrigger =
     std::function<errors::Error(const Context& ctx, const std::string& project, const flow::DriverEvent& event)>;
 
 struct DriverEventOptions {
-  // Flow triggering of reported events; unset: the default of driver_event.cc.
+  // Flow triggering of reported events (the service's: flow::Trigger::TriggerExecDriverEvent);
+  // unset: events are only logged at debug level.
   DriverEventTrigger Trigger;
   // "Now" for reports without a time; the system clock when unset.
   timex::Clock Clock;

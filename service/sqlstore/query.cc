@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "service/logger/logger.h"
 #include "service/sqlstore/projects.h"
+#include "service/timex/filter.h"
 
 namespace tavren::sqlstore {
 
@@ -298,23 +300,6 @@ class Builder {
   Sql& out_;
 };
 
-json ExpandValue(const json& v, timex::TimePoint now) {
-  if (!v.is_string()) return v;
-  const auto x = timex::ExpandRelative(v.get<std::string>(), now);
-  switch (x.kind) {
-    case timex::Expansion::kRange: return json{{"$gte", TimeValue(x.start)}, {"$lt", TimeValue(x.end)}};
-    case timex::Expansion::kEmptyRange: return json{{"$gte", nullptr}, {"$lt", nullptr}};
-    case timex::Expansion::kAbsolute: return TimeValue(x.start);
-    case timex::Expansion::kUnchanged:
-    case timex::Expansion::kOutOfRange: break;  // compared as the text it is
-  }
-  return v;
-}
-
-}  // namespace
-
-namespace {
-
 errors::Error TooDeep() {
   return errors::NewResponseWithField(400, "query", 100030001, json::object(),
                                       fmt::format("查询条件嵌套过深: 超过{}层", kMaxQueryDepth));
@@ -435,42 +420,13 @@ bool IsTimeField(std::string_view name) {
 }
 
 json ExpandTimes(const json& filter, timex::TimePoint now) {
-  if (!filter.is_object()) return filter;
-  json out = filter;
-  for (auto& [key, value] : out.items()) {
-    if (key == "$and" || key == "$or") {
-      if (value.is_array()) {
-        for (auto& item : value) item = ExpandTimes(item, now);
-      } else if (value.is_object()) {
-        value = ExpandTimes(value, now);
-      }
-      continue;
-    }
-    if (!IsTimeField(key)) continue;
-    if (value.is_string()) {
-      value = ExpandValue(value, now);
-    } else if (value.is_object()) {
-      json expanded = json::object();
-      for (const auto& [ik, iv] : value.items()) {
-        json x = ExpandValue(iv, now);
-        // A period under a comparison compares with the period as a whole: at or after its
-        // start ($gte), before it ($lt), after it ($gt: at or after its end), up to its end
-        // ($lte: before its end).
-        const bool range = x.is_object() && x.size() == 2 && x.contains("$gte") && x.contains("$lt") && iv.is_string();
-        if (range && (ik == "$gte" || ik == "$lt")) {
-          expanded[ik] = x["$gte"];
-        } else if (range && ik == "$gt") {
-          expanded["$gte"] = x["$lt"];
-        } else if (range && ik == "$lte") {
-          expanded["$lt"] = x["$lt"];
-        } else {
-          expanded[ik] = std::move(x);
-        }
-      }
-      value = std::move(expanded);
-    }
-  }
-  return out;
+  static const timex::FilterTimeRules kRules{
+      .is_time_field = IsTimeField,
+      .time_value = TimeValue,
+      .empty_bound = nullptr,
+      .bad_count = [](const std::string& reason) { logger::Errorf("时间周期转数字失败:{}", reason); },
+  };
+  return timex::ExpandFilterTimes(filter, now, kRules);
 }
 
 errors::Error CheckName(std::string_view name) {

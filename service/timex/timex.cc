@@ -6,6 +6,8 @@
 #include <ctime>
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "service/logger/logger.h"
 
 namespace tavren::timex {
@@ -186,10 +188,28 @@ std::string FormatRFC3339(TimePoint t) {
   return out + fmt::format("{}{:02}:{:02}", sign, off / 3600, (off % 3600) / 60);
 }
 
+std::string FormatRFC3339Nano(TimePoint t) {
+  std::string out = FormatRFC3339(t);
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t - CutToSecond(t)).count();
+  if (ns == 0) return out;
+  std::string fraction = fmt::format(".{:09}", ns);
+  while (fraction.back() == '0') fraction.pop_back();
+  return out.insert(19, fraction);
+}
+
 std::string FormatLocal(TimePoint t, bool micros) {
   std::string out = DateTime(ToLocalTm(t), ' ');
   if (!micros) return out;
   return fmt::format("{}.{:06}", out, (t - CutToSecond(t)).count());
+}
+
+std::string FormatLocalSeconds(std::int64_t seconds) {
+  const std::time_t secs = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
 }
 
 errors::Result<TimePoint> ParseLocal(std::string_view text) {
@@ -284,10 +304,18 @@ std::optional<TimePoint> Shift(std::tm tm, Unit u, long long n) {
   return FromTm(tm);
 }
 
+Expansion Make(Expansion::Kind kind, TimePoint start = {}, TimePoint end = {}) {
+  Expansion x;
+  x.kind = kind;
+  x.start = start;
+  x.end = end;
+  return x;
+}
+
 // [a, b), or kOutOfRange when either bound left the supported years.
 Expansion Range(std::optional<TimePoint> a, std::optional<TimePoint> b) {
-  if (!a || !b) return {Expansion::kOutOfRange};
-  return {Expansion::kRange, *a, *b};
+  if (!a || !b) return Make(Expansion::kOutOfRange);
+  return Make(Expansion::kRange, *a, *b);
 }
 
 void ReplaceAll(std::string& s, std::string_view what) {
@@ -326,14 +354,15 @@ Expansion Expand(std::string_view text, TimePoint now) {
     const char* const count_end = count_text.data() + count_text.size();
     if (auto [end, ec] = std::from_chars(count_text.data(), count_end, n);
         count_text.empty() || ec != std::errc() || end != count_end) {
-      logger::Errorf("时间周期转数字失败:{}", fmt::format("\"{}\" is not a whole number", count_text));
-      return {};
+      Expansion bad;
+      bad.error = fmt::format("\"{}\" is not a whole number", count_text);
+      return bad;
     }
     const std::string prefix = std::string(before ? "前" : "后") + count_text;
     std::string unit_text = s;
     if (auto p = unit_text.find(prefix); p != std::string::npos) unit_text.erase(p, prefix.size());
     const Unit u = UnitOf(unit_text);
-    if (u == Unit::kUnknown) return {Expansion::kEmptyRange};
+    if (u == Unit::kUnknown) return Make(Expansion::kEmptyRange);
     if (u == Unit::kSecond) {
       const std::tm cut = ToLocalTm(now);
       return before ? Range(Shift(cut, u, -n), now) : Range(now, Shift(cut, u, n));
@@ -348,7 +377,7 @@ Expansion Expand(std::string_view text, TimePoint now) {
 
   if (text.starts_with("当前")) {
     const Unit u = UnitOf(text.substr(std::string_view("当前").size()));
-    if (u == Unit::kUnknown) return {Expansion::kEmptyRange};
+    if (u == Unit::kUnknown) return Make(Expansion::kEmptyRange);
     if (u == Unit::kSecond) return Range(now, Shift(ToLocalTm(now), u, 1));
     const std::tm begin = BeginOf(u, now);
     return Range(Shift(begin, u, 0), Shift(begin, u, 1));
@@ -356,7 +385,7 @@ Expansion Expand(std::string_view text, TimePoint now) {
 
   auto t = Parse(text);
   if (!t) return {};
-  return {Expansion::kAbsolute, *t, {}};
+  return Make(Expansion::kAbsolute, *t);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,9 +47,16 @@ inline constexpr int kMaxYear = 9999;
 // local mean time of old dates) is cut to whole minutes.
 std::string FormatRFC3339(TimePoint t);
 
+// RFC 3339 in the local zone with the fraction of the second (up to nine digits, trailing
+// zeros dropped, no point when it is zero): "2024-05-06T07:08:09.5+08:00".
+std::string FormatRFC3339Nano(TimePoint t);
+
 // "YYYY-MM-DD HH:MM:SS" in the local zone, with ".ffffff" when `micros` is set. This is
 // the form in which the store writes and compares times; the year has four digits.
 std::string FormatLocal(TimePoint t, bool micros = false);
+// FormatLocal of a count of seconds since the epoch, for instants beyond the range of
+// TimePoint (about ±292 years around 1970).
+std::string FormatLocalSeconds(std::int64_t seconds);
 // Reads the store's form back ("YYYY-MM-DD HH:MM:SS[.f...]", also with `T`, and with an
 // offset or `Z` that is ignored); falls back to Parse.
 [[nodiscard]] errors::Result<TimePoint> ParseLocal(std::string_view text);
@@ -78,6 +86,9 @@ struct Expansion {
   Kind kind = kUnchanged;
   TimePoint start{};
   TimePoint end{};
+  // Why a counted period did not read (its count is not a whole number); the kind is then
+  // kUnchanged. Callers log it in their own words.
+  std::string error;
 };
 
 // Expands a period word ("今天", "上周", ...), a counted period ("前3天", "后2月",

@@ -1,12 +1,16 @@
 // The report calls Event and CommandLog of the started `driver` program over real gRPC,
-// with Redis, etcd, the platform simulator and a SQLite database.
+// with Redis, etcd, the platform simulator and a SQLite database; reported events start
+// their flows in the simulator's flow engine.
 #include <gmock/gmock.h>
 #include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "driver.grpc.pb.h"
 #include "internal/model/entity/records.h"
@@ -24,7 +28,33 @@ using ::testing::HasSubstr;
 
 constexpr const char* kTable = "650000000000000000000001";  // of the simulator's example fixture
 constexpr const char* kRecord = "650000000000000000000101";
+constexpr const char* kOtherRecord = "650000000000000000000102";
 constexpr const char* kProject = "p1";
+
+// The example fixture plus driver-event flows for the event "pressure": two that an event of
+// kRecord starts (one naming the table, one the record) and two that it does not.
+std::string WriteFixture(const testing::TempDir& dir) {
+  std::ifstream in(testing::PlatformSim::ExampleFixture());
+  json fixture = json::parse(in);
+  auto flow = [](std::string id, json target, json extra = json::object()) {
+    target["event"] = {{"id", "pressure"}};
+    json f{{"id", std::move(id)},
+           {"type", "驱动事件"},
+           {"status", "published"},
+           {"publishFlow", json::array({{{"id", "node-1"}, {"type", "start"}}})},
+           {"settings", std::move(target)}};
+    f.update(extra);
+    return f;
+  };
+  const json table{{"table", {{"id", kTable}}}};
+  fixture["flows"].push_back(flow("pressure-table", table));
+  fixture["flows"].push_back(flow("pressure-record", {{"tableData", {{"id", kRecord}}}}));
+  fixture["flows"].push_back(flow("pressure-other-record", {{"tableData", {{"id", kOtherRecord}}}}));
+  fixture["flows"].push_back(flow("pressure-draft", table, {{"status", "draft"}}));
+  std::string path = dir / "fixture.json";
+  std::ofstream(path) << fixture.dump();
+  return path;
+}
 
 class DriverReports : public ::testing::Test {
  protected:
@@ -46,7 +76,8 @@ class DriverReports : public ::testing::Test {
     ~Env() {
       if (store_cleanup) store_cleanup();
     }
-    testing::ServiceEnvironment env;
+    testing::TempDir fixture_dir;
+    testing::ServiceEnvironment env{{}, WriteFixture(fixture_dir)};
     testing::DriverProcess driver;
     std::shared_ptr<sqlstore::Client> store;
     std::function<void()> store_cleanup;
@@ -107,6 +138,79 @@ TEST_F(DriverReports, EventStoresTheDriversEvent) {
   EXPECT_EQ(events[0].DataType, "object");
   ASSERT_TRUE(events[0].Time);
   EXPECT_EQ(*events[0].Time, at) << "stored to the second";
+}
+
+// The starts of the "pressure" flows (events of other tests start the example's flows).
+json PressureStarts(const testing::PlatformSim& sim) {
+  json out = json::array();
+  for (const auto& s : sim.Starts(kProject))
+    if (s["flow"].get<std::string>().starts_with("pressure")) out.push_back(s);
+  return out;
+}
+
+// Waits (bounded) until the simulator has started `n` "pressure" flows.
+json AwaitStarts(const testing::PlatformSim& sim, std::size_t n) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  json starts = PressureStarts(sim);
+  while (starts.size() < n && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(20ms);
+    starts = PressureStarts(sim);
+  }
+  return starts;
+}
+
+TEST_F(DriverReports, EventStartsTheFlowsOfItsRecordAndTable) {
+  env_->sim->ResetCalls();
+  const auto at = timex::LocalTime(2024, 3, 5, 8, 9, 10);
+  const std::int64_t ms = (at + 123ms).time_since_epoch() / 1ms;
+  auto answer = Driver().Event(
+      kProject, {{"table", kTable}, {"id", kRecord}, {"eventId", "pressure"}, {"time", ms}, {"data", {{"bar", 7}}}});
+  ASSERT_TRUE(answer) << answer.error().Text();
+  ASSERT_TRUE(answer->status()) << answer->info();
+
+  const json starts = AwaitStarts(*env_->sim, 2);
+  ASSERT_EQ(starts.size(), 2u) << testing::ReadFile(env_->log);
+  std::set<std::string> flows, stamps;
+  for (const auto& start : starts) {
+    const std::string flow = start["flow"];
+    flows.insert(flow);
+    stamps.insert(start["startTimestamp"].get<std::string>());
+    EXPECT_EQ(start["project"], kProject);
+    EXPECT_EQ(start["element"]["type"], "driverEvent");
+    EXPECT_EQ(start["element"]["id"], flow);
+    EXPECT_EQ(start["config"], json::array({{{"id", "node-1"}, {"type", "start"}}}));
+    const json& vars = start["variables"];
+    EXPECT_EQ(vars["#project"], kProject);
+    EXPECT_EQ(vars[flow], json({{"time", "2024-03-05 08:09:10"},
+                                {"#$table", {{"id", kTable}, {"_tableName", "table"}}},
+                                {"#$tableData", {{"id", kRecord}, {"_tableName", kTable}}},
+                                {"pressure", {{"bar", 7}}},
+                                {"__triggerType__", ""},
+                                {"__user__", ""}}));
+  }
+  EXPECT_EQ(flows, (std::set<std::string>{"pressure-table", "pressure-record"}));
+  EXPECT_EQ(stamps.size(), 2u) << "each start has its own time stamp";
+
+  // The record read for the event was written back to the shared Redis hash.
+  const json cached = json::parse(env_->redis.Cli({"HGET", std::string(kProject) + ":" + kTable, kRecord}));
+  EXPECT_EQ(cached["id"], kRecord);
+}
+
+TEST_F(DriverReports, AFailedFlowTriggerIsLoggedAndTheEventStaysStored) {
+  env_->sim->ResetCalls();
+  // The record is not known to the platform: the event is stored, its flows cannot be
+  // evaluated.
+  auto answer = Driver().Event(kProject, {{"table", kTable}, {"id", "no-such-record"}, {"eventId", "pressure"}});
+  ASSERT_TRUE(answer) << answer.error().Text();
+  EXPECT_TRUE(answer->status()) << answer->info();
+  EXPECT_EQ(Stored<entity::DriverEvent>({{"tableData", "no-such-record"}}).size(), 1u);
+
+  const std::string line = "触发驱动事件流程错误,获取当前表[" + std::string(kTable) + "]资产[no-such-record]失败:";
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (testing::ReadFile(env_->log).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_THAT(testing::ReadFile(env_->log), HasSubstr(line));
+  EXPECT_EQ(PressureStarts(*env_->sim).size(), 0u);
 }
 
 TEST_F(DriverReports, CommandLogStoresADriverLogEntry) {

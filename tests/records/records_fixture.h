@@ -24,6 +24,7 @@
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/platform_sim.h"
+#include "tests/support/simulated_platform.h"
 #include "tests/support/test_database.h"
 
 namespace tavren::testing {
@@ -54,50 +55,10 @@ inline const nlohmann::json kFixture = nlohmann::json::parse(R"({
 // etcd, the platform simulator and a platform client, shared by every test of the process.
 class PlatformEnv {
  public:
-  static PlatformEnv& Get() {
-    static PlatformEnv env;
+  static SimulatedPlatform& Get() {
+    static SimulatedPlatform env({.fixture = kFixture, .ak = "ak", .sk = "sk"});
     return env;
   }
-  const std::shared_ptr<apiclient::Client>& client() const { return client_; }
-  const PlatformSim& sim() const { return *sim_; }
-
- private:
-  PlatformEnv() {
-    std::ofstream(dir_ / "fixture.json") << kFixture.dump();
-    config::EtcdConfig etcd_settings;
-    etcd_settings.Endpoints = {etcd_server_.endpoint()};
-    auto [etcd, etcd_cleanup, etcd_err] = etcd::New(etcd_settings);
-    if (etcd_err) throw std::runtime_error("etcd client: " + etcd_err.Text());
-    etcd_ = etcd;
-    etcd_cleanup_ = etcd_cleanup;
-    PlatformSim::Options options;
-    options.etcd_endpoint = etcd_server_.endpoint();
-    options.fixture_path = dir_ / "fixture.json";
-    options.ak = "ak";
-    options.sk = "sk";
-    sim_ = std::make_unique<PlatformSim>(options);
-    config::APIConfig api;
-    api.Type = "tenant";
-    api.AK = "ak";
-    api.SK = "sk";
-    api.Timeout = 10;
-    auto [client, cleanup, err] = apiclient::NewClient(etcd_, api);
-    if (err) throw std::runtime_error("platform client: " + err.Text());
-    client_ = client;
-    client_cleanup_ = cleanup;
-  }
-  ~PlatformEnv() {
-    if (client_cleanup_) client_cleanup_();
-    if (etcd_cleanup_) etcd_cleanup_();
-  }
-
-  EtcdServer etcd_server_;
-  TempDir dir_;
-  std::shared_ptr<etcd::Client> etcd_;
-  std::function<void()> etcd_cleanup_;
-  std::unique_ptr<PlatformSim> sim_;
-  std::shared_ptr<apiclient::Client> client_;
-  std::function<void()> client_cleanup_;
 };
 
 // A fresh store per test: a new SQLite file, or a new project on the shared PostgreSQL or

@@ -50,6 +50,11 @@ TEST(TimeText, ReadsByLength) {
 TEST(TimeText, WritesRfc3339InTheLocalZone) {
   const TimePoint t = LocalTime(2024, 3, 5, 8, 9, 10) + milliseconds(999);
   EXPECT_EQ(FormatRFC3339(t), "2024-03-05T08:09:10+08:00");
+  // The fraction keeps what is not zero, up to the nanosecond.
+  const TimePoint whole = LocalTime(2024, 5, 6, 7, 8, 9);
+  EXPECT_EQ(FormatRFC3339Nano(whole + milliseconds(500)), "2024-05-06T07:08:09.5+08:00");
+  EXPECT_EQ(FormatRFC3339Nano(whole + std::chrono::nanoseconds(120034567)), "2024-05-06T07:08:09.120034567+08:00");
+  EXPECT_EQ(FormatRFC3339Nano(whole), "2024-05-06T07:08:09+08:00");
   EXPECT_EQ(FormatLocal(t), "2024-03-05 08:09:10");
   EXPECT_EQ(FormatLocal(t, true), "2024-03-05 08:09:10.999000");
   auto back = ParseLocal(FormatLocal(t, true));
@@ -182,6 +187,7 @@ TEST(RelativePeriods, ExpandAgainstNow) {
   EXPECT_EQ(ExpandRelative("前3刻", now).kind, Expansion::kEmptyRange);
   EXPECT_EQ(ExpandRelative("当前刻", now).kind, Expansion::kEmptyRange);
   EXPECT_EQ(ExpandRelative("前1.5天", now).kind, Expansion::kUnchanged);
+  EXPECT_EQ(ExpandRelative("前1.5天", now).error, "\"1.5\" is not a whole number");
   EXPECT_EQ(ExpandRelative("前天", now).kind, Expansion::kUnchanged);
   EXPECT_EQ(ExpandRelative("hello", now).kind, Expansion::kUnchanged);
   x = ExpandRelative("2024-05-01", now);

@@ -10,6 +10,25 @@
 #include "tests/support/http_client.h"
 
 namespace tavren::testing {
+namespace {
+
+// One call of the simulator's read-out service; throws when it fails. The call and start
+// logs of a long run exceed gRPC's default 4 MiB, hence no receive limit.
+template <class Resp, class Req, class Method>
+Resp ReadOut(const std::string& address, Method method, const Req& req) {
+  grpc::ChannelArguments args;
+  args.SetMaxReceiveMessageSize(-1);
+  auto stub =
+      platformsim::Recorder::NewStub(grpc::CreateCustomChannel(address, grpc::InsecureChannelCredentials(), args));
+  grpc::ClientContext ctx;
+  ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
+  Resp resp;
+  auto status = ((*stub).*method)(&ctx, req, &resp);
+  if (!status.ok()) throw std::runtime_error("platform-sim read-out failed: " + status.error_message());
+  return resp;
+}
+
+}  // namespace
 
 std::string PlatformSim::ExampleFixture() { return TAVREN_PLATFORM_SIM_FIXTURE; }
 
@@ -43,24 +62,21 @@ void PlatformSim::Stop() { process_.Stop(); }
 std::string PlatformSim::address() const { return "127.0.0.1:" + std::to_string(port_); }
 
 nlohmann::json PlatformSim::Calls(const std::string& method) const {
-  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
-  grpc::ClientContext ctx;
-  ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
   platformsim::CallsRequest req;
   req.set_method(method);
-  platformsim::CallsResponse resp;
-  auto status = stub->Calls(&ctx, req, &resp);
-  if (!status.ok()) throw std::runtime_error("platform-sim read-out failed: " + status.error_message());
+  auto resp = ReadOut<platformsim::CallsResponse>(address(), &platformsim::Recorder::Stub::Calls, req);
   return nlohmann::json::parse(resp.calls());
 }
 
+nlohmann::json PlatformSim::Starts(const std::string& project) const {
+  platformsim::StartsRequest req;
+  req.set_project(project);
+  auto resp = ReadOut<platformsim::StartsResponse>(address(), &platformsim::Recorder::Stub::Starts, req);
+  return nlohmann::json::parse(resp.starts());
+}
+
 void PlatformSim::ResetCalls() const {
-  auto stub = platformsim::Recorder::NewStub(grpc::CreateChannel(address(), grpc::InsecureChannelCredentials()));
-  grpc::ClientContext ctx;
-  ctx.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(10));
-  platformsim::ResetResponse resp;
-  auto status = stub->Reset(&ctx, platformsim::ResetRequest(), &resp);
-  if (!status.ok()) throw std::runtime_error("platform-sim reset failed: " + status.error_message());
+  ReadOut<platformsim::ResetResponse>(address(), &platformsim::Recorder::Stub::Reset, platformsim::ResetRequest());
 }
 
 std::string OpsSim::ExampleFixture() { return TAVREN_OPS_SIM_FIXTURE; }

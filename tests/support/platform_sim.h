@@ -35,7 +35,11 @@ class PlatformSim {
   // The recorded calls (JSON array of {"seq", "method", "metadata", "request"}), only those of
   // `method` ("/core.TableSchemaService/Get") when given. Throws when the simulator does not answer.
   nlohmann::json Calls(const std::string& method = {}) const;
-  // Forgets the recorded calls.
+  // The flows started through the flow engine (JSON array of {"seq", "project", "flow",
+  // "config", "element", "variables", "startTimestamp", "job"}), only those of `project`
+  // when given. Throws when the simulator does not answer.
+  nlohmann::json Starts(const std::string& project = {}) const;
+  // Forgets the recorded calls and flow starts.
   void ResetCalls() const;
   // Stops the simulator (SIGTERM: it withdraws its registration first).
   void Stop();

@@ -149,6 +149,20 @@ json FindById(const json& list, const std::string& id) {
   return nullptr;
 }
 
+// The flows a project sees: those without "_project" and those whose "_project" names it,
+// without that key.
+json FlowsOf(const json& flows, const std::string& project) {
+  json out = json::array();
+  for (const auto& f : flows) {
+    if (!f.is_object()) continue;
+    if (f.contains("_project") && f["_project"] != project) continue;
+    json copy = f;
+    copy.erase("_project");
+    out.push_back(std::move(copy));
+  }
+  return out;
+}
+
 json ParseQuery(const json& request, Platform::Answer* bad) {
   const json& q = request.contains("query") ? request["query"] : json();
   if (q.is_null() || (q.is_string() && q.get<std::string>().empty())) return json::object();
@@ -305,6 +319,47 @@ Platform::Answer Platform::IssueToken(const json& request) {
   return Ok(json{{"tokenType", "Bearer"}, {"expiresAt", expires}, {"accessToken", token}});
 }
 
+errors::Result<std::string> Platform::StartFlow(const json& request) {
+  const json& variables = request.contains("variables") ? request["variables"] : json();
+  if (!variables.is_object()) return errors::Fail(errors::Error::New("variables is not a JSON object"));
+  const json& config = request.contains("config") ? request["config"] : json();
+  if (!config.is_string() || json::parse(config.get<std::string>(), nullptr, false).is_discarded())
+    return errors::Fail(errors::Error::New("config is not JSON"));
+  const json& element = request.contains("element") ? request["element"] : json();
+  const std::string flow = element.is_object() && element.value("id", json()).is_string() ? element["id"].get<std::string>() : "";
+  const std::string project = request.value("projectId", "");
+  std::lock_guard lock(mu_);
+  for (const auto& a : data_["answers"]) {
+    if (a.value("method", "") != "/engine.EngineService/Run") continue;
+    if (a.contains("flow") && a["flow"] != flow) continue;
+    if (a.contains("project") && a["project"] != project) continue;
+    return errors::Fail(errors::Error::New(a.value("info", "流程启动失败")));
+  }
+  std::string job = ids::NewUUID();
+  starts_.push_back(json{{"seq", starts_.size() + 1},
+                         {"project", project},
+                         {"flow", flow},
+                         {"config", json::parse(config.get<std::string>())},
+                         {"element", element},
+                         {"variables", variables},
+                         {"startTimestamp", variables.value("#startTimestamp", json())},
+                         {"job", job}});
+  return job;
+}
+
+json Platform::Starts(const std::string& project) {
+  std::lock_guard lock(mu_);
+  json out = json::array();
+  for (const auto& s : starts_)
+    if (project.empty() || s["project"] == project) out.push_back(s);
+  return out;
+}
+
+void Platform::ResetStarts() {
+  std::lock_guard lock(mu_);
+  starts_ = json::array();
+}
+
 Platform::Answer Platform::Handle(const std::string& method, const json& request, const std::string& project) {
   // One data set serves every project; the project is visible in the recorded calls and
   // can select a fixture answer.
@@ -402,9 +457,10 @@ Platform::Answer Platform::Handle(const std::string& method, const json& request
     if (!fields.is_object()) return Fail("更新数据错误", "data is not a JSON object");
     if (list)
       for (auto& e : *list)
-        if (e.is_object() && e.value("id", json()) == request.value("id", json())) {
+        if (e.is_object() && e.value("id", json()) == request.value("id", json()) &&
+            (!flow || !e.contains("_project") || e["_project"] == project)) {
           for (const auto& [k, v] : fields.items())
-            if (k != "id") e[k] = v;
+            if (k != "id" && k != "_project") e[k] = v;
           return Ok(e);
         }
     return Fail(flow ? "流程不存在" : "记录不存在", fmt::format("no entry {}", request.value("id", "")), 404);
@@ -414,7 +470,8 @@ Platform::Answer Platform::Handle(const std::string& method, const json& request
     json q = ParseQuery(request, &bad);
     if (!bad.status) return bad;
     std::int64_t count = 0;
-    json out = ApplyQuery(data_[method.starts_with("/flow") ? "flows" : "users"], q, &count);
+    json out = method.starts_with("/flow") ? ApplyQuery(FlowsOf(data_["flows"], project), q, &count)
+                                           : ApplyQuery(data_["users"], q, &count);
     return Ok(out, count);
   }
   if (method == "/core.LogService/Create") {
@@ -542,11 +599,9 @@ class Engine final : public engine::EngineService::Service {
   grpc::Status Run(grpc::ServerContext* ctx, const engine::RunRequest* req, engine::RunResponse* resp) override {
     json request = RequestJson(*req);
     if (auto s = p_.Admit(ctx, "/engine.EngineService/Run", request, true); !s.ok()) return s;
-    if (!request["variables"].is_object())
-      return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "variables is not a JSON object");
-    if (json::parse(req->config(), nullptr, false).is_discarded())
-      return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "config is not JSON");
-    resp->set_job(ids::NewUUID());
+    auto job = p_.StartFlow(request);
+    if (!job) return grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, job.error().Text());
+    resp->set_job(*job);
     return grpc::Status::OK;
   }
 
@@ -564,6 +619,12 @@ class RecorderService final : public platformsim::Recorder::Service {
   }
   grpc::Status Reset(grpc::ServerContext*, const platformsim::ResetRequest*, platformsim::ResetResponse*) override {
     p_.recorder().Reset();
+    p_.ResetStarts();
+    return grpc::Status::OK;
+  }
+  grpc::Status Starts(grpc::ServerContext*, const platformsim::StartsRequest* req,
+                      platformsim::StartsResponse* resp) override {
+    resp->set_starts(p_.Starts(req->project()).dump());
     return grpc::Status::OK;
   }
 

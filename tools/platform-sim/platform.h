@@ -59,6 +59,16 @@ class Platform {
   };
   Answer Handle(const std::string& method, const nlohmann::json& request, const std::string& project);
 
+  // A flow start (engine.EngineService/Run as JSON): recorded in the start log and answered
+  // with a new job id. Fails when the variables are not an object, the configuration is not
+  // JSON, or a fixture answer for the method (and "flow": the element's id, "project")
+  // refuses it with its "info".
+  errors::Result<std::string> StartFlow(const nlohmann::json& request);
+  // The recorded starts, only those of `project` when given: a JSON array of {"seq",
+  // "project", "flow", "config", "element", "variables", "startTimestamp", "job"}.
+  nlohmann::json Starts(const std::string& project);
+  void ResetStarts();
+
   // Checks the token of a call and records it. OK, or UNAUTHENTICATED.
   grpc::Status Admit(grpc::ServerContext* ctx, const std::string& method, const nlohmann::json& request,
                      bool needs_token);
@@ -72,7 +82,8 @@ class Platform {
   PlatformOptions options_;
   Recorder recorder_;
   std::mutex mu_;
-  nlohmann::json data_;  // guarded by mu_
+  nlohmann::json data_;                              // guarded by mu_
+  nlohmann::json starts_ = nlohmann::json::array();  // guarded by mu_
   std::vector<std::unique_ptr<grpc::Service>> services_;
 };
 
