@@ -19,7 +19,7 @@ std::uint32_t RandomBits() {
 
 StartStamps::StartStamps() : p_(RandomBits() & 0xff), c_(RandomBits()) {}
 
-timex::TimePoint StartStamps::Next(timex::TimePoint now) {
+timex::NanoTimePoint StartStamps::Next(timex::TimePoint now) {
   const std::uint32_t c = c_.fetch_add(1, std::memory_order_relaxed) + 1;
   const auto ms = std::chrono::floor<std::chrono::milliseconds>(now);
   return ms + std::chrono::nanoseconds((p_ % 99) * 10000 + (c % 9999));
@@ -27,7 +27,7 @@ timex::TimePoint StartStamps::Next(timex::TimePoint now) {
 
 errors::Error StartFlow(const Context& ctx, apiclient::Client& platform, const json& publish_flow,
                         const std::string& project, const std::string& element_type, const std::string& flow_id,
-                        const std::string& trigger_type, TriggerRecord record, timex::TimePoint start) {
+                        const std::string& trigger_type, TriggerRecord record, timex::NanoTimePoint start) {
   std::string config;
   std::string element;
   try {

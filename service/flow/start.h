@@ -23,7 +23,7 @@ namespace tavren::flow {
 class StartStamps {
  public:
   StartStamps();
-  timex::TimePoint Next(timex::TimePoint now);
+  timex::NanoTimePoint Next(timex::TimePoint now);
 
  private:
   const std::uint32_t p_;
@@ -45,6 +45,6 @@ struct TriggerRecord {
                                       const nlohmann::json& publish_flow, const std::string& project,
                                       const std::string& element_type, const std::string& flow_id,
                                       const std::string& trigger_type, TriggerRecord record,
-                                      timex::TimePoint start);
+                                      timex::NanoTimePoint start);
 
 }  // namespace tavren::flow

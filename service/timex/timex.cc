@@ -188,9 +188,10 @@ std::string FormatRFC3339(TimePoint t) {
   return out + fmt::format("{}{:02}:{:02}", sign, off / 3600, (off % 3600) / 60);
 }
 
-std::string FormatRFC3339Nano(TimePoint t) {
-  std::string out = FormatRFC3339(t);
-  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t - CutToSecond(t)).count();
+std::string FormatRFC3339Nano(NanoTimePoint t) {
+  const auto second = std::chrono::floor<std::chrono::seconds>(t);
+  std::string out = FormatRFC3339(std::chrono::time_point_cast<std::chrono::microseconds>(second));
+  const auto ns = (t - second).count();
   if (ns == 0) return out;
   std::string fraction = fmt::format(".{:09}", ns);
   while (fraction.back() == '0') fraction.pop_back();

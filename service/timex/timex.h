@@ -47,9 +47,13 @@ inline constexpr int kMaxYear = 9999;
 // local mean time of old dates) is cut to whole minutes.
 std::string FormatRFC3339(TimePoint t);
 
+// A time point to the nanosecond, for stamps that must differ within a microsecond (years
+// 1678-2261 only).
+using NanoTimePoint = std::chrono::sys_time<std::chrono::nanoseconds>;
+
 // RFC 3339 in the local zone with the fraction of the second (up to nine digits, trailing
 // zeros dropped, no point when it is zero): "2024-05-06T07:08:09.5+08:00".
-std::string FormatRFC3339Nano(TimePoint t);
+std::string FormatRFC3339Nano(NanoTimePoint t);
 
 // "YYYY-MM-DD HH:MM:SS" in the local zone, with ".ffffff" when `micros` is set. This is
 // the form in which the store writes and compares times; the year has four digits.

@@ -25,7 +25,7 @@ std::string CacheProject(bool cluster) { return cluster ? "cache_cluster" : "cac
 class ShiftedClock {
  public:
   timex::Clock clock() {
-    return [this] { return std::chrono::system_clock::now() + std::chrono::seconds(shift_.load()); };
+    return [this] { return timex::Now() + std::chrono::seconds(shift_.load()); };
   }
   void Advance(std::chrono::seconds s) { shift_ += s.count(); }
 

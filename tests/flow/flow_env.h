@@ -66,7 +66,7 @@ inline json OnStart(const std::string& status, json extra = json::object()) {
 
 // Tables and records every project sees. Record r1 was checked today (for relative filters).
 inline json BaseFixture() {
-  const std::string today = timex::FormatLocal(std::chrono::system_clock::now());
+  const std::string today = timex::FormatLocal(timex::Now());
   return json{
       {"tables", json::array({
                      {{"id", "t1"},
