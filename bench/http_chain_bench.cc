@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include "bench/http_chain_fixture.h"
+#include "bench/wrk.h"
 #include "service/app/http_server.h"
 #include "service/logger/logger.h"
 #include "tests/support/process.h"
@@ -85,38 +86,15 @@ class HelloServer {
   std::vector<std::thread> threads_;
 };
 
-struct Load {
-  double rps = 0;
-  std::string p99;
-  double p99_ms = 0;
-};
-
-double ToMillis(const std::string& v) {
-  double n = std::stod(v);
-  if (v.ends_with("us")) return n / 1000;
-  if (v.ends_with("ms")) return n;
-  if (v.ends_with("s")) return n * 1000;
-  return n;
-}
+using tavren::bench::Load;
 
 Load RunWrk(int port, const std::string& path, int seconds, int threads) {
-  std::string out;
-  int rc = tavren::testing::RunCommand({"wrk", "-c64", fmt::format("-t{}", threads), fmt::format("-d{}s", seconds),
-                                        "--latency", fmt::format("http://127.0.0.1:{}{}", port, path)},
-                                       &out);
-  if (rc != 0) {
-    std::cerr << "wrk failed (" << rc << "):\n" << out << "\n";
-    std::exit(1);
-  }
-  Load load;
-  std::smatch m;
-  if (std::regex_search(out, m, std::regex(R"(Requests/sec:\s+([0-9.]+))"))) load.rps = std::stod(m[1]);
-  if (std::regex_search(out, m, std::regex(R"(\n\s+99%\s+([0-9.]+[a-z]+))"))) {
-    load.p99 = m[1];
-    load.p99_ms = ToMillis(load.p99);
-  }
-  if (out.find("Non-2xx") != std::string::npos && path == "/") std::cerr << out;
-  return load;
+  tavren::bench::WrkRun run;
+  run.port = port;
+  run.target = path;
+  run.threads = threads;
+  run.seconds = seconds;
+  return tavren::bench::RunWrk(run);
 }
 
 long RssKiB() {

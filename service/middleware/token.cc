@@ -3,6 +3,13 @@
 #include "service/httpx/respond.h"
 
 namespace tavren::middleware {
+namespace {
+
+// A token bound to one project opens that project only.
+const errors::Error kErrForeignProject =
+    errors::NewResponse(401, auth::kCodeTokenInvalid, nullptr, "请求项目id与认证中项目id不一致");
+
+}  // namespace
 
 httpx::HandlerFunc TokenMiddleware(std::shared_ptr<auth::Auther> auther, std::string root_user,
                                    std::vector<Skipper> skippers) {
@@ -36,6 +43,9 @@ httpx::HandlerFunc TokenMiddleware(std::shared_ptr<auth::Auther> auther, std::st
         return;
       }
       r.SetRequestHeader("Authorization", "Bearer " + issued->access_token);
+    } else if (claims->ProjectID != project) {
+      httpx::ResError(r, kErrForeignProject);
+      return;
     }
     r.Next();
   };

@@ -28,6 +28,8 @@ using UnarySkipper = std::function<bool(const app::UnaryCall&)>;
 //     (401, code 401, "未找到令牌"); any other request (a path without a route, the API
 //     document viewer) goes on unchecked;
 //   - a token that ParseUserID refuses answers that error;
+//   - any token but "spm" must be bound to the request's project (GetProjectID): a token of
+//     another project answers 401, code 100010002, "请求项目id与认证中项目id不一致";
 //   - an "spm" token is replaced, in the request's "Authorization" header, by a new project
 //     token for the request's project (GetProjectID) whose subject is `root_user`.
 httpx::HandlerFunc TokenMiddleware(std::shared_ptr<auth::Auther> auther, std::string root_user,

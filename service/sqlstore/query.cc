@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -57,6 +60,24 @@ Param ParamOf(const json& v) {
     case json::value_t::number_float: return v.get<double>();
     default: return v.dump();
   }
+}
+
+// The wall-clock text one second after `text` ("YYYY-MM-DD HH:MM:SS"), counted on the
+// calendar without a zone, as the texts compare; nullopt past the year 9999.
+std::optional<std::string> NextSecondText(const std::string& text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return std::nullopt;
+  using namespace std::chrono;
+  const auto day = year_month_day{year{y}, month{static_cast<unsigned>(mo)}, std::chrono::day{static_cast<unsigned>(d)}};
+  if (!day.ok()) return std::nullopt;
+  const auto next = sys_days{day} + hours{h} + minutes{mi} + seconds{s} + seconds{1};
+  const auto next_day = floor<days>(next);
+  const year_month_day ymd{next_day};
+  if (static_cast<int>(ymd.year()) > timex::kMaxYear) return std::nullopt;
+  const hh_mm_ss clock{next - next_day};
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
+                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), clock.hours().count(),
+                     clock.minutes().count(), clock.seconds().count());
 }
 
 class Builder {
@@ -122,6 +143,25 @@ class Builder {
       }
     }
     return std::string();
+  }
+
+  // A time value against a plain column with <, <=, > or >=, written on the column itself
+  // so that the column's index serves the range. The rule compares the column's whole
+  // seconds text with the value's; with a whole-seconds bound X that is the same as
+  // column >= X, column < X, and, for > X and <= X, column >= / < the second after X.
+  // nullopt where that does not hold (a JSON path, a bound past the year 9999).
+  std::optional<errors::Result<std::string>> TimeRangeBound(std::string_view c, std::string_view op, const json& v) {
+    if (!IsTimeValue(v) || c.find('.') != std::string_view::npos) return std::nullopt;
+    if (auto e = CheckName(c)) return errors::Fail(e);
+    std::string bound = std::get<std::string>(ParamOf(v));
+    std::string_view sql = op == "$gte" ? " >= " : " < ";
+    if (op == "$gt" || op == "$lte") {
+      auto next = NextSecondText(bound);
+      if (!next) return std::nullopt;
+      bound = *next;
+      sql = op == "$gt" ? " >= " : " < ";
+    }
+    return Quote(db_, c) + std::string(sql) + Bind(std::move(bound));
   }
 
   std::string List(const json& list) {
@@ -213,6 +253,7 @@ class Builder {
     }
     for (const auto& [op, sql] : kCompare) {
       if (k == op) {
+        if (auto range = TimeRangeBound(c, op, v)) return *range;
         auto col = Col(c, v);
         if (!col) return col;
         return *col + std::string(sql) + BindJson(v);

@@ -91,34 +91,16 @@ class HostileInput : public testing::StartedProgram {
     Keep(entity::DriverEvent{"650000000000000000000e01", "overheat", "t1", "r1", "95", "int", t});
   }
 
-  // Every stored row of the project.
-  // Every stored row of the project, per table.
-  json Snapshot() {
-    return json{{"instances", Rows<entity::DriverInstance>()}, {"instructs", Rows<entity::DriverInstruct>()},
-                {"logs", Rows<entity::DriverInstructLog>()}, {"relations", Rows<entity::DriverInstructRelation>()},
-                {"events", Rows<entity::DriverEvent>()}};
-  }
-  template <class R>
-  json Rows() {
-    auto rows = entity::FindRecords<R>(*db_, ctx_, project_, {});
-    EXPECT_TRUE(rows) << rows.error().Text();
-    return rows ? json(rows->first) : json();
-  }
-  template <class R>
-  void Keep(const R& record) {
-    auto n = entity::SaveRecord(*db_, ctx_, project_, record);
-    ASSERT_TRUE(n) << n.error().Text();
-  }
-
   // Sends the request and checks the answer: `ok_statuses` or a numbered error.
   void Expect(const std::string& method, const std::string& target, const std::string& body) {
     testing::HttpResponse r;
     try {
-      r = driver_->Fetch(method, target, {{"x-request-project", project_}}, body);
+      r = Call(method, target, body);
     } catch (const std::exception& e) {
       FAIL() << e.what() << "\n" << driver_->Log();
     }
     ASSERT_NE(r.status, 0);
+    EXPECT_NE(r.status, 401) << "the request carries a valid token: " << r.body;
     EXPECT_TRUE(r.status < 500 || r.status == 501) << r.status << " " << r.body;  // 501: the pending answer
     if (r.status >= 400) {
       auto j = json::parse(r.body, nullptr, false);
@@ -157,14 +139,13 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
 
   // SQL inside a value is stored as text.
   const std::string sql = "x'); DROP TABLE driver_instance; --";
-  auto patched = driver_->Fetch("PATCH", "/driver/driverInstance/650000000000000000000i01",
-                                {{"x-request-project", project_}}, json{{"name", sql}}.dump());
+  auto patched = Call("PATCH", "/driver/driverInstance/650000000000000000000i01", json{{"name", sql}}.dump());
   EXPECT_EQ(patched.status, 200) << patched.body;
   auto after = Snapshot()["instances"];
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0]["name"], "xu+0027); DROP TABLE driver_instance; --");
   // Still serving.
-  EXPECT_EQ(driver_->Fetch("GET", "/driver/driver/list").status, 200) << driver_->Log();
+  EXPECT_EQ(Call("GET", "/driver/driver/list").status, 200) << driver_->Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, HostileInput, ::testing::Values("sqlite3", "postgres", "mysql"),

@@ -2,7 +2,6 @@
 // real HTTP on loopback, with platform-sim (users), ops-sim (signed state list and delete)
 // and SDK drivers connected over gRPC.
 #include <chrono>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,17 +20,9 @@ using nlohmann::json;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing::Body;
+using testing::Eventually;
 
 constexpr const char* kAdmin = "650000000000000000000u01";
-
-bool Eventually(const std::function<bool()>& ok, std::chrono::milliseconds timeout = 15s) {
-  auto until = std::chrono::steady_clock::now() + timeout;
-  while (!ok()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
 
 // The routes of the started program, and SDK drivers connected to it.
 class Routes : public testing::StartedProgram {
@@ -266,6 +257,59 @@ TEST_P(Routes, StartStreamRefusesAnUnknownInstance) {
   EXPECT_THAT(status.error_message(), StartsWith("查询实例错误,"));
   EXPECT_THAT(status.error_message(), HasSubstr("资源不存在"));
   EXPECT_EQ(Body(Call("GET", "/driver/driver/list")), json::array());
+}
+
+// A user and a driver through the started program: the user creates an instance over HTTP,
+// a driver with that instance's identity connects, the user sees it connected, the driver
+// reports an event over gRPC, and the user reads the event back over HTTP.
+TEST_P(Routes, EndToEndFromInstanceToReportedEvent) {
+  const std::string table = "650000000000000000000001";  // of the platform-sim example fixture
+  const std::string record = "650000000000000000000101";
+  const testing::HeaderList user = {{"Authorization", "Bearer " + ProjectToken()}};
+
+  const json instance{
+      {"name", "boiler-plc"}, {"driverType", "modbus"}, {"runMode", "one"}, {"groupId", "g7"}, {"distributed", "all"}};
+  auto created = Call("POST", "/driver/driverInstance", instance.dump(), user);
+  ASSERT_EQ(created.status, 200) << created.body << driver_->Log();
+  const std::string id = Body(created)["InsertedID"];
+
+  auto driver = ConnectDriver(id, [](const sdk::Request&, sdk::Answer answer) { answer.Reply(nullptr); });
+  ASSERT_TRUE(driver->WaitReady(20s)) << driver_->Log();
+  auto drivers = Call("GET", "/driver/driver/list", "", user);
+  ASSERT_EQ(drivers.status, 200) << drivers.body;
+  EXPECT_EQ(Body(drivers), json::parse(R"([{"id":"modbus","name":"Modbus"}])"));
+
+  const auto at = timex::LocalTime(2024, 6, 1, 12, 0, 0);
+  auto reported = driver->Event(project_, {{"table", table},
+                                           {"id", record},
+                                           {"eventId", "overheat"},
+                                           {"time", at.time_since_epoch() / 1ms},
+                                           {"data", {{"temperature", 95}}}});
+  ASSERT_TRUE(reported) << reported.error().Text();
+  EXPECT_TRUE(reported->status()) << reported->info();
+
+  // The list names the record by id and name; one event comes with the table and the
+  // whole record.
+  const json option{{"withCount", true}, {"filter", {{"event", "overheat"}}}};
+  testing::HttpResponse events;
+  ASSERT_TRUE(Eventually([&] {
+    events = Call("GET", "/driver/event?query=" + testing::UrlEncode(option.dump()), "", user);
+    return events.status == 200;
+  })) << events.body << driver_->Log();
+  EXPECT_EQ(events.Header("count"), "1");
+  ASSERT_EQ(Body(events).size(), 1u) << events.body;
+  const json event = Body(events)[0];
+  EXPECT_EQ(event["event"], "overheat");
+  EXPECT_EQ(event["table"], json({{"id", table}}));
+  EXPECT_EQ(event["tableData"], json({{"id", record}, {"name", "1号泵"}}));
+  EXPECT_EQ(event["data"], json({{"temperature", 95}}));
+  EXPECT_EQ(event["time"], timex::FormatRFC3339(at));
+  auto one = Call("GET", "/driver/event/" + event["id"].get<std::string>(), "", user);
+  ASSERT_EQ(one.status, 200) << one.body;
+  EXPECT_EQ(Body(one)["table"]["name"], "水泵");
+  EXPECT_EQ(Body(one)["tableData"]["temperature"], 21.5);
+  EXPECT_EQ(Body(one)["data"], event["data"]);
+  driver->Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Routes, ::testing::Values("sqlite3", "postgres", "mysql"),

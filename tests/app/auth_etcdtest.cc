@@ -157,7 +157,7 @@ TEST_F(DriverGrpcAccess, HeartbeatNeedsNoToken) {
 TEST_F(DriverGrpcAccess, CommandCallsAnswerEveryTokenCase) {
   // A token revoked by another service sharing the revocation list.
   std::string revoked = MintToken({.project = "p1", .subject = "gone"});
-  Shared().redis.Cli({"SET", "tavren-test-token:" + revoked, "1"});
+  Shared().redis.Cli({"SET", driver_->options().revocation_prefix + revoked, "1"});
   std::string p1 = MintToken({.project = "p1"});
   // Past the token check the call reaches its handler, which cannot run commands yet; the
   // error translator turns that into a reply. A refusal stays a gRPC error.
@@ -192,8 +192,11 @@ TEST_F(DriverGrpcAccess, CommandCallsAnswerEveryTokenCase) {
     SCOPED_TRACE(c.name);
     for (auto outcome : {BatchCommand(c.metadata), ChangeCommand(c.metadata)}) {
       EXPECT_EQ(outcome.code, c.code) << outcome.message;
-      if (c.code == refused) EXPECT_EQ(outcome.message, c.message);
-      if (c.code == passed) EXPECT_THAT(outcome.detail, HasSubstr("is not available yet"));
+      if (c.code == refused) {
+        EXPECT_EQ(outcome.message, c.message);
+      } else {
+        EXPECT_THAT(outcome.detail, HasSubstr("is not available yet"));
+      }
     }
   }
 }

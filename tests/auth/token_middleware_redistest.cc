@@ -48,7 +48,7 @@ TEST_F(TokenMiddlewareTest, HttpAnswersEveryTokenCase) {
   ASSERT_FALSE(router.HandleExtra("GET", "/driver/swagger/*any", {Whoami(auther_)}));
 
   std::string project_token = MintToken({.project = "p1", .subject = "u1"});
-  std::string revoked = MintToken({.subject = "gone"});
+  std::string revoked = MintToken({.project = "p1", .subject = "gone"});
   ASSERT_FALSE(auther_->DestroyToken(Context::Background(), revoked));
   struct Case {
     std::string name, method, target, authorization;
@@ -77,10 +77,13 @@ TEST_F(TokenMiddlewareTest, HttpAnswersEveryTokenCase) {
        {{"code", 100010002}, {"message", "无效令牌或者签名方法"}}},
       {"bad token on a path without route", "GET", "/driver/nothing", "Bearer x.y.z", 401, {{"code", 100010001}}},
       {"bad token on the viewer", "GET", "/driver/swagger/index.html", "Bearer x.y.z", 401, {{"code", 100010001}}},
+      {"token of another project", "POST", "/driver/driver/command", "Bearer " + MintToken({.project = "p2"}), 401,
+       {{"code", 100010002}, {"message", "请求项目id与认证中项目id不一致"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     httpx::Headers headers;
+    headers.Set("x-request-project", "p1");
     if (!c.authorization.empty()) headers.Set("Authorization", c.authorization);
     auto r = httpx::Request::Make(c.method, c.target, headers, "", Context::Background());
     ASSERT_TRUE(r);

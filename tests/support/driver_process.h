@@ -30,6 +30,7 @@ class DriverProcess {
     std::string private_key_pem;         // signs requests to the operation service
     std::string plain_text;              // the signed text; empty: the service's default
     std::string jwt_key = kTestSigningKey;  // HS512 token key
+    std::string revocation_prefix = "jwt";  // Redis key of a revoked token: prefix + token
     std::string root_user = "root";
     int log_level = 4;
     nlohmann::json extra_app;            // merged into the "app" section
