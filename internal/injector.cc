@@ -117,6 +117,9 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
       .DriverInstanceBaseBll = instance_base,
       .CacheCli = cache_cli,
       .Cron = inj.Cron,
+      .BatchLogExpiry = std::chrono::seconds(config::C.Service.BatchLogExpiry),
+      .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
+      .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
@@ -131,6 +134,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   provider_deps.DriverBll = inj.DriverBll;
   provider_deps.DriverEventBll = inj.DriverEventBll;
   provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
+  provider_deps.Auth = inj.Auth;
   provider_deps.Hooks = std::make_shared<provider::InstanceCheck>(instance_model);
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);

@@ -9,7 +9,10 @@
 // Thread safety: every operation may run concurrently with any other.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
+#include "internal/bll/batch_log.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
@@ -27,6 +31,7 @@
 #include "service/context/context.h"
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
+#include "service/executor/lane.h"
 
 namespace tavren::bll {
 
@@ -38,6 +43,12 @@ struct DriverDeps {
   std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;  // the stored instances
   std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;  // the platform's cached data
   std::shared_ptr<cron::CustomCron> Cron;                     // the shared scheduler
+  // Batch commands: how long a batch's log is kept, how many records of "async" batches
+  // run at once (all such batches together), and how long one attempt of a batch may wait
+  // for its driver (batches outlive their callers, so the caller gives no deadline).
+  std::chrono::seconds BatchLogExpiry{3600};
+  std::size_t BatchConcurrency = 64;
+  std::chrono::seconds BatchTimeout{60};
 };
 
 // The answer of a driver operation that is not part of this build yet: status 501, code
@@ -54,7 +65,7 @@ struct grpcResult {
 // Decodes an answer document; the error's text says what is wrong with it.
 errors::Result<grpcResult> DecodeGrpcResult(const std::string& message);
 
-class Driver {
+class Driver : public std::enable_shared_from_this<Driver> {
  public:
   explicit Driver(DriverDeps deps);
 
@@ -95,11 +106,6 @@ class Driver {
   [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
                                                    const std::string& client_ip, const std::string& project_id,
                                                    const std::string& user_id, const entity::Command& command);
-  [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
-                                                     const std::string& client_ip, const std::string& user_id,
-                                                     const std::string& project_id,
-                                                     const entity::BatchRunConfig& config);
-  [[nodiscard]] errors::Result<nlohmann::json> GetBatchRunLog(const std::string& id);
   [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
                                                         const std::string& client_ip, const std::string& project_id,
                                                         const std::string& user_id, const entity::WriteTag& tag);
@@ -107,6 +113,32 @@ class Driver {
       const Context& ctx, const std::string& project_id);
   [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
   [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
+
+  // One attempt of a command: the command's instruct record, driver request, logs and
+  // flow triggers.
+  [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
+                                                   const std::string& client_ip, const std::string& user_id,
+                                                   const std::string& project_id, entity::Command command);
+
+  // Runs `config.command` over the records of `config`: by mode "all" in one driver request
+  // (retried here; returns when done), "sync" record by record on one background task,
+  // "async" every record on the batch lane; the last two return at once. Returns the batch
+  // id, whose outcomes GetBatchRunLog reads. A refused batch (130010015 to 130010018, or the
+  // record query's error) writes a platform log entry; driver failures never fail the call,
+  // they are the batch's outcomes.
+  [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
+                                                     const std::string& client_ip, const std::string& user_id,
+                                                     const std::string& project_id,
+                                                     const entity::BatchRunConfig& config);
+  // The outcomes of batch `id` so far, by record id ("batchRun" for mode "all"); empty when
+  // the id is unknown, has no outcome yet or has expired.
+  std::map<std::string, std::string> GetBatchRunLog(const Context& ctx, const std::string& id);
+  // One driver request for `ids` (mode "all"): one instruct record listing them all.
+  [[nodiscard]] errors::Result<nlohmann::json> batchRun(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& user_id,
+                                                        const std::string& project_id, const std::string& table_id,
+                                                        const std::vector<std::string>& ids,
+                                                        const entity::Command& command);
 
   // Which instance serves each table of a project (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
@@ -119,7 +151,19 @@ class Driver {
   const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
   const std::shared_ptr<cron::CustomCron> Cron;
 
+  // The outcomes of batch commands, and the share of the executor their "async" records
+  // run on.
+  BatchRunLog batchRunLog;
+  const std::shared_ptr<Lane> batchLane;
+  const std::chrono::seconds BatchTimeout;
+
  private:
+  struct BatchJob;
+  // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
+  void batchRecord(const BatchJob& job, const std::string& record_id);
+  // The platform client, reached through the instance store.
+  apiclient::Client& platform() const;
+
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,
                                           typename model::StreamTraits<K>::Request request);

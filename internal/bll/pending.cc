@@ -22,13 +22,15 @@ errors::Result<nlohmann::json> Driver::Run(const Context&, const std::string&, c
   return errors::Fail(ErrNotYetAvailable("执行指令"));
 }
 
-errors::Result<std::string> Driver::BatchRun(const Context&, const std::string&, const std::string&,
-                                             const std::string&, const std::string&, const entity::BatchRunConfig&) {
-  return errors::Fail(ErrNotYetAvailable("批量执行指令"));
+errors::Result<nlohmann::json> Driver::run(const Context&, const std::string&, const std::string&,
+                                           const std::string&, const std::string&, entity::Command) {
+  return errors::Fail(ErrNotYetAvailable("执行指令"));
 }
 
-errors::Result<nlohmann::json> Driver::GetBatchRunLog(const std::string&) {
-  return errors::Fail(ErrNotYetAvailable("批量执行日志"));
+errors::Result<nlohmann::json> Driver::batchRun(const Context&, const std::string&, const std::string&,
+                                                const std::string&, const std::string&, const std::string&,
+                                                const std::vector<std::string>&, const entity::Command&) {
+  return errors::Fail(ErrNotYetAvailable("批量执行指令"));
 }
 
 errors::Result<nlohmann::json> Driver::writeTag(const Context&, const std::string&, const std::string&,

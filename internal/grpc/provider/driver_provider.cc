@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "internal/grpc/provider/platform_command.h"
 #include "internal/model/entity/documents.h"
 #include "service/flow/driver_event.h"
 #include "service/logger/logger.h"
@@ -76,8 +77,16 @@ app::UnaryHandler NotYetServed(std::string_view method) {
 
 grpc::ServerUnaryReactor* DriverProvider::BatchCommand(grpc::CallbackServerContext* ctx,
                                                        const api::CreateRequest* request, api::Response* response) {
-  constexpr std::string_view kMethod = "/driver.DriverService/BatchCommand";
-  return app::ServeUnary(chain_, ctx, std::string(kMethod), request, response, NotYetServed(kMethod));
+  return app::ServeUnary(
+      chain_, ctx, "/driver.DriverService/BatchCommand", request, response, [this](app::UnaryCall& call) {
+        if (!deps_.Auth) return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "not served here");
+        const auto* req = static_cast<const api::CreateRequest*>(call.request);
+        return ServePlatformCommand<entity::BatchRunConfig>(
+            *deps_.Auth, call, req->data(),
+            [this](const Context& c, const PlatformCaller& caller, const entity::BatchRunConfig& config) {
+              return deps_.DriverBll->BatchRun(c, "service", "", caller.user_id, caller.project_id, config);
+            });
+      });
 }
 
 grpc::ServerUnaryReactor* DriverProvider::ChangeCommand(grpc::CallbackServerContext* ctx,

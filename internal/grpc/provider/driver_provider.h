@@ -11,6 +11,7 @@
 #include "internal/bll/driver_instruct_log.h"
 #include "internal/grpc/provider/start_hooks.h"
 #include "internal/grpc/provider/stream_reactor.h"
+#include "service/auth/auth.h"
 #include "service/app/unary.h"
 
 namespace tavren::provider {
@@ -24,6 +25,8 @@ struct DriverProviderDeps {
   // UNIMPLEMENTED while its object is missing.
   std::shared_ptr<bll::DriverEvent> DriverEventBll;
   std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;
+  // Checks the token of the platform's command calls; they answer UNIMPLEMENTED without it.
+  std::shared_ptr<auth::Auther> Auth;
 };
 
 namespace detail {
@@ -57,8 +60,10 @@ class DriverProvider final : public detail::DriverServiceBase {
                                         driver::HealthCheckResponse* response) override;
 
   // The platform's command calls. Like every unary call they pass the server's interceptor
-  // chain, and so the token check; the command and batch operations behind them are not
-  // part of the service yet, so a call that passes answers UNIMPLEMENTED.
+  // chain, and so the token check; they check the token once more themselves (see
+  // platform_command.h). BatchCommand answers the batch id as a JSON string in `result`.
+  // ChangeCommand's operation is not part of the service yet: a call that passes the chain
+  // answers UNIMPLEMENTED.
   grpc::ServerUnaryReactor* BatchCommand(grpc::CallbackServerContext* ctx, const api::CreateRequest* request,
                                          api::Response* response) override;
   grpc::ServerUnaryReactor* ChangeCommand(grpc::CallbackServerContext* ctx, const api::UpdateRequest* request,
