@@ -5,6 +5,7 @@
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_instance.h"
 #include "service/ids/ids.h"
+#include "service/logger/logger.h"
 
 namespace tavren::bll {
 
@@ -105,7 +106,19 @@ Driver::Driver(DriverDeps deps)
       Error(std::make_shared<model::DriverError>()),
       DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
       CacheCli(std::move(deps.CacheCli)),
-      Cron(std::move(deps.Cron)) {}
+      Cron(std::move(deps.Cron)),
+      DriverInstructBll(std::move(deps.DriverInstructBll)),
+      DriverInstructLogBll(std::move(deps.DriverInstructLogBll)),
+      Platform(std::move(deps.Platform)),
+      Script(std::move(deps.Script)),
+      TriggerExecCmdFlow(deps.TriggerExecCmdFlow ? std::move(deps.TriggerExecCmdFlow)
+                                                 : CmdFlowTrigger([](const Context& ctx, const std::string&,
+                                                                     const std::string&, const std::string&,
+                                                                     const nlohmann::json&) {
+                                                     logger::WithContext(ctx).Debugf("指令流程触发未开启");
+                                                     return errors::Error();
+                                                   })),
+      Settings(deps.Settings) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 

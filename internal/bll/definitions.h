@@ -1,0 +1,34 @@
+// Finding a command or tag definition in device settings.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "service/errors/errors.h"
+
+namespace tavren::bll {
+
+// The first object of `list` whose `key` is the text `value` (exact); nullptr when none.
+inline const nlohmann::json* FindByText(const nlohmann::json& list, const char* key, const std::string& value) {
+  if (!list.is_array()) return nullptr;
+  for (const auto& item : list) {
+    if (!item.is_object()) continue;
+    auto it = item.find(key);
+    if (it != item.end() && it->is_string() && it->get_ref<const std::string&>() == value) return &item;
+  }
+  return nullptr;
+}
+
+// A copy of the definition whose `key` is `value`, looked up in the table's list first and
+// in the record's own list second. None, or an empty one: the numbered error `code`.
+inline errors::Result<nlohmann::json> FindDefinition(const nlohmann::json& table_list,
+                                                     const nlohmann::json& record_list, const char* key,
+                                                     const std::string& value, int code, const char* not_found) {
+  const nlohmann::json* found = FindByText(table_list, key, value);
+  if (!found) found = FindByText(record_list, key, value);
+  if (!found || found->empty()) return errors::Fail(errors::New400Response(code, not_found));
+  return *found;
+}
+
+}  // namespace tavren::bll
