@@ -5,6 +5,7 @@
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_instance.h"
 #include "service/ids/ids.h"
+#include "service/logger/logger.h"
 
 namespace tavren::bll {
 
@@ -106,6 +107,18 @@ Driver::Driver(DriverDeps deps)
       DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
       CacheCli(std::move(deps.CacheCli)),
       Cron(std::move(deps.Cron)),
+      DriverInstructBll(std::move(deps.DriverInstructBll)),
+      DriverInstructLogBll(std::move(deps.DriverInstructLogBll)),
+      Platform(std::move(deps.Platform)),
+      Script(std::move(deps.Script)),
+      TriggerExecCmdFlow(deps.TriggerExecCmdFlow ? std::move(deps.TriggerExecCmdFlow)
+                                                 : CmdFlowTrigger([](const Context& ctx, const std::string&,
+                                                                     const std::string&, const std::string&,
+                                                                     const nlohmann::json&) {
+                                                     logger::WithContext(ctx).Debugf("指令流程触发未开启");
+                                                     return errors::Error();
+                                                   })),
+      Settings(deps.Settings),
       batchRunLog(deps.BatchLogExpiry),
       batchLane(std::make_shared<Lane>(Executor::Shared(), deps.BatchConcurrency)),
       BatchTimeout(deps.BatchTimeout) {}

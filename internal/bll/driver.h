@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
+#include "internal/model/entity/schemas.h"
 #include "internal/model/model/driver_error.h"
 #include "internal/model/model/driver_service.h"
 #include "service/context/context.h"
@@ -33,16 +36,42 @@
 #include "service/errors/errors.h"
 #include "service/executor/lane.h"
 
+namespace tavren::script {
+class Runner;
+}
+
 namespace tavren::bll {
 
 class DriverInstanceBase;
+class DriverInstruct;
+class DriverInstructLog;
 
-// What NewDriver is built from. The instruct and instruct log operations join here as the
-// operations that use them do.
+// Hands an instruction event to flow triggering and returns its error (which the caller
+// logs; a command's own result never depends on it). Arguments: the caller's context, the
+// project, the trigger type ("user", "service" or the "Request-Type" header), the user id
+// and the payload {"tableDataId": record id, "tableId": table id, "command": the command
+// document as a map, "cmdStatus": "send" | "success" | "fail"}.
+using CmdFlowTrigger =
+    std::function<errors::Error(const Context& ctx, const std::string& project, const std::string& trigger_type,
+                                const std::string& user_id, const nlohmann::json& payload)>;
+
+// Settings of the command path (the `Service` section).
+struct CommandOptions {
+  bool CloseDriverInstruct = false;  // no instruct record, relation or instruct log entry
+  bool CloseLogWithService = false;  // no platform log entry for trigger type "service"
+};
+
+// What NewDriver is built from.
 struct DriverDeps {
   std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;  // the stored instances
   std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;  // the platform's cached data
   std::shared_ptr<cron::CustomCron> Cron;                     // the shared scheduler
+  std::shared_ptr<DriverInstruct> DriverInstructBll;          // instruct records (commands, tag writes)
+  std::shared_ptr<DriverInstructLog> DriverInstructLogBll;    // instruct log entries and relations
+  std::shared_ptr<apiclient::Client> Platform;                // tables, records, the operation log
+  std::shared_ptr<script::Runner> Script;                     // parameter scripts
+  CmdFlowTrigger TriggerExecCmdFlow;                          // unset: instruction events start no flow
+  CommandOptions Settings;
   // Batch commands: how long a batch's log is kept, how many records of "async" batches
   // run at once (all such batches together), and how long one attempt of a batch may wait
   // for its driver (batches outlive their callers, so the caller gives no deadline).
@@ -99,26 +128,37 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
 
+  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
+  // last attempt's result or error. A negative `retry` runs nothing (null, no error).
+  [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
+                                                   const std::string& client_ip, const std::string& project_id,
+                                                   const std::string& user_id, const entity::Command& command);
+  // One attempt of a command (also what a batch runs per record); note the user before the
+  // project. It reads the table, stores the instruct record and its relation to a fresh
+  // serial number, finds and converts the definition, runs the parameter script, sends the
+  // definition to the instance serving the table and waits for the answer (until `ctx`
+  // ends). On every way out it saves the instruct log entry (with a background context),
+  // triggers the "success" or "fail" flows and writes the platform operation log.
+  [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
+                                                   const std::string& client_ip, const std::string& user_id,
+                                                   const std::string& project_id, entity::Command command);
+  // Writes one tag value of one record, recorded as commands are (no conversion, no script,
+  // no retry).
+  [[nodiscard]] errors::Result<nlohmann::json> WriteTag(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& project_id,
+                                                        const std::string& user_id, const entity::WriteTag& tag);
+  [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& project_id,
+                                                        const std::string& user_id, const entity::WriteTag& tag);
+
   // Operations whose implementation is not part of this build yet; each answers
   // ErrNotYetAvailable.
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                                      const std::string& group_id);
-  [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
-                                                   const std::string& client_ip, const std::string& project_id,
-                                                   const std::string& user_id, const entity::Command& command);
-  [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
-                                                        const std::string& client_ip, const std::string& project_id,
-                                                        const std::string& user_id, const entity::WriteTag& tag);
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
       const Context& ctx, const std::string& project_id);
   [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
   [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
-
-  // One attempt of a command: the command's instruct record, driver request, logs and
-  // flow triggers.
-  [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
-                                                   const std::string& client_ip, const std::string& user_id,
-                                                   const std::string& project_id, entity::Command command);
 
   // Runs `config.command` over the records of `config`: by mode "all" in one driver request
   // (retried here; returns when done), "sync" record by record on one background task,
@@ -150,6 +190,14 @@ class Driver : public std::enable_shared_from_this<Driver> {
   const std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;
   const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
   const std::shared_ptr<cron::CustomCron> Cron;
+  const std::shared_ptr<DriverInstruct> DriverInstructBll;
+  const std::shared_ptr<DriverInstructLog> DriverInstructLogBll;
+  const std::shared_ptr<apiclient::Client> Platform;
+  const std::shared_ptr<script::Runner> Script;
+  // Flow triggering of instruction events; `trigger` calls it in the caller's task with the
+  // caller's context. Never empty (a no-op when NewDriver was given none).
+  const CmdFlowTrigger TriggerExecCmdFlow;
+  const CommandOptions Settings;
 
   // The outcomes of batch commands, and the share of the executor their "async" records
   // run on.
@@ -158,11 +206,39 @@ class Driver : public std::enable_shared_from_this<Driver> {
   const std::chrono::seconds BatchTimeout;
 
  private:
+  struct Outcome;
+  // The way out of a command or tag-write attempt: saves the instruct log entry, triggers
+  // the outcome's flows and writes the platform operation log.
+  void finish(const Context& ctx, const std::string& trigger_type, const std::string& project_id,
+              const std::string& user_id, Outcome& outcome, const errors::Error& err);
+  // Hands an instruction event to TriggerExecCmdFlow; failures are logged.
+  void trigger(const Context& ctx, const std::string& trigger_type, const std::string& project_id,
+               const std::string& user_id, const std::string& table_id, const std::string& record_id,
+               const nlohmann::json& command, const std::string& status);
+  // Writes the platform operation log entry unless CloseLogWithService applies.
+  [[nodiscard]] errors::Error writeLog(const Context& ctx, const std::string& trigger_type,
+                                       const std::string& project_id, const nlohmann::json& log);
+  // Steps commands and tag writes share. The table (130010034 wrapping a failed read).
+  [[nodiscard]] errors::Result<entity::TableStruct> readTable(const Context& ctx, const std::string& project_id,
+                                                              const std::string& table_id);
+  // Stores the instruct record `instruct` and its relation to `serial_no` (130010032,
+  // 130010033) and arms the saving of `outcome`'s instruct log entry; nothing when
+  // CloseDriverInstruct is set.
+  [[nodiscard]] errors::Error storeInstruct(const Context& ctx, const std::string& project_id,
+                                            entity::DriverInstructSchema instruct, const std::string& serial_no,
+                                            Outcome& outcome);
+  // The first record `record_id` of the table with its id, name and device settings;
+  // nullopt when there is none. The platform's error as it is.
+  [[nodiscard]] errors::Result<std::optional<entity::TableDataSchema>> readRecord(const Context& ctx,
+                                                                                  const std::string& project_id,
+                                                                                  const std::string& table_id,
+                                                                                  const std::string& record_id);
+  // The serving instance of a table: 130010037 when none.
+  [[nodiscard]] errors::Result<std::string> servingInstance(const std::string& project_id,
+                                                            const std::string& table_id) const;
   struct BatchJob;
   // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
   void batchRecord(const BatchJob& job, const std::string& record_id);
-  // The platform client, reached through the instance store.
-  apiclient::Client& platform() const;
 
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,

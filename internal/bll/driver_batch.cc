@@ -4,11 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "internal/bll/definitions.h"
 #include "internal/bll/driver.h"
-#include "internal/bll/driver_instance.h"
+#include "internal/bll/instruct_outcome.h"
+#include "service/httpx/respond.h"
 #include "service/ids/ids.h"
 #include "service/logger/logger.h"
 #include "service/sqlstore/query.h"
+#include "service/timex/timex.h"
 
 namespace tavren::bll {
 
@@ -29,6 +32,21 @@ nlohmann::json BatchLogEntry(const std::string& client_ip, const std::string& us
           {"data", {{"name", config.Command_.Name}, {"params", config.Command_.Params}}},
           {"signatures", config.Signatures},
           {"authorizers", config.Authorizers}};
+}
+
+// The platform operation log entry of one request for all records of a batch.
+nlohmann::json AllRecordsLogEntry(const std::string& client_ip, const std::string& user_id,
+                                  const std::string& table_id, const std::vector<std::string>& ids,
+                                  const entity::Command& cmd) {
+  nlohmann::json records = nlohmann::json::array();
+  for (const auto& id : ids) records.push_back({{"id", id}});
+  return {{"type", "发送指令"},
+          {"message", "发送指令"},
+          {"table", {{"id", table_id}}},
+          {"tableDatas", std::move(records)},
+          {"user", {{"id", user_id}}},
+          {"remoteAddr", client_ip},
+          {"data", {{"name", cmd.Name}, {"params", cmd.Params}}}};
 }
 
 // The record ids of `query` in the table's records, in the order the platform returns them.
@@ -75,7 +93,7 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
   auto refused = [&](errors::Error err) -> errors::Result<std::string> {
     auto entry = BatchLogEntry(client_ip, user_id, config);
     entry["message"] = err.Text();
-    if (auto written = platform().CreateLog(ctx, project_id, entry); !written) {
+    if (auto written = Platform->CreateLog(ctx, project_id, entry); !written) {
       logger::WithContext(ctx).Warnf("保存日志数据错误:{}", written.error().Text());
     }
     return errors::Fail(std::move(err));
@@ -88,7 +106,7 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
   if (config.TableId.empty()) return refused(errors::New400Response(130010015, "指令配置中工作表id为空"));
   std::vector<std::string> ids = config.TableDataIds;
   if (ids.empty()) {
-    auto found = QueryRecordIds(platform(), ctx, project_id, config.TableId, config.Query);
+    auto found = QueryRecordIds(*Platform, ctx, project_id, config.TableId, config.Query);
     if (!found) return refused(found.error());
     ids = std::move(*found);
   }
@@ -158,6 +176,52 @@ std::map<std::string, std::string> Driver::GetBatchRunLog(const Context& ctx, co
   return outcomes;
 }
 
-apiclient::Client& Driver::platform() const { return *DriverInstanceBaseBll->DriverInstanceModel->GrpcClient; }
+errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::string& trigger_type,
+                                                const std::string& client_ip, const std::string& user_id,
+                                                const std::string& project_id, const std::string& table_id,
+                                                const std::vector<std::string>& ids, const entity::Command& cmd) {
+  Outcome outcome;
+  outcome.log = AllRecordsLogEntry(client_ip, user_id, table_id, ids, cmd);
+  outcome.success_desc = "指令执行成功";
+  outcome.batch = true;
+
+  auto steps = [&]() -> errors::Result<nlohmann::json> {
+    const std::string serial_no = ids::NewUUID();
+    entity::DriverInstructSchema instruct;
+    instruct.ID = ids::NewObjectID();
+    instruct.User = {{"id", user_id}};
+    instruct.Table = {{"id", table_id}};
+    instruct.TableData = nlohmann::json::array();
+    for (const auto& id : ids) instruct.TableData.push_back({{"id", id}});
+    instruct.Command_ = cmd;
+    instruct.Time = timex::FormatRFC3339(timex::Now());
+    if (auto e = storeInstruct(ctx, project_id, std::move(instruct), serial_no, outcome)) return errors::Fail(e);
+
+    auto table = readTable(ctx, project_id, table_id);
+    if (!table) return errors::Fail(table.error());
+    // Only the table's own commands count: no record's settings are read.
+    bool own_params = false;
+    auto definition = command(*table, entity::TableDataSchema{}, cmd, own_params);
+    if (!definition) return definition;
+    auto script_err = RunParamsScript(ctx, Script.get(), *definition);
+    if (own_params) outcome.log["data"]["params"] = (*definition)["params"];
+    if (script_err) return errors::Fail(script_err);
+    logger::WithContext(ctx).Debugf("处理后查询到的指令信息为: {}", definition->dump());
+
+    std::string encoded;
+    try {
+      encoded = httpx::EncodeJSON(*definition);
+    } catch (const std::exception& e) {
+      return errors::Fail(errors::Wrapf(errors::Error::New(e.what()), 400, 130010036, "{}", e.what()));
+    }
+    auto instance = servingInstance(project_id, table_id);
+    if (!instance) return errors::Fail(instance.error());
+    return GrpcBatchRun(ctx, *instance, table_id, ids, serial_no, encoded);
+  };
+
+  auto result = steps();
+  finish(ctx, trigger_type, project_id, user_id, outcome, result ? errors::Error() : result.error());
+  return result;
+}
 
 }  // namespace tavren::bll

@@ -1,5 +1,5 @@
-// Driver operations whose implementation is not part of this build yet: reload, commands,
-// batch commands, tag writes and driver packages. Their routes and handlers exist; each
+// Driver operations whose implementation is not part of this build yet: reload, batch
+// commands and driver packages. Their routes and handlers exist; each
 // operation answers 501 with code 130010099 until it lands, and is removed from this file
 // then.
 #include <fmt/format.h>
@@ -15,27 +15,6 @@ errors::Error ErrNotYetAvailable(std::string_view operation) {
 
 errors::Error Driver::Reload(const Context&, const std::string&, const std::string&, const std::string&) {
   return ErrNotYetAvailable("重载配置");
-}
-
-errors::Result<nlohmann::json> Driver::Run(const Context&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, const entity::Command&) {
-  return errors::Fail(ErrNotYetAvailable("执行指令"));
-}
-
-errors::Result<nlohmann::json> Driver::run(const Context&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, entity::Command) {
-  return errors::Fail(ErrNotYetAvailable("执行指令"));
-}
-
-errors::Result<nlohmann::json> Driver::batchRun(const Context&, const std::string&, const std::string&,
-                                                const std::string&, const std::string&, const std::string&,
-                                                const std::vector<std::string>&, const entity::Command&) {
-  return errors::Fail(ErrNotYetAvailable("批量执行指令"));
-}
-
-errors::Result<nlohmann::json> Driver::writeTag(const Context&, const std::string&, const std::string&,
-                                                const std::string&, const std::string&, const entity::WriteTag&) {
-  return errors::Fail(ErrNotYetAvailable("写数据点"));
 }
 
 errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Driver::Query(const Context&,
