@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   testing::ServiceEnvironment env({}, WriteFixture(dir, n));
   auto options = env.DriverOptions("sqlite3");
   options.log_level = 2;
-  options.extra = {{"service", {{"batchConcurrency", kLaneLimit}}}};
+  options.extra_settings = {{"service", {{"batchConcurrency", kLaneLimit}}}};
   testing::DriverProcess service(options);
 
   auto opened = sqlstore::NewDB(service.options().database);

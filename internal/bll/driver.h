@@ -12,8 +12,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
+#include "internal/bll/auto_reload.h"
 #include "internal/bll/batch_log.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
@@ -78,7 +79,13 @@ struct DriverDeps {
   std::chrono::seconds BatchLogExpiry{3600};
   std::size_t BatchConcurrency = 64;
   std::chrono::seconds BatchTimeout{60};
+  // How long a reload may wait for its drivers when its caller gives no deadline: the
+  // scheduled reload runs and the reloads started by a start stream connecting or ending.
+  std::chrono::seconds ReloadTimeout{60};
 };
+
+// What a reload pushes, one entry per instance, in the order of the group's instances.
+using Assignment = std::vector<entity::DriverInstanceConfig>;
 
 // The answer of a driver operation that is not part of this build yet: status 501, code
 // 130010099, naming the operation.
@@ -99,8 +106,8 @@ class Driver : public std::enable_shared_from_this<Driver> {
   explicit Driver(DriverDeps deps);
 
   // Pushes an instance configuration document over the start stream; the answer's result
-  // is ignored.
-  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, const std::string& config);
+  // is ignored. Taken by value: a large configuration is moved into the request.
+  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, std::string config);
   [[nodiscard]] errors::Result<nlohmann::json> GrpcRun(const Context& ctx, const std::string& service_id,
                                                        const std::string& table_id, const std::string& id,
                                                        const std::string& serial_no, const std::string& command);
@@ -151,10 +158,41 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                         const std::string& client_ip, const std::string& project_id,
                                                         const std::string& user_id, const entity::WriteTag& tag);
 
-  // Operations whose implementation is not part of this build yet; each answers
-  // ErrNotYetAvailable.
+  // Reloads the configuration of instance group `group_id`: reads its instances and tables,
+  // (re)schedules its auto reload, shares the tables out among its connected processes
+  // (recording the routes in srvIdConfig) and pushes each its configuration. With origin
+  // "grpc" a failure is also recorded as a Start error for every connected process of the
+  // group's driver type, for their next health check.
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                                      const std::string& group_id);
+  // The group's tables with their enabled records; 130010019 when the platform fails.
+  [[nodiscard]] errors::Result<std::vector<entity::TableSchema>> query(const Context& ctx,
+                                                                       const std::string& project_id,
+                                                                       const std::string& driver_type,
+                                                                       const std::string& group_id);
+  // The push: shares `tables` out among the group's connected instances by the first
+  // instance's `distributed` and sends each its configuration; disabled connected instances
+  // get an empty table list. 130010014 when no instance of the group is connected.
+  [[nodiscard]] errors::Error reload(const Context& ctx, const std::string& project_id,
+                                     const std::vector<entity::DriverInstanceSchema>& instances,
+                                     const nlohmann::json& device, std::vector<entity::TableSchema> tables);
+  // Every enabled instance gets every table; each table is routed to the last instance.
+  Assignment all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+                 const std::vector<entity::TableSchema>& tables);
+  // Consecutive runs of tables: T/E each, the last instance also the remainder; with more
+  // instances than tables one table each and none for the rest.
+  Assignment loadBalance(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+                         std::vector<entity::TableSchema> tables);
+  // Pushes every configuration concurrently; the first failure (130010031) cancels the
+  // pushes still waiting and is returned.
+  [[nodiscard]] errors::Error reloadData(const Context& ctx, Assignment assignment);
+  // (Re)schedules the group's auto reload from its instances' settings.
+  [[nodiscard]] errors::Error autoReload(const std::string& project_id, const std::string& group_id,
+                                         const std::vector<entity::DriverInstanceSchema>& instances,
+                                         const std::vector<entity::TableSchema>& tables);
+
+  // Operations whose implementation is not part of this build yet; each answers
+  // ErrNotYetAvailable.
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
       const Context& ctx, const std::string& project_id);
   [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
@@ -204,6 +242,10 @@ class Driver : public std::enable_shared_from_this<Driver> {
   BatchRunLog batchRunLog;
   const std::shared_ptr<Lane> batchLane;
   const std::chrono::seconds BatchTimeout;
+  // The scheduled reload of each instance group.
+  AutoReloadConfigMap AutoReloadConfig;
+  // The deadline of reloads whose caller gives none (see DriverDeps).
+  const std::chrono::seconds ReloadTimeout;
 
  private:
   struct Outcome;

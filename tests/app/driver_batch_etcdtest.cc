@@ -109,7 +109,7 @@ class DriverBatch : public ::testing::Test {
     }
     static testing::DriverProcess::Options Options(const testing::ServiceEnvironment& env) {
       auto o = env.DriverOptions("sqlite3");
-      o.extra = {{"service", {{"batchLogExpiry", 2}, {"timeout", 20}}}};
+      o.extra_settings = {{"service", {{"batchLogExpiry", 2}, {"timeout", 20}}}};
       return o;
     }
     testing::HttpResponse Call(const std::string& method, const std::string& target, const std::string& body = {}) {
