@@ -161,7 +161,7 @@ class DriverBatch : public ::testing::Test {
     }
     return true;
   }
-  // The stored instruct records whose command carries `mark`, as their lists of record ids.
+  // The record ids of each stored instruct record whose command carries `mark`.
   static std::vector<json> Instructs(const std::string& mark) {
     auto found = entity::FindRecords<entity::DriverInstruct>(*env_->store, Context::Background(), kProject, {});
     EXPECT_TRUE(found) << found.error().Text();
@@ -205,8 +205,8 @@ TEST_F(DriverBatch, SyncRunsRecordByRecordAndLogsEveryAttemptThenExpires) {
 
   ASSERT_TRUE(AwaitLog(id, {{kR1, kSucceeded}, {kR2, kSucceeded}})) << env_->driver.Log();
   auto instructs = Instructs("sync");
-  EXPECT_EQ(std::ranges::count(instructs, json::parse(R"([{"id":")" + std::string(kR1) + R"("}])")), 2);
-  EXPECT_EQ(std::ranges::count(instructs, json::parse(R"([{"id":")" + std::string(kR2) + R"("}])")), 1);
+  EXPECT_EQ(std::ranges::count(instructs, json{kR1}), 2);
+  EXPECT_EQ(std::ranges::count(instructs, json{kR2}), 1);
 
   // Removed by its timer two seconds after the batch was accepted.
   EXPECT_TRUE(AwaitLog(id, {}));
@@ -230,8 +230,7 @@ TEST_F(DriverBatch, AllSendsOneRequestForEveryRecord) {
   EXPECT_EQ(Log(id), (Outcomes{{"batchRun", kSucceeded}})) << "recorded before the call returned";
   auto instructs = Instructs("all");
   ASSERT_EQ(instructs.size(), 1u);
-  EXPECT_EQ(instructs[0], json::parse(R"([{"id":")" + std::string(kR1) + R"("},{"id":")" + std::string(kR2) +
-                                      R"("},{"id":"650000000000000000000199"}])"));
+  EXPECT_EQ(instructs[0], ids) << "one instruct record listing the three";
 }
 
 TEST_F(DriverBatch, AsyncRunsEveryRecordAndKeepsTheLastOutcomeOfEach) {
