@@ -12,6 +12,7 @@
 #include "internal/model/model/driver_instruct_log.h"
 #include "internal/router/grpc_router.h"
 #include "internal/router/router.h"
+#include "script/js_runner.h"
 
 namespace tavren::internal {
 namespace {
@@ -113,10 +114,24 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
       instruct_log_model, bll::DriverInstructLogOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
                                                         .Clock = {}});
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
+  // The parameter scripts' libraries are carried in the binary; compiling them cannot fail
+  // unless the build is broken.
+  auto programs = script::Programs::Load();
+  if (!programs) return fail(programs.error());
+  auto runner = std::make_shared<script::JsRunner>(
+      *programs, script::RunnerOptions::FromSettings(config::C.Service.ScriptTimeout,
+                                                     config::C.Service.ScriptMemoryLimit));
   inj.DriverBll = bll::NewDriver(bll::DriverDeps{
       .DriverInstanceBaseBll = instance_base,
       .CacheCli = cache_cli,
       .Cron = inj.Cron,
+      .DriverInstructBll = instruct_bll,
+      .DriverInstructLogBll = inj.DriverInstructLogBll,
+      .Platform = inj.APIClient,
+      .Script = runner,
+      .TriggerExecCmdFlow = {},
+      .Settings = bll::CommandOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
+                                      .CloseLogWithService = config::C.Service.CloseLogWithService},
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
@@ -131,6 +146,8 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   provider_deps.DriverBll = inj.DriverBll;
   provider_deps.DriverEventBll = inj.DriverEventBll;
   provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
+  provider_deps.Auth = inj.Auth;
+  provider_deps.Platform = inj.APIClient;
   provider_deps.Hooks = std::make_shared<provider::InstanceCheck>(instance_model);
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);

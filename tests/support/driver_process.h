@@ -33,6 +33,7 @@ class DriverProcess {
     std::string root_user = "root";
     int log_level = 4;
     nlohmann::json extra_app;            // merged into the "app" section
+    nlohmann::json extra_settings;       // merged into the whole settings ("service", ...)
   };
 
   explicit DriverProcess(Options options);

@@ -8,9 +8,10 @@ namespace tavren::testing {
 
 namespace {
 
-PlatformSim::Options PlatformOptions(const std::string& etcd_endpoint) {
+PlatformSim::Options PlatformOptions(const std::string& etcd_endpoint, const std::string& fixture) {
   PlatformSim::Options o;
   o.etcd_endpoint = etcd_endpoint;
+  o.fixture_path = fixture;
   o.ak = "ak";
   o.sk = "sk";
   return o;
@@ -26,8 +27,8 @@ OpsSim::Options OpsOptions(const RsaKeyPair& key, const std::string& fixture) {
 
 }  // namespace
 
-ServiceEnvironment::ServiceEnvironment(const std::string& ops_fixture)
-    : platform(PlatformOptions(etcd.endpoint())),
+ServiceEnvironment::ServiceEnvironment(const std::string& ops_fixture, const std::string& platform_fixture)
+    : platform(PlatformOptions(etcd.endpoint(), platform_fixture)),
       key(NewRsaKeyPair(dir / "ops.pub")),
       ops(OpsOptions(key, ops_fixture)) {}
 

@@ -18,8 +18,8 @@ class ServiceEnvironment {
  public:
   static constexpr const char* kPlainText = "driverops";
 
-  // `ops_fixture`: ops-sim's fixture; empty: the example fixture.
-  explicit ServiceEnvironment(const std::string& ops_fixture = {});
+  // `ops_fixture`, `platform_fixture`: the simulators' fixtures; empty: their example fixtures.
+  explicit ServiceEnvironment(const std::string& ops_fixture = {}, const std::string& platform_fixture = {});
 
   // Settings of a driver program using this environment and a database of `db_kind`
   // ("sqlite3", "postgres", "mysql"; SQLite keeps its file in this environment's folder).

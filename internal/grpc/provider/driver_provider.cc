@@ -80,11 +80,6 @@ grpc::ServerUnaryReactor* DriverProvider::BatchCommand(grpc::CallbackServerConte
   return app::ServeUnary(chain_, ctx, std::string(kMethod), request, response, NotYetServed(kMethod));
 }
 
-grpc::ServerUnaryReactor* DriverProvider::ChangeCommand(grpc::CallbackServerContext* ctx,
-                                                        const api::UpdateRequest* request, api::Response* response) {
-  constexpr std::string_view kMethod = "/driver.DriverService/ChangeCommand";
-  return app::ServeUnary(chain_, ctx, std::string(kMethod), request, response, NotYetServed(kMethod));
-}
 
 template <class Doc, class Handle>
 grpc::ServerUnaryReactor* DriverProvider::serveReport(grpc::CallbackServerContext* ctx, std::string method,
