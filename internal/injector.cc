@@ -6,7 +6,7 @@
 #include "service/app/grpc_server.h"
 #include "internal/bll/driver_instruct.h"
 #include "internal/grpc/provider/driver_provider.h"
-#include "internal/grpc/provider/instance_check.h"
+#include "internal/grpc/provider/group_reload.h"
 #include "internal/model/model/driver_event.h"
 #include "internal/model/model/driver_instruct.h"
 #include "internal/model/model/driver_instruct_log.h"
@@ -132,6 +132,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
       .TriggerExecCmdFlow = {},
       .Settings = bll::CommandOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
                                       .CloseLogWithService = config::C.Service.CloseLogWithService},
+      .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
@@ -148,7 +149,8 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
   provider_deps.Auth = inj.Auth;
   provider_deps.Platform = inj.APIClient;
-  provider_deps.Hooks = std::make_shared<provider::InstanceCheck>(instance_model);
+  provider_deps.Hooks = std::make_shared<provider::GroupReload>(instance_model, inj.DriverBll,
+                                                                std::chrono::seconds(config::C.Service.Timeout));
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);

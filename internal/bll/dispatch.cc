@@ -118,7 +118,8 @@ Driver::Driver(DriverDeps deps)
                                                      logger::WithContext(ctx).Debugf("指令流程触发未开启");
                                                      return errors::Error();
                                                    })),
-      Settings(deps.Settings) {}
+      Settings(deps.Settings),
+      ReloadTimeout(deps.ReloadTimeout) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 
@@ -145,9 +146,9 @@ errors::Result<nlohmann::json> Driver::dispatch(const Context& ctx, const std::s
   return std::move(result->Result);
 }
 
-errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_id, const std::string& config) {
+errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_id, std::string config) {
   driver::StartRequest req;
-  req.set_config(config);
+  req.set_config(std::move(config));
   auto r = dispatch<StreamKind::kStart>(ctx, service_id, std::move(req));
   return r ? errors::Error() : r.error();
 }

@@ -9,6 +9,7 @@
 // Thread safety: every operation may run concurrently with any other.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
+#include "internal/bll/auto_reload.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
@@ -67,7 +69,13 @@ struct DriverDeps {
   std::shared_ptr<script::Runner> Script;                     // parameter scripts
   CmdFlowTrigger TriggerExecCmdFlow;                          // unset: instruction events start no flow
   CommandOptions Settings;
+  // How long a reload may wait for its drivers when its caller gives no deadline: the
+  // scheduled reload runs and the reloads started by a start stream connecting or ending.
+  std::chrono::seconds ReloadTimeout{60};
 };
+
+// What a reload pushes, one entry per instance, in the order of the group's instances.
+using Assignment = std::vector<entity::DriverInstanceConfig>;
 
 // The answer of a driver operation that is not part of this build yet: status 501, code
 // 130010099, naming the operation.
@@ -83,13 +91,13 @@ struct grpcResult {
 // Decodes an answer document; the error's text says what is wrong with it.
 errors::Result<grpcResult> DecodeGrpcResult(const std::string& message);
 
-class Driver {
+class Driver : public std::enable_shared_from_this<Driver> {
  public:
   explicit Driver(DriverDeps deps);
 
   // Pushes an instance configuration document over the start stream; the answer's result
-  // is ignored.
-  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, const std::string& config);
+  // is ignored. Taken by value: a large configuration is moved into the request.
+  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, std::string config);
   [[nodiscard]] errors::Result<nlohmann::json> GrpcRun(const Context& ctx, const std::string& service_id,
                                                        const std::string& table_id, const std::string& id,
                                                        const std::string& serial_no, const std::string& command);
@@ -117,6 +125,39 @@ class Driver {
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
 
+  // Reloads the configuration of instance group `group_id`: reads its instances and tables,
+  // (re)schedules its auto reload, shares the tables out among its connected processes
+  // (recording the routes in srvIdConfig) and pushes each its configuration. With origin
+  // "grpc" a failure is also recorded as a Start error for every connected process of the
+  // group's driver type, for their next health check.
+  [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
+                                     const std::string& group_id);
+  // The group's tables with their enabled records; 130010019 when the platform fails.
+  [[nodiscard]] errors::Result<std::vector<entity::TableSchema>> query(const Context& ctx,
+                                                                       const std::string& project_id,
+                                                                       const std::string& driver_type,
+                                                                       const std::string& group_id);
+  // The push: shares `tables` out among the group's connected instances by the first
+  // instance's `distributed` and sends each its configuration; disabled connected instances
+  // get an empty table list. 130010014 when no instance of the group is connected.
+  [[nodiscard]] errors::Error reload(const Context& ctx, const std::string& project_id,
+                                     const std::vector<entity::DriverInstanceSchema>& instances,
+                                     const nlohmann::json& device, std::vector<entity::TableSchema> tables);
+  // Every enabled instance gets every table; each table is routed to the last instance.
+  Assignment all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+                 const std::vector<entity::TableSchema>& tables);
+  // Consecutive runs of tables: T/E each, the last instance also the remainder; with more
+  // instances than tables one table each and none for the rest.
+  Assignment loadBalance(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+                         std::vector<entity::TableSchema> tables);
+  // Pushes every configuration concurrently; the first failure (130010031) cancels the
+  // pushes still waiting and is returned.
+  [[nodiscard]] errors::Error reloadData(const Context& ctx, Assignment assignment);
+  // (Re)schedules the group's auto reload from its instances' settings.
+  [[nodiscard]] errors::Error autoReload(const std::string& project_id, const std::string& group_id,
+                                         const std::vector<entity::DriverInstanceSchema>& instances,
+                                         const std::vector<entity::TableSchema>& tables);
+
   // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
   // last attempt's result or error. A negative `retry` runs nothing (null, no error).
   [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
@@ -142,8 +183,6 @@ class Driver {
 
   // Operations whose implementation is not part of this build yet; each answers
   // ErrNotYetAvailable.
-  [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
-                                     const std::string& group_id);
   [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
                                                      const std::string& client_ip, const std::string& user_id,
                                                      const std::string& project_id,
@@ -172,6 +211,10 @@ class Driver {
   // caller's context. Never empty (a no-op when NewDriver was given none).
   const CmdFlowTrigger TriggerExecCmdFlow;
   const CommandOptions Settings;
+  // The scheduled reload of each instance group.
+  AutoReloadConfigMap AutoReloadConfig;
+  // The deadline of reloads whose caller gives none (see DriverDeps).
+  const std::chrono::seconds ReloadTimeout;
 
  private:
   struct Outcome;

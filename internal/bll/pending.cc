@@ -1,5 +1,5 @@
-// Driver operations whose implementation is not part of this build yet: reload, batch
-// commands and driver packages. Their routes and handlers exist; each
+// Driver operations whose implementation is not part of this build yet: batch commands
+// and driver packages. Their routes and handlers exist; each
 // operation answers 501 with code 130010099 until it lands, and is removed from this file
 // then.
 #include <fmt/format.h>
@@ -11,10 +11,6 @@ namespace tavren::bll {
 errors::Error ErrNotYetAvailable(std::string_view operation) {
   return errors::NewResponse(501, 130010099, nlohmann::json{{"operation", operation}},
                              fmt::format("该操作尚未开放: {}", operation));
-}
-
-errors::Error Driver::Reload(const Context&, const std::string&, const std::string&, const std::string&) {
-  return ErrNotYetAvailable("重载配置");
 }
 
 errors::Result<std::string> Driver::BatchRun(const Context&, const std::string&, const std::string&,
