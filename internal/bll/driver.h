@@ -135,29 +135,6 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
 
-  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
-  // last attempt's result or error. A negative `retry` runs nothing (null, no error).
-  [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
-                                                   const std::string& client_ip, const std::string& project_id,
-                                                   const std::string& user_id, const entity::Command& command);
-  // One attempt of a command (also what a batch runs per record); note the user before the
-  // project. It reads the table, stores the instruct record and its relation to a fresh
-  // serial number, finds and converts the definition, runs the parameter script, sends the
-  // definition to the instance serving the table and waits for the answer (until `ctx`
-  // ends). On every way out it saves the instruct log entry (with a background context),
-  // triggers the "success" or "fail" flows and writes the platform operation log.
-  [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
-                                                   const std::string& client_ip, const std::string& user_id,
-                                                   const std::string& project_id, entity::Command command);
-  // Writes one tag value of one record, recorded as commands are (no conversion, no script,
-  // no retry).
-  [[nodiscard]] errors::Result<nlohmann::json> WriteTag(const Context& ctx, const std::string& trigger_type,
-                                                        const std::string& client_ip, const std::string& project_id,
-                                                        const std::string& user_id, const entity::WriteTag& tag);
-  [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
-                                                        const std::string& client_ip, const std::string& project_id,
-                                                        const std::string& user_id, const entity::WriteTag& tag);
-
   // Reloads the configuration of instance group `group_id`: reads its instances and tables,
   // (re)schedules its auto reload, shares the tables out among its connected processes
   // (recording the routes in srvIdConfig) and pushes each its configuration. With origin
@@ -190,6 +167,29 @@ class Driver : public std::enable_shared_from_this<Driver> {
   [[nodiscard]] errors::Error autoReload(const std::string& project_id, const std::string& group_id,
                                          const std::vector<entity::DriverInstanceSchema>& instances,
                                          const std::vector<entity::TableSchema>& tables);
+
+  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
+  // last attempt's result or error. A negative `retry` runs nothing (null, no error).
+  [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
+                                                   const std::string& client_ip, const std::string& project_id,
+                                                   const std::string& user_id, const entity::Command& command);
+  // One attempt of a command (also what a batch runs per record); note the user before the
+  // project. It reads the table, stores the instruct record and its relation to a fresh
+  // serial number, finds and converts the definition, runs the parameter script, sends the
+  // definition to the instance serving the table and waits for the answer (until `ctx`
+  // ends). On every way out it saves the instruct log entry (with a background context),
+  // triggers the "success" or "fail" flows and writes the platform operation log.
+  [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
+                                                   const std::string& client_ip, const std::string& user_id,
+                                                   const std::string& project_id, entity::Command command);
+  // Writes one tag value of one record, recorded as commands are (no conversion, no script,
+  // no retry).
+  [[nodiscard]] errors::Result<nlohmann::json> WriteTag(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& project_id,
+                                                        const std::string& user_id, const entity::WriteTag& tag);
+  [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& project_id,
+                                                        const std::string& user_id, const entity::WriteTag& tag);
 
   // Operations whose implementation is not part of this build yet; each answers
   // ErrNotYetAvailable.

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "internal/grpc/provider/platform_command.h"
 #include "internal/model/entity/documents.h"
 #include "service/flow/driver_event.h"
 #include "service/logger/logger.h"
@@ -63,36 +62,6 @@ grpc::ServerUnaryReactor* DriverProvider::HealthCheck(grpc::CallbackServerContex
                            *static_cast<driver::HealthCheckResponse*>(call.reply) = healthCheck(call.ctx, req->service());
                            return grpc::Status::OK;
                          });
-}
-
-namespace {
-
-app::UnaryHandler NotYetServed(std::string_view method) {
-  return [method](app::UnaryCall&) {
-    return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, fmt::format("{} is not available yet", method));
-  };
-}
-
-}  // namespace
-
-grpc::ServerUnaryReactor* DriverProvider::BatchCommand(grpc::CallbackServerContext* ctx,
-                                                       const api::CreateRequest* request, api::Response* response) {
-  return app::ServeUnary(
-      chain_, ctx, "/driver.DriverService/BatchCommand", request, response, [this](app::UnaryCall& call) {
-        if (!deps_.Auth) return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "not served here");
-        const auto* req = static_cast<const api::CreateRequest*>(call.request);
-        return ServePlatformCommand<entity::BatchRunConfig>(
-            *deps_.Auth, call, req->data(),
-            [this](const Context& c, const PlatformCaller& caller, const entity::BatchRunConfig& config) {
-              return deps_.DriverBll->BatchRun(c, "service", "", caller.user_id, caller.project_id, config);
-            });
-      });
-}
-
-grpc::ServerUnaryReactor* DriverProvider::ChangeCommand(grpc::CallbackServerContext* ctx,
-                                                        const api::UpdateRequest* request, api::Response* response) {
-  constexpr std::string_view kMethod = "/driver.DriverService/ChangeCommand";
-  return app::ServeUnary(chain_, ctx, std::string(kMethod), request, response, NotYetServed(kMethod));
 }
 
 template <class Doc, class Handle>
