@@ -43,7 +43,13 @@ void ServiceConn::Update(std::vector<ServiceInstance> instances) {
     // Keep the channel of an address that stays, so its connection is reused.
     for (const auto& old : nodes_)
       if (old.address == node.address) node.channel = old.channel;
-    if (!node.channel) node.channel = grpc::CreateChannel(node.address, grpc::InsecureChannelCredentials());
+    if (!node.channel) {
+      // The platform's answers have no size bound of their own: a group's table list with
+      // its records is as large as the group is.
+      grpc::ChannelArguments args;
+      args.SetMaxReceiveMessageSize(-1);
+      node.channel = grpc::CreateCustomChannel(node.address, grpc::InsecureChannelCredentials(), args);
+    }
     next.push_back(std::move(node));
   }
   nodes_ = std::move(next);

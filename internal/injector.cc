@@ -6,12 +6,13 @@
 #include "service/app/grpc_server.h"
 #include "internal/bll/driver_instruct.h"
 #include "internal/grpc/provider/driver_provider.h"
-#include "internal/grpc/provider/instance_check.h"
+#include "internal/grpc/provider/group_reload.h"
 #include "internal/model/model/driver_event.h"
 #include "internal/model/model/driver_instruct.h"
 #include "internal/model/model/driver_instruct_log.h"
 #include "internal/router/grpc_router.h"
 #include "internal/router/router.h"
+#include "script/js_runner.h"
 
 namespace tavren::internal {
 namespace {
@@ -115,15 +116,32 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   // One flow trigger (and so one set of in-process caches) for commands and driver events.
   inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, cache_cli, inj.APIClient);
+  // The parameter scripts' libraries are carried in the binary; compiling them cannot fail
+  // unless the build is broken.
+  auto programs = script::Programs::Load();
+  if (!programs) return fail(programs.error());
+  auto runner = std::make_shared<script::JsRunner>(
+      *programs, script::RunnerOptions::FromSettings(config::C.Service.ScriptTimeout,
+                                                     config::C.Service.ScriptMemoryLimit));
   inj.DriverBll = bll::NewDriver(bll::DriverDeps{
       .DriverInstanceBaseBll = instance_base,
       .CacheCli = cache_cli,
       .Cron = inj.Cron,
+      .DriverInstructBll = instruct_bll,
+      .DriverInstructLogBll = inj.DriverInstructLogBll,
+      .Platform = inj.APIClient,
+      .Script = runner,
       .TriggerExecCmdFlow =
           [flows = inj.FlowTrigger](const Context& ctx, const std::string& project, const std::string& trigger_type,
                                     const std::string& user_id, const nlohmann::json& payload) {
             return flows->TriggerExecCmdFlow(ctx, project, trigger_type, user_id, payload);
           },
+      .Settings = bll::CommandOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
+                                      .CloseLogWithService = config::C.Service.CloseLogWithService},
+      .BatchLogExpiry = std::chrono::seconds(config::C.Service.BatchLogExpiry),
+      .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
+      .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),
+      .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
@@ -145,7 +163,10 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   provider_deps.DriverBll = inj.DriverBll;
   provider_deps.DriverEventBll = inj.DriverEventBll;
   provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
-  provider_deps.Hooks = std::make_shared<provider::InstanceCheck>(instance_model);
+  provider_deps.Auth = inj.Auth;
+  provider_deps.Platform = inj.APIClient;
+  provider_deps.Hooks = std::make_shared<provider::GroupReload>(instance_model, inj.DriverBll,
+                                                                std::chrono::seconds(config::C.Service.Timeout));
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);

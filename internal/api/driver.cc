@@ -52,7 +52,9 @@ void Driver::BatchRun(httpx::Request& r) const {
   });
 }
 
-void Driver::GetBatchRunLog(httpx::Request& r) const { Answer(r, DriverBll->GetBatchRunLog(r.Param("id"))); }
+void Driver::GetBatchRunLog(httpx::Request& r) const {
+  httpx::ResJSON(r, 200, DriverBll->GetBatchRunLog(r.Context(), r.Param("id")));
+}
 
 void Driver::WriteTag(httpx::Request& r) const {
   ForUser<entity::WriteTag>(r, [&](const auto& trigger, const auto& ip, const auto& project, const auto& user,

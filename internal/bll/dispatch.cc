@@ -5,6 +5,7 @@
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_instance.h"
 #include "service/ids/ids.h"
+#include "service/logger/logger.h"
 
 namespace tavren::bll {
 
@@ -106,10 +107,22 @@ Driver::Driver(DriverDeps deps)
       DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
       CacheCli(std::move(deps.CacheCli)),
       Cron(std::move(deps.Cron)),
-      TriggerExecCmdFlow(deps.TriggerExecCmdFlow
-                             ? std::move(deps.TriggerExecCmdFlow)
-                             : CmdFlowTrigger([](const Context&, const std::string&, const std::string&,
-                                                 const std::string&, const nlohmann::json&) { return errors::Error(); })) {}
+      DriverInstructBll(std::move(deps.DriverInstructBll)),
+      DriverInstructLogBll(std::move(deps.DriverInstructLogBll)),
+      Platform(std::move(deps.Platform)),
+      Script(std::move(deps.Script)),
+      TriggerExecCmdFlow(deps.TriggerExecCmdFlow ? std::move(deps.TriggerExecCmdFlow)
+                                                 : CmdFlowTrigger([](const Context& ctx, const std::string&,
+                                                                     const std::string&, const std::string&,
+                                                                     const nlohmann::json&) {
+                                                     logger::WithContext(ctx).Debugf("指令流程触发未开启");
+                                                     return errors::Error();
+                                                   })),
+      Settings(deps.Settings),
+      batchRunLog(deps.BatchLogExpiry),
+      batchLane(std::make_shared<Lane>(Executor::Shared(), deps.BatchConcurrency)),
+      BatchTimeout(deps.BatchTimeout),
+      ReloadTimeout(deps.ReloadTimeout) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 
@@ -136,9 +149,9 @@ errors::Result<nlohmann::json> Driver::dispatch(const Context& ctx, const std::s
   return std::move(result->Result);
 }
 
-errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_id, const std::string& config) {
+errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_id, std::string config) {
   driver::StartRequest req;
-  req.set_config(config);
+  req.set_config(std::move(config));
   auto r = dispatch<StreamKind::kStart>(ctx, service_id, std::move(req));
   return r ? errors::Error() : r.error();
 }

@@ -9,9 +9,13 @@
 // Thread safety: every operation may run concurrently with any other.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,18 +24,28 @@
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
+#include "internal/bll/auto_reload.h"
+#include "internal/bll/batch_log.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
+#include "internal/model/entity/schemas.h"
 #include "internal/model/model/driver_error.h"
 #include "internal/model/model/driver_service.h"
 #include "service/context/context.h"
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
+#include "service/executor/lane.h"
+
+namespace tavren::script {
+class Runner;
+}
 
 namespace tavren::bll {
 
 class DriverInstanceBase;
+class DriverInstruct;
+class DriverInstructLog;
 
 // Hands an instruction event to flow triggering and returns its error (which the caller
 // logs; a command's own result never depends on it). Arguments: the caller's context, the
@@ -43,14 +57,36 @@ using CmdFlowTrigger =
     std::function<errors::Error(const Context& ctx, const std::string& project, const std::string& trigger_type,
                                 const std::string& user_id, const nlohmann::json& payload)>;
 
-// What NewDriver is built from. The instruct and instruct log operations join here as the
-// operations that use them do.
+// Settings of the command path (the `Service` section).
+struct CommandOptions {
+  bool CloseDriverInstruct = false;  // no instruct record, relation or instruct log entry
+  bool CloseLogWithService = false;  // no platform log entry for trigger type "service"
+};
+
+// What NewDriver is built from.
 struct DriverDeps {
   std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;  // the stored instances
   std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;  // the platform's cached data
   std::shared_ptr<cron::CustomCron> Cron;                     // the shared scheduler
+  std::shared_ptr<DriverInstruct> DriverInstructBll;          // instruct records (commands, tag writes)
+  std::shared_ptr<DriverInstructLog> DriverInstructLogBll;    // instruct log entries and relations
+  std::shared_ptr<apiclient::Client> Platform;                // tables, records, the operation log
+  std::shared_ptr<script::Runner> Script;                     // parameter scripts
   CmdFlowTrigger TriggerExecCmdFlow;                          // unset: instruction events start no flow
+  CommandOptions Settings;
+  // Batch commands: how long a batch's log is kept, how many records of "async" batches
+  // run at once (all such batches together), and how long one attempt of a batch may wait
+  // for its driver (batches outlive their callers, so the caller gives no deadline).
+  std::chrono::seconds BatchLogExpiry{3600};
+  std::size_t BatchConcurrency = 64;
+  std::chrono::seconds BatchTimeout{60};
+  // How long a reload may wait for its drivers when its caller gives no deadline: the
+  // scheduled reload runs and the reloads started by a start stream connecting or ending.
+  std::chrono::seconds ReloadTimeout{60};
 };
+
+// What a reload pushes, one entry per instance, in the order of the group's instances.
+using Assignment = std::vector<entity::DriverInstanceConfig>;
 
 // The answer of a driver operation that is not part of this build yet: status 501, code
 // 130010099, naming the operation.
@@ -66,13 +102,13 @@ struct grpcResult {
 // Decodes an answer document; the error's text says what is wrong with it.
 errors::Result<grpcResult> DecodeGrpcResult(const std::string& message);
 
-class Driver {
+class Driver : public std::enable_shared_from_this<Driver> {
  public:
   explicit Driver(DriverDeps deps);
 
   // Pushes an instance configuration document over the start stream; the answer's result
-  // is ignored.
-  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, const std::string& config);
+  // is ignored. Taken by value: a large configuration is moved into the request.
+  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, std::string config);
   [[nodiscard]] errors::Result<nlohmann::json> GrpcRun(const Context& ctx, const std::string& service_id,
                                                        const std::string& table_id, const std::string& id,
                                                        const std::string& serial_no, const std::string& command);
@@ -100,25 +136,88 @@ class Driver {
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
 
-  // Operations whose implementation is not part of this build yet; each answers
-  // ErrNotYetAvailable.
+  // Reloads the configuration of instance group `group_id`: reads its instances and tables,
+  // (re)schedules its auto reload, shares the tables out among its connected processes
+  // (recording the routes in srvIdConfig) and pushes each its configuration. With origin
+  // "grpc" a failure is also recorded as a Start error for every connected process of the
+  // group's driver type, for their next health check.
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                                      const std::string& group_id);
+  // The group's tables with their enabled records; 130010019 when the platform fails.
+  [[nodiscard]] errors::Result<std::vector<entity::TableSchema>> query(const Context& ctx,
+                                                                       const std::string& project_id,
+                                                                       const std::string& driver_type,
+                                                                       const std::string& group_id);
+  // The push: shares `tables` out among the group's connected instances by the first
+  // instance's `distributed` and sends each its configuration; disabled connected instances
+  // get an empty table list. 130010014 when no instance of the group is connected.
+  [[nodiscard]] errors::Error reload(const Context& ctx, const std::string& project_id,
+                                     const std::vector<entity::DriverInstanceSchema>& instances,
+                                     const nlohmann::json& device, std::vector<entity::TableSchema> tables);
+  // Every enabled instance gets every table; each table is routed to the last instance.
+  Assignment all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+                 const std::vector<entity::TableSchema>& tables);
+  // Consecutive runs of tables: T/E each, the last instance also the remainder; with more
+  // instances than tables one table each and none for the rest.
+  Assignment loadBalance(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+                         std::vector<entity::TableSchema> tables);
+  // Pushes every configuration concurrently; the first failure (130010031) cancels the
+  // pushes still waiting and is returned.
+  [[nodiscard]] errors::Error reloadData(const Context& ctx, Assignment assignment);
+  // (Re)schedules the group's auto reload from its instances' settings.
+  [[nodiscard]] errors::Error autoReload(const std::string& project_id, const std::string& group_id,
+                                         const std::vector<entity::DriverInstanceSchema>& instances,
+                                         const std::vector<entity::TableSchema>& tables);
+
+  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
+  // last attempt's result or error. A negative `retry` runs nothing (null, no error).
   [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
                                                    const std::string& client_ip, const std::string& project_id,
                                                    const std::string& user_id, const entity::Command& command);
-  [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
-                                                     const std::string& client_ip, const std::string& user_id,
-                                                     const std::string& project_id,
-                                                     const entity::BatchRunConfig& config);
-  [[nodiscard]] errors::Result<nlohmann::json> GetBatchRunLog(const std::string& id);
+  // One attempt of a command (also what a batch runs per record); note the user before the
+  // project. It reads the table, stores the instruct record and its relation to a fresh
+  // serial number, finds and converts the definition, runs the parameter script, sends the
+  // definition to the instance serving the table and waits for the answer (until `ctx`
+  // ends). On every way out it saves the instruct log entry (with a background context),
+  // triggers the "success" or "fail" flows and writes the platform operation log.
+  [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
+                                                   const std::string& client_ip, const std::string& user_id,
+                                                   const std::string& project_id, entity::Command command);
+  // Writes one tag value of one record, recorded as commands are (no conversion, no script,
+  // no retry).
+  [[nodiscard]] errors::Result<nlohmann::json> WriteTag(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& project_id,
+                                                        const std::string& user_id, const entity::WriteTag& tag);
   [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
                                                         const std::string& client_ip, const std::string& project_id,
                                                         const std::string& user_id, const entity::WriteTag& tag);
+
+  // Operations whose implementation is not part of this build yet; each answers
+  // ErrNotYetAvailable.
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
       const Context& ctx, const std::string& project_id);
   [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
   [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
+
+  // Runs `config.command` over the records of `config`: by mode "all" in one driver request
+  // (retried here; returns when done), "sync" record by record on one background task,
+  // "async" every record on the batch lane; the last two return at once. Returns the batch
+  // id, whose outcomes GetBatchRunLog reads. A refused batch (130010015 to 130010018, or the
+  // record query's error) writes a platform log entry; driver failures never fail the call,
+  // they are the batch's outcomes.
+  [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
+                                                     const std::string& client_ip, const std::string& user_id,
+                                                     const std::string& project_id,
+                                                     const entity::BatchRunConfig& config);
+  // The outcomes of batch `id` so far, by record id ("batchRun" for mode "all"); empty when
+  // the id is unknown, has no outcome yet or has expired.
+  std::map<std::string, std::string> GetBatchRunLog(const Context& ctx, const std::string& id);
+  // One driver request for `ids` (mode "all"): one instruct record listing them all.
+  [[nodiscard]] errors::Result<nlohmann::json> batchRun(const Context& ctx, const std::string& trigger_type,
+                                                        const std::string& client_ip, const std::string& user_id,
+                                                        const std::string& project_id, const std::string& table_id,
+                                                        const std::vector<std::string>& ids,
+                                                        const entity::Command& command);
 
   // Which instance serves each table of a project (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
@@ -130,11 +229,60 @@ class Driver {
   const std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;
   const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
   const std::shared_ptr<cron::CustomCron> Cron;
-  // Flow triggering of instruction events; `trigger` of commands calls it in the caller's
-  // task with the caller's context. Never empty (a no-op when NewDriver was given none).
+  const std::shared_ptr<DriverInstruct> DriverInstructBll;
+  const std::shared_ptr<DriverInstructLog> DriverInstructLogBll;
+  const std::shared_ptr<apiclient::Client> Platform;
+  const std::shared_ptr<script::Runner> Script;
+  // Flow triggering of instruction events; `trigger` calls it in the caller's task with the
+  // caller's context. Never empty (a no-op when NewDriver was given none).
   const CmdFlowTrigger TriggerExecCmdFlow;
+  const CommandOptions Settings;
+
+  // The outcomes of batch commands, and the share of the executor their "async" records
+  // run on.
+  BatchRunLog batchRunLog;
+  const std::shared_ptr<Lane> batchLane;
+  const std::chrono::seconds BatchTimeout;
+  // The scheduled reload of each instance group.
+  AutoReloadConfigMap AutoReloadConfig;
+  // The deadline of reloads whose caller gives none (see DriverDeps).
+  const std::chrono::seconds ReloadTimeout;
 
  private:
+  struct Outcome;
+  // The way out of a command or tag-write attempt: saves the instruct log entry, triggers
+  // the outcome's flows and writes the platform operation log.
+  void finish(const Context& ctx, const std::string& trigger_type, const std::string& project_id,
+              const std::string& user_id, Outcome& outcome, const errors::Error& err);
+  // Hands an instruction event to TriggerExecCmdFlow; failures are logged.
+  void trigger(const Context& ctx, const std::string& trigger_type, const std::string& project_id,
+               const std::string& user_id, const std::string& table_id, const std::string& record_id,
+               const nlohmann::json& command, const std::string& status);
+  // Writes the platform operation log entry unless CloseLogWithService applies.
+  [[nodiscard]] errors::Error writeLog(const Context& ctx, const std::string& trigger_type,
+                                       const std::string& project_id, const nlohmann::json& log);
+  // Steps commands and tag writes share. The table (130010034 wrapping a failed read).
+  [[nodiscard]] errors::Result<entity::TableStruct> readTable(const Context& ctx, const std::string& project_id,
+                                                              const std::string& table_id);
+  // Stores the instruct record `instruct` and its relation to `serial_no` (130010032,
+  // 130010033) and arms the saving of `outcome`'s instruct log entry; nothing when
+  // CloseDriverInstruct is set.
+  [[nodiscard]] errors::Error storeInstruct(const Context& ctx, const std::string& project_id,
+                                            entity::DriverInstructSchema instruct, const std::string& serial_no,
+                                            Outcome& outcome);
+  // The first record `record_id` of the table with its id, name and device settings;
+  // nullopt when there is none. The platform's error as it is.
+  [[nodiscard]] errors::Result<std::optional<entity::TableDataSchema>> readRecord(const Context& ctx,
+                                                                                  const std::string& project_id,
+                                                                                  const std::string& table_id,
+                                                                                  const std::string& record_id);
+  // The serving instance of a table: 130010037 when none.
+  [[nodiscard]] errors::Result<std::string> servingInstance(const std::string& project_id,
+                                                            const std::string& table_id) const;
+  struct BatchJob;
+  // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
+  void batchRecord(const BatchJob& job, const std::string& record_id);
+
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,
                                           typename model::StreamTraits<K>::Request request);

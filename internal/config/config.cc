@@ -33,6 +33,8 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
   if (out.Service.Timeout == 0) out.Service.Timeout = 60;
   if (out.Service.ScriptTimeout == 0) out.Service.ScriptTimeout = 5;
   if (out.Service.ScriptMemoryLimit == 0) out.Service.ScriptMemoryLimit = 64;
+  if (out.Service.BatchLogExpiry <= 0) out.Service.BatchLogExpiry = 3600;
+  if (out.Service.BatchConcurrency <= 0) out.Service.BatchConcurrency = 64;
   return {};
 }
 

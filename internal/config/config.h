@@ -33,6 +33,8 @@ struct ServiceConfig {
   // MiB one parameter-script environment may hold; 0 becomes 64 after loading, a negative
   // value means no cap.
   int ScriptMemoryLimit = 0;
+  int BatchLogExpiry = 0;    // seconds a batch's outcomes are kept; 0 becomes 3600 after loading
+  int BatchConcurrency = 0;  // records of "async" batches run at once; 0 becomes 64 after loading
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
@@ -40,6 +42,8 @@ struct ServiceConfig {
     v("CloseDriverInstruct", s.CloseDriverInstruct);
     v("ScriptTimeout", s.ScriptTimeout);
     v("ScriptMemoryLimit", s.ScriptMemoryLimit);
+    v("BatchLogExpiry", s.BatchLogExpiry);
+    v("BatchConcurrency", s.BatchConcurrency);
   }
 };
 

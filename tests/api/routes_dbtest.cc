@@ -207,9 +207,13 @@ TEST_P(Routes, DriverRoutesWithoutDrivers) {
   EXPECT_EQ(debug.status, 400);
   EXPECT_EQ(Body(debug)["code"], 130030027);
 
+  auto batch_log = Call("GET", "/driver/driver/batchRunLog/b1");
+  EXPECT_EQ(batch_log.status, 200);
+  EXPECT_EQ(batch_log.body, "{}") << "an unknown batch has an empty log";
+
   // Operations of later releases answer 501 with 130010099.
   const char* pending[][2] = {
-      {"POST", "/driver/driver/g1/change/config"}, {"GET", "/driver/driver/batchRunLog/b1"},
+      {"POST", "/driver/driver/g1/change/config"},
       {"GET", "/driver/driver"},                  {"GET", "/driver/installInfo/i1"},
       {"POST", "/driver/driver/install"},
   };

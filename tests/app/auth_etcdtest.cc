@@ -159,8 +159,8 @@ TEST_F(DriverGrpcAccess, CommandCallsAnswerEveryTokenCase) {
   std::string revoked = MintToken({.project = "p1", .subject = "gone"});
   Shared().redis.Cli({"SET", driver_->options().revocation_prefix + revoked, "1"});
   std::string p1 = MintToken({.project = "p1"});
-  // Past the token check the call reaches its handler, which cannot run commands yet; the
-  // error translator turns that into a reply. A refusal stays a gRPC error.
+  // Past the token check the call reaches its handler, whose failure (there is no such table)
+  // the error translator turns into a reply. A refusal stays a gRPC error.
   const auto passed = grpc::StatusCode::OK;
   const auto refused = grpc::StatusCode::UNKNOWN;
   struct Case {
@@ -192,11 +192,8 @@ TEST_F(DriverGrpcAccess, CommandCallsAnswerEveryTokenCase) {
     SCOPED_TRACE(c.name);
     for (auto outcome : {BatchCommand(c.metadata), ChangeCommand(c.metadata)}) {
       EXPECT_EQ(outcome.code, c.code) << outcome.message;
-      if (c.code == refused) {
-        EXPECT_EQ(outcome.message, c.message);
-      } else {
-        EXPECT_THAT(outcome.detail, HasSubstr("is not available yet"));
-      }
+      if (c.code == refused) EXPECT_EQ(outcome.message, c.message);
+      if (c.code == passed) EXPECT_FALSE(outcome.detail.empty());
     }
   }
 }

@@ -57,6 +57,7 @@ DriverProcess::DriverProcess(Options options) : options_(std::move(options)) {
                   {"host", options_.operation_host},
                   {"privateKey", options_.private_key_pem},
                   {"plainText", options_.plain_text}}}};
+  if (options_.extra_settings.is_object()) settings.merge_patch(options_.extra_settings);
   const std::string conf = dir_ / "config.json";
   std::ofstream(conf) << settings.dump(2);
   log_ = dir_ / "driver.log";

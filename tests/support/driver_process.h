@@ -34,6 +34,7 @@ class DriverProcess {
     std::string root_user = "root";
     int log_level = 4;
     nlohmann::json extra_app;            // merged into the "app" section
+    nlohmann::json extra_settings;       // merged into the whole settings ("service", ...)
   };
 
   explicit DriverProcess(Options options);
@@ -45,6 +46,7 @@ class DriverProcess {
   // "127.0.0.1:<grpc port>"
   std::string grpc_target() const { return "127.0.0.1:" + std::to_string(grpc_port_); }
   const Options& options() const { return options_; }
+  int pid() const { return process_.pid(); }
   // What the program wrote so far.
   std::string Log() const { return ReadFile(log_); }
 

@@ -64,28 +64,6 @@ grpc::ServerUnaryReactor* DriverProvider::HealthCheck(grpc::CallbackServerContex
                          });
 }
 
-namespace {
-
-app::UnaryHandler NotYetServed(std::string_view method) {
-  return [method](app::UnaryCall&) {
-    return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, fmt::format("{} is not available yet", method));
-  };
-}
-
-}  // namespace
-
-grpc::ServerUnaryReactor* DriverProvider::BatchCommand(grpc::CallbackServerContext* ctx,
-                                                       const api::CreateRequest* request, api::Response* response) {
-  constexpr std::string_view kMethod = "/driver.DriverService/BatchCommand";
-  return app::ServeUnary(chain_, ctx, std::string(kMethod), request, response, NotYetServed(kMethod));
-}
-
-grpc::ServerUnaryReactor* DriverProvider::ChangeCommand(grpc::CallbackServerContext* ctx,
-                                                        const api::UpdateRequest* request, api::Response* response) {
-  constexpr std::string_view kMethod = "/driver.DriverService/ChangeCommand";
-  return app::ServeUnary(chain_, ctx, std::string(kMethod), request, response, NotYetServed(kMethod));
-}
-
 template <class Doc, class Handle>
 grpc::ServerUnaryReactor* DriverProvider::serveReport(grpc::CallbackServerContext* ctx, std::string method,
                                                       const driver::Request* request, driver::Response* response,

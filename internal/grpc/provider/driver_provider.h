@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "apiclient/client.h"
 #include "driver.grpc.pb.h"
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_event.h"
@@ -12,6 +13,7 @@
 #include "internal/grpc/provider/start_hooks.h"
 #include "internal/grpc/provider/stream_reactor.h"
 #include "service/app/unary.h"
+#include "service/auth/auth.h"
 
 namespace tavren::provider {
 
@@ -24,6 +26,11 @@ struct DriverProviderDeps {
   // UNIMPLEMENTED while its object is missing.
   std::shared_ptr<bll::DriverEvent> DriverEventBll;
   std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;
+  // The platform's command calls check their token again with it; a platform command call
+  // answers UNIMPLEMENTED while it is missing.
+  std::shared_ptr<auth::Auther> Auth;
+  // Where UpdateTableData goes; the call answers UNIMPLEMENTED while it is missing.
+  std::shared_ptr<apiclient::Client> Platform;
 };
 
 namespace detail {
@@ -57,12 +64,19 @@ class DriverProvider final : public detail::DriverServiceBase {
                                         driver::HealthCheckResponse* response) override;
 
   // The platform's command calls. Like every unary call they pass the server's interceptor
-  // chain, and so the token check; the command and batch operations behind them are not
-  // part of the service yet, so a call that passes answers UNIMPLEMENTED.
+  // chain, and so the token check; then they read the token and project from the call's
+  // metadata again ("无法获取元数据", "无Token认证信息", the token checker's error,
+  // "无项目信息"), decode `data` ("unmarshal req data err,<why>") and run the operation with
+  // trigger type "service". BatchCommand answers the batch id as a JSON string in `result`.
   grpc::ServerUnaryReactor* BatchCommand(grpc::CallbackServerContext* ctx, const api::CreateRequest* request,
                                          api::Response* response) override;
+  // Runs the command of `data` (`id` is not read); the result is the run result as JSON.
   grpc::ServerUnaryReactor* ChangeCommand(grpc::CallbackServerContext* ctx, const api::UpdateRequest* request,
                                           api::Response* response) override;
+  // A driver's update of a platform record (`data`: {"table", "id", "data"}); the result is
+  // the updated record as the platform answered it.
+  grpc::ServerUnaryReactor* UpdateTableData(grpc::CallbackServerContext* ctx, const driver::Request* request,
+                                            driver::Response* response) override;
 
   // A driver's event (`data`: the driver-event document), stored and handed to flow
   // triggering. Answers status true, code 200; a document that does not decode or a
@@ -88,6 +102,13 @@ class DriverProvider final : public detail::DriverServiceBase {
   grpc::ServerUnaryReactor* serveReport(grpc::CallbackServerContext* ctx, std::string method,
                                         const driver::Request* request, driver::Response* response, bool available,
                                         Handle handle);
+
+  // Serves a platform command call: the token and project checks, decoding `data` into a
+  // Doc and `operation`(ctx, project, user, doc), whose result is answered as JSON.
+  template <class Doc, class Operation>
+  grpc::ServerUnaryReactor* serveCommand(grpc::CallbackServerContext* ctx, std::string method,
+                                         const google::protobuf::Message* request, const std::string& data,
+                                         api::Response* response, Operation operation);
 
   DriverProviderDeps deps_;
   const app::UnaryChain& chain_;

@@ -1,0 +1,161 @@
+#include "internal/bll/auto_reload.h"
+
+#include <map>
+#include <utility>
+
+#include "internal/bll/driver.h"
+#include "internal/bll/driver_instance.h"
+#include "internal/bll/instance_group.h"
+#include "service/logger/logger.h"
+
+namespace tavren::bll {
+
+namespace {
+
+using nlohmann::json;
+
+// Objects of `list` by their text `key` (others left out; a later one replaces an earlier).
+std::map<std::string, const json*> IndexBy(const json& list, const char* key) {
+  std::map<std::string, const json*> out;
+  if (!list.is_array()) return out;
+  for (const auto& e : list) {
+    if (!e.is_object()) continue;
+    auto it = e.find(key);
+    if (it != e.end() && it->is_string()) out[it->get<std::string>()] = &e;
+  }
+  return out;
+}
+
+// Lists of definitions identified by `key` differ: other lengths, or a definition of the old
+// side that is missing or not equal on the new side. Equality of JSON values is deep, with
+// numbers compared by value.
+bool DiffDefinitions(const json& old_list, const json& new_list, const char* key) {
+  if (old_list.size() != new_list.size()) return true;
+  auto fresh = IndexBy(new_list, key);
+  for (const auto& [id, old_def] : IndexBy(old_list, key)) {
+    auto it = fresh.find(id);
+    if (it == fresh.end() || *old_def != *it->second) return true;
+  }
+  return false;
+}
+
+// The `device` object of an instance as a DeviceSchema (through its JSON text).
+errors::Result<entity::DeviceSchema> DeviceOf(const json& device) {
+  try {
+    return json::parse(device.dump()).get<entity::DeviceSchema>();
+  } catch (const std::exception& e) {
+    return errors::Fail(errors::Error::New(e.what()));
+  }
+}
+
+// One group's scheduled job with its baselines. Runs never overlap (the scheduler skips a
+// firing while the previous run goes on), so the baselines need no lock.
+struct AutoReloadJob {
+  std::weak_ptr<Driver> driver;
+  std::string project_id, group_id;
+  std::vector<entity::DriverInstanceSchema> instances;  // as they were when the job was made
+  entity::DeviceSchema device;                          // baseline: the settings last pushed
+  std::vector<entity::TableSchema> tables;              // baseline: the tables last pushed
+
+  void Run() {
+    auto d = driver.lock();
+    if (!d) return;
+    logger::Infof("定时重载项目: {}, 实例: {}", project_id, group_id);
+    auto [ctx, cancel] = WithTimeout(Context::Background(), d->ReloadTimeout);
+    auto fresh = d->DriverInstanceBaseBll->QueryInstance(ctx, project_id, group_id);
+    if (!fresh) {
+      logger::Errorf("定时重载项目: {}, 实例: {} 查询实例错误 {}", project_id, group_id, fresh.error().Text());
+      return;
+    }
+    const auto* head = GroupHead(*fresh);
+    const json device_json = head ? head->Device : json();
+    auto new_device = DeviceOf(device_json);
+    if (!new_device) {
+      logger::Errorf("定时重载项目: {}, 实例: {} 实例配置解析错误 {}", project_id, group_id, new_device.error().Text());
+      return;
+    }
+    auto new_tables = d->query(ctx, project_id, instances.front().DriverType, group_id);
+    if (!new_tables) {
+      logger::Errorf("定时重载项目: {} ,实例: {} 查询配置错误 {}", project_id, group_id, new_tables.error().Text());
+      return;
+    }
+    if (!diffDevice(device, *new_device) && !diff(tables, *new_tables)) return;
+    if (auto err = d->reload(ctx, project_id, instances, device_json, *new_tables)) {
+      logger::Errorf("定时重载项目: {} ,实例: {} 重载错误 {}", project_id, group_id, err.Text());
+      return;
+    }
+    device = std::move(*new_device);
+    tables = std::move(*new_tables);
+  }
+};
+
+}  // namespace
+
+bool diffDevice(const entity::DeviceSchema& old_device, const entity::DeviceSchema& new_device) {
+  return old_device.Settings != new_device.Settings || DiffDefinitions(old_device.Tags, new_device.Tags, "id") ||
+         DiffDefinitions(old_device.Commands, new_device.Commands, "name");
+}
+
+bool diff(const std::vector<entity::TableSchema>& old_tables, const std::vector<entity::TableSchema>& new_tables) {
+  if (old_tables.size() != new_tables.size()) return true;
+  std::map<std::string_view, const entity::TableSchema*> fresh;
+  for (const auto& t : new_tables) fresh[t.ID] = &t;
+  for (const auto& old_table : old_tables) {
+    auto it = fresh.find(old_table.ID);
+    if (it == fresh.end()) return true;
+    const auto& new_table = *it->second;
+    if (diffDevice(old_table.Device, new_table.Device) || old_table.Devices.size() != new_table.Devices.size())
+      return true;
+    std::map<std::string_view, const entity::TableDataSchemaConfig*> records;
+    for (const auto& r : new_table.Devices) records[r.ID] = &r;
+    for (const auto& old_record : old_table.Devices) {
+      auto r = records.find(old_record.ID);
+      if (r == records.end() || r->second->Name != old_record.Name || diffDevice(old_record.Device, r->second->Device))
+        return true;
+    }
+  }
+  return false;
+}
+
+errors::Error AutoReloadRunning::autoReload(Driver& driver, const std::string& project_id,
+                                            const std::string& group_id,
+                                            const std::vector<entity::DriverInstanceSchema>& instances,
+                                            const std::vector<entity::TableSchema>& tables) {
+  std::lock_guard guard(lock);
+  driver.Cron->Remove(EntryID);
+  EntryID = 0;
+  const auto* head = GroupHead(instances);
+  if (!head || !head->AutoReload || head->Disable) return {};
+  const auto& settings = *head->AutoReload;
+  if (!settings.Enable || settings.CronExpression.empty()) return {};
+  auto device = DeviceOf(head->Device);
+  if (!device) return device.error();
+
+  auto job = std::make_shared<AutoReloadJob>(AutoReloadJob{
+      .driver = driver.weak_from_this(),
+      .project_id = project_id,
+      .group_id = group_id,
+      .instances = instances,
+      .device = std::move(*device),
+      .tables = tables,
+  });
+  auto id = driver.Cron->AddFuncExt(settings.CronExpression, [job] { job->Run(); });
+  if (!id) return id.error();
+  EntryID = *id;
+  return {};
+}
+
+std::shared_ptr<AutoReloadRunning> AutoReloadConfigMap::FindOrCreate(const std::string& group_id) {
+  std::lock_guard lock(mu_);
+  auto& run = runs_[group_id];
+  if (!run) run = std::make_shared<AutoReloadRunning>();
+  return run;
+}
+
+errors::Error Driver::autoReload(const std::string& project_id, const std::string& group_id,
+                                 const std::vector<entity::DriverInstanceSchema>& instances,
+                                 const std::vector<entity::TableSchema>& tables) {
+  return AutoReloadConfig.FindOrCreate(group_id)->autoReload(*this, project_id, group_id, instances, tables);
+}
+
+}  // namespace tavren::bll

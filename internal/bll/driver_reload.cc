@@ -1,0 +1,203 @@
+// Configuration reload of an instance group: assembling each connected process's
+// configuration, sharing the tables out among a cluster's processes, and pushing.
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apiclient/client.h"
+#include "internal/bll/driver.h"
+#include "internal/bll/driver_instance.h"
+#include "internal/bll/instance_group.h"
+#include "service/executor/executor.h"
+
+namespace tavren::bll {
+
+namespace {
+
+// The configuration document of an instance, written table by table so that a large group
+// never exists twice as a JSON tree. Same text as nlohmann::json(config).dump(): keys in
+// sorted order.
+std::string EncodeConfig(const entity::DriverInstanceConfig& c) {
+  std::string out = R"({"device":)";
+  out += c.Device.dump();
+  out += R"(,"driverType":)" + nlohmann::json(c.DriverType).dump();
+  out += R"(,"id":)" + nlohmann::json(c.ID).dump();
+  out += R"(,"name":)" + nlohmann::json(c.Name).dump();
+  out += R"(,"tables":[)";
+  for (std::size_t i = 0; i < c.Tables.size(); ++i) {
+    if (i) out += ',';
+    out += nlohmann::json(c.Tables[i]).dump();
+  }
+  out += "]}";
+  return out;
+}
+
+entity::DriverInstanceConfig ConfigOf(const entity::DriverInstanceSchema& instance, const nlohmann::json& device) {
+  entity::DriverInstanceConfig c;
+  c.ID = instance.ID;
+  c.Name = instance.Name;
+  c.DriverType = instance.DriverType;
+  c.Device = device;
+  return c;
+}
+
+// The first failure of a set of concurrent pushes, and the wait for all of them.
+class PushGroup {
+ public:
+  explicit PushGroup(std::size_t tasks) : left_(tasks) {}
+
+  // Records the end of one push; returns true when `err` is the first failure.
+  bool Done(errors::Error err) {
+    std::lock_guard lock(mu_);
+    bool first = err && !first_;
+    if (first) first_ = std::move(err);
+    if (--left_ == 0) cv_.notify_all();
+    return first;
+  }
+  errors::Error Wait() {
+    std::unique_lock lock(mu_);
+    cv_.wait(lock, [&] { return left_ == 0; });
+    return first_;
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::size_t left_;     // guarded by mu_
+  errors::Error first_;  // guarded by mu_
+};
+
+}  // namespace
+
+errors::Error Driver::Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
+                             const std::string& group_id) {
+  auto instances = DriverInstanceBaseBll->QueryInstance(ctx, project_id, group_id);
+  if (!instances) return instances.error();
+  const auto* head = GroupHead(*instances);
+  const nlohmann::json device = head ? head->Device : nlohmann::json();
+  const std::string driver_type = instances->front().DriverType;
+
+  errors::Error err = [&]() -> errors::Error {
+    auto tables = query(ctx, project_id, driver_type, group_id);
+    if (!tables) return tables.error();
+    if (auto e = autoReload(project_id, group_id, *instances, *tables))
+      return errors::Wrapf(e, 400, 130010050, "{}", e.Text());
+    return reload(ctx, project_id, *instances, device, std::move(*tables));
+  }();
+
+  // A reload started by a driver's own stream tells the drivers of the type at their next
+  // heartbeat, since no caller hears about it.
+  if (err && origin == "grpc") {
+    for (const auto& [service_id, service] : Service->ServiceMap()) {
+      if (service->Meta().DriverId != driver_type) continue;
+      driver::Error e;
+      e.set_code(driver::Error::Start);
+      e.set_message(err.Text());
+      Error->Set(service_id, std::move(e));
+    }
+  }
+  return err;
+}
+
+errors::Result<std::vector<entity::TableSchema>> Driver::query(const Context& ctx, const std::string& project_id,
+                                                               const std::string& driver_type,
+                                                               const std::string& group_id) {
+  std::vector<entity::TableSchema> tables;
+  auto answer = DriverInstanceBaseBll->DriverInstanceModel->GrpcClient->QueryTableSchemaDeviceByDriverAndGroup(
+      ctx, project_id, driver_type, group_id, apiclient::Into(tables));
+  if (!answer) return errors::Fail(errors::Wrapf(answer.error(), 400, 130010019, "{}", answer.error().Text()));
+  for (auto& t : tables) std::erase_if(t.Devices, [](const auto& r) { return r.Disable || r.Off; });
+  return tables;
+}
+
+errors::Error Driver::reload(const Context& ctx, const std::string& project_id,
+                             const std::vector<entity::DriverInstanceSchema>& instances,
+                             const nlohmann::json& device, std::vector<entity::TableSchema> tables) {
+  const auto connected = Service->ServiceMap();
+  std::vector<entity::DriverInstanceSchema> enabled, disabled;
+  for (const auto& i : instances) {
+    if (!connected.contains(i.ID)) continue;
+    auto& list = i.Disable ? disabled : enabled;
+    list.push_back(i);
+    list.back().Device = device;
+  }
+  if (enabled.empty() && disabled.empty()) return errors::New400Response(130010014, "查询的可用驱动实例列表都为空");
+
+  Assignment assignment;
+  const std::string& distributed = instances.front().Distributed;
+  if (distributed == "all") {
+    assignment = all(project_id, enabled, tables);
+  } else if (distributed != "customized") {
+    assignment = loadBalance(project_id, enabled, std::move(tables));
+  }
+  for (const auto& i : disabled) assignment.push_back(ConfigOf(i, device));
+  return reloadData(ctx, std::move(assignment));
+}
+
+Assignment Driver::all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+                       const std::vector<entity::TableSchema>& tables) {
+  Assignment out;
+  for (const auto& i : enabled) {
+    auto c = ConfigOf(i, i.Device);
+    c.Tables = tables;
+    for (const auto& t : tables) srvIdConfig.Store(SrvIdConfig::Key(project_id, t.ID), i.ID);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+Assignment Driver::loadBalance(const std::string& project_id,
+                               const std::vector<entity::DriverInstanceSchema>& enabled,
+                               std::vector<entity::TableSchema> tables) {
+  Assignment out;
+  const std::size_t e = enabled.size(), t = tables.size();
+  if (e == 0) return out;
+  // The share of instance i is [begin(i), begin(i + 1)); the last takes the rest.
+  const std::size_t q = e >= t ? 1 : t / e;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < e; ++i) {
+    auto c = ConfigOf(enabled[i], enabled[i].Device);
+    const std::size_t end = (i + 1 == e && e < t) ? t : std::min(t, next + q);
+    for (; next < end; ++next) {
+      srvIdConfig.Store(SrvIdConfig::Key(project_id, tables[next].ID), enabled[i].ID);
+      c.Tables.push_back(std::move(tables[next]));
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+errors::Error Driver::reloadData(const Context& ctx, Assignment assignment) {
+  if (assignment.empty()) return {};
+  auto [push_ctx, cancel] = WithCancel(ctx);
+  PushGroup group(assignment.size());
+  for (auto& config : assignment) {
+    Executor::Shared().Post([this, &group, push_ctx, cancel, config = std::move(config)]() mutable {
+      const std::string id = config.ID;
+      errors::Error err;
+      std::string doc;
+      try {
+        doc = EncodeConfig(config);
+      } catch (const std::exception& e) {
+        err = errors::Wrapf(errors::Error::New(e.what()), 400, 130010024, "{}", e.what());
+      }
+      config = {};  // the encoded form is all the push needs
+      if (!err) err = GrpcStart(push_ctx, id, std::move(doc));
+      if (err) {
+        err = errors::WrapResponseWithField(err, 400, "", 130010031, nlohmann::json{{"id", id}},
+                                            fmt::format("执行实例 {} 重载错误,{}", id, err.Text()));
+      }
+      if (group.Done(std::move(err))) cancel();
+    });
+  }
+  auto err = group.Wait();
+  cancel();
+  return err;
+}
+
+}  // namespace tavren::bll

@@ -1,0 +1,384 @@
+// Commands and tag writes through the started `driver` program: HTTP and the platform's
+// ChangeCommand call, an SDK driver serving the table, platform-sim for tables, records and
+// the operation log, and the instruct records in the database.
+#include <gmock/gmock.h>
+#include <grpcpp/grpcpp.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <map>
+#include <set>
+
+#include "api.pb.h"
+#include "driver.grpc.pb.h"
+#include "tests/commands/command_fixture.h"
+#include "tests/support/test_database.h"
+
+namespace tavren {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::CommandProgram;
+using testing::kIdleTable;
+using testing::kRecord;
+using testing::kTable;
+using ::testing::HasSubstr;
+
+const char* const kGreen = "<span style=\"color: green\">指令执行成功，下发指令前值为:<nil></span>";
+
+json Body(const testing::HttpResponse& r) {
+  auto j = json::parse(r.body, nullptr, false);
+  EXPECT_FALSE(j.is_discarded()) << "not JSON: " << r.body;
+  return j;
+}
+
+json Command(const std::string& name, json params, int retry = 0, const std::string& table = kTable) {
+  return {{"table", table}, {"tableData", kRecord}, {"name", name}, {"params", std::move(params)}, {"retry", retry}};
+}
+
+// The instruct log entries the service wrote for `serial_no` (not the driver's own).
+std::vector<entity::DriverInstructLog> ServiceLogs(CommandProgram& p, const std::string& serial_no) {
+  return p.Stored<entity::DriverInstructLog>({{"serialNo", serial_no}, {"type", "驱动管理"}});
+}
+
+// The serial numbers of the instruct records whose command has `name`, oldest first.
+std::vector<std::string> SerialsOf(CommandProgram& p, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& instruct : p.Stored<entity::DriverInstruct>()) {
+    if (json::parse(instruct.Command.empty() ? "null" : instruct.Command).value("name", "") != name) continue;
+    auto relations = p.Stored<entity::DriverInstructRelation>({{"instructid", instruct.ID}});
+    EXPECT_EQ(relations.size(), 1u);
+    if (!relations.empty()) out.push_back(relations[0].SerialNo);
+  }
+  return out;
+}
+
+// One program per database kind, shared by the tests of that kind.
+CommandProgram& Program(const std::string& kind) {
+  static std::map<std::string, std::unique_ptr<CommandProgram>> programs;
+  auto& p = programs[kind];
+  if (!p) {
+    p = std::make_unique<CommandProgram>(kind);
+    p->ConnectDriver();
+  }
+  return *p;
+}
+
+class CommandPath : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    p_ = &Program(GetParam());
+    p_->SetBehaviour({});
+    p_->Forget();
+    p_->TakePlatformLogs();
+  }
+  CommandProgram* p_ = nullptr;
+};
+
+TEST_P(CommandPath, ACommandReachesTheDriverAndLeavesItsRecords) {
+  auto answer = p_->Post("/driver/driver/command", Command("start", {{"speed", 3}}));
+  ASSERT_EQ(answer.status, 200) << answer.body << p_->program().Log();
+  // The table's definition wins over the record's of the same name.
+  EXPECT_EQ(Body(answer), json({{"received", {{"name", "start"}, {"address", "table"}, {"params", {{"speed", 3}}}}}}));
+
+  auto received = p_->Received();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].table_id, kTable);
+  EXPECT_EQ(received[0].record_ids, std::vector<std::string>{kRecord});
+  const auto serials = SerialsOf(*p_, "start");
+  ASSERT_EQ(serials.size(), 1u);
+  EXPECT_EQ(serials[0], received[0].serial_no);
+  EXPECT_EQ(serials[0].size(), 36u);
+
+  auto logs = ServiceLogs(*p_, serials[0]);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].Status, "成功");
+  EXPECT_EQ(logs[0].Desc, "指令执行成功");
+
+  auto platform = p_->TakePlatformLogs();
+  ASSERT_EQ(platform.size(), 1u);
+  EXPECT_EQ(platform[0]["type"], "发送指令");
+  EXPECT_EQ(platform[0]["message"], kGreen);
+  EXPECT_EQ(platform[0]["table"]["id"], kTable);
+  EXPECT_EQ(platform[0]["tableData"]["id"], kRecord);
+  EXPECT_EQ(platform[0]["user"]["id"], testing::kUser);
+  EXPECT_EQ(platform[0]["remoteAddr"], "127.0.0.1");
+  EXPECT_EQ(platform[0]["data"], json({{"name", "start"}, {"params", {{"speed", 3}}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, CommandPath, ::testing::Values("sqlite3", "postgres", "mysql"),
+                         testing::DatabaseName);
+
+class Commands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    p_ = &Program("sqlite3");
+    p_->SetBehaviour({});
+    p_->Forget();
+    p_->TakePlatformLogs();
+  }
+  CommandProgram* p_ = nullptr;
+};
+
+TEST_F(Commands, ParametersAreConvertedByTheFirstNumberDefinition) {
+  struct Case {
+    const char* command;
+    json value;
+    const char* sent;  // the parameter as the driver receives it (JSON text)
+  };
+  const Case cases[] = {
+      {"scale", 50, "2000"},
+      {"scale", 150, "6000"},
+      {"clamp", 12, "10"},
+      {"fixed0", 2.5, "3"},
+      {"fixed1", 2.25, "2.3"},  // the rounded value, not the value as received
+      {"unit", 30, "0.3"},      // the nearest float of 0.3, not 30
+      {"scale", "5", "\"5\""},  // text goes unconverted
+      {"second", 2.5, "2.5"},   // a number definition that is not first is ignored
+      {"double", 4, "8"},       // the parameter script
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.value.dump());
+    p_->Forget();
+    auto answer = p_->Post("/driver/driver/command", Command(c.command, {{"v", c.value}}));
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    auto received = p_->Received();
+    ASSERT_EQ(received.size(), 1u);
+    // The encoded definition as sent, not re-read through a JSON library.
+    EXPECT_THAT(received[0].payload, HasSubstr(std::string("\"params\":{\"v\":") + c.sent + "}"));
+  }
+}
+
+TEST_F(Commands, ANullParameterFailsAfterTheInstructRecordExists) {
+  auto answer = p_->Post("/driver/driver/command", Command("scale", {{"v", nullptr}}));
+  EXPECT_EQ(answer.status, 400);
+  EXPECT_EQ(Body(answer)["code"], 130010020) << answer.body;
+  EXPECT_TRUE(p_->Received().empty());
+  const auto serials = SerialsOf(*p_, "scale");
+  ASSERT_FALSE(serials.empty());
+  auto logs = ServiceLogs(*p_, serials.back());
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].Status, "失败");
+  EXPECT_EQ(logs[0].Desc, "原始值为空");
+  auto platform = p_->TakePlatformLogs();
+  ASSERT_EQ(platform.size(), 1u);
+  EXPECT_EQ(platform[0]["message"], "<span style=\"color: red\">原始值为空</span>");
+}
+
+TEST_F(Commands, RetriesMakeOneRecordPerAttempt) {
+  auto calls = std::make_shared<std::atomic<int>>(0);
+  p_->SetBehaviour([calls](const sdk::Request&, const sdk::Answer& a) {
+    if (++*calls <= 2) {
+      a.Fail(500, "busy");
+    } else {
+      a.Reply("done");
+    }
+  });
+  auto answer = p_->Post("/driver/driver/command", Command("fixed0", {{"v", 1}}, 2));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(Body(answer), "done");
+
+  auto received = p_->Received();
+  ASSERT_EQ(received.size(), 3u);
+  std::set<std::string> sent_serials;
+  for (const auto& r : received) sent_serials.insert(r.serial_no);
+  EXPECT_EQ(sent_serials.size(), 3u);
+  const auto serials = SerialsOf(*p_, "fixed0");
+  ASSERT_GE(serials.size(), 3u);
+  std::vector<std::string> statuses;
+  for (const auto& s : serials) {
+    if (!sent_serials.count(s)) continue;
+    for (const auto& log : ServiceLogs(*p_, s)) statuses.push_back(log.Status + ":" + log.Desc);
+  }
+  EXPECT_THAT(statuses, ::testing::UnorderedElementsAre("失败:busy", "失败:busy", "成功:指令执行成功"));
+  auto platform = p_->TakePlatformLogs();
+  ASSERT_EQ(platform.size(), 3u);
+  EXPECT_EQ(platform[2]["message"], kGreen);
+  EXPECT_EQ(platform[0]["message"], "<span style=\"color: red\">busy</span>");
+
+  // A negative retry makes no attempt at all.
+  p_->Forget();
+  answer = p_->Post("/driver/driver/command", Command("fixed0", {{"v", 1}}, -1));
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body, "null");
+  EXPECT_TRUE(p_->Received().empty());
+}
+
+TEST_F(Commands, FailuresBeforeTheDriverAnswerWithTheirCodes) {
+  struct Case {
+    json command;
+    int code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Command("start", json::object(), 0, kIdleTable), 130010037, "未找到运行设备采集的驱动服务"},
+      {Command("nothing", json::object()), 130010041, "未找到指令"},
+      {Command("broken", {{"v", 1}}), 130010035, "no"},
+      {{{"table", kTable}, {"tableData", "650000000000000000000199"}, {"name", "start"}}, 130010040,
+       "未查询到 650000000000000000000001 设备 650000000000000000000199 记录"},
+      {Command("start", json::object(), 0, "650000000000000000000099"), 130010034, "工作表不存在"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command.dump());
+    auto answer = p_->Post("/driver/driver/command", c.command);
+    EXPECT_EQ(answer.status, 400);
+    auto body = Body(answer);
+    EXPECT_EQ(body["code"], c.code) << answer.body;
+    EXPECT_THAT(body.dump(), HasSubstr(c.text));
+    auto platform = p_->TakePlatformLogs();
+    ASSERT_EQ(platform.size(), 1u);
+    EXPECT_THAT(platform[0]["message"].get<std::string>(), HasSubstr("color: red"));
+  }
+  EXPECT_TRUE(p_->Received().empty());
+}
+
+// A driver answering garbage or an error, answering after the caller has gone, or going away
+// mid-request: the driver-link errors, and the attempt's instruct log entry is saved.
+TEST_F(Commands, DriverLinkFailuresStillSaveTheInstructLog) {
+  auto failed_with = [&](const std::string& serial) {
+    auto logs = ServiceLogs(*p_, serial);
+    return logs.size() == 1 && logs[0].Status == "失败" ? logs[0].Desc : std::string("(none)");
+  };
+
+  p_->SetBehaviour([](const sdk::Request&, const sdk::Answer& a) { a.SendRaw("<html>"); });
+  auto answer = p_->Post("/driver/driver/command", Command("start", json::object()));
+  EXPECT_EQ(Body(answer)["code"], 130010029) << answer.body;
+  EXPECT_THAT(failed_with(p_->Received().back().serial_no), HasSubstr("parse error"));
+
+  p_->SetBehaviour([](const sdk::Request&, const sdk::Answer& a) { a.Fail(503, "设备离线"); });
+  answer = p_->Post("/driver/driver/command", Command("start", json::object()));
+  EXPECT_EQ(Body(answer)["code"], 130010030) << answer.body;
+  EXPECT_EQ(failed_with(p_->Received().back().serial_no), "设备离线");
+
+  // Late: the platform's call gives up after a second; the driver never answers.
+  p_->SetBehaviour([](const sdk::Request&, const sdk::Answer&) {});
+  {
+    auto stub = driver::DriverService::NewStub(
+        grpc::CreateChannel(p_->program().grpc_target(), grpc::InsecureChannelCredentials()));
+    grpc::ClientContext ctx;
+    ctx.AddMetadata("authorization", testing::MintToken({.project = p_->project(), .subject = testing::kUser}));
+    ctx.AddMetadata("x-request-project", p_->project());
+    ctx.set_deadline(std::chrono::system_clock::now() + 1s);
+    api::UpdateRequest req;
+    req.set_data(Command("start", json::object()).dump());
+    api::Response reply;
+    auto status = stub->ChangeCommand(&ctx, req, &reply);
+    EXPECT_EQ(status.error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
+  }
+  const std::string late = p_->Received().back().serial_no;
+  bool saved = false;
+  for (auto until = std::chrono::steady_clock::now() + 20s; !saved && std::chrono::steady_clock::now() < until;) {
+    saved = failed_with(late) == "发送grpc请求响应超时";
+    if (!saved) std::this_thread::sleep_for(50ms);  // the entry is saved after the call's end
+  }
+  EXPECT_TRUE(saved) << failed_with(late);
+
+  // Going away mid-request: the stream's end fails the wait at once.
+  std::promise<void> arrived;
+  auto arrived_future = arrived.get_future();
+  auto once = std::make_shared<std::once_flag>();
+  p_->SetBehaviour([&arrived, once](const sdk::Request&, const sdk::Answer&) {
+    std::call_once(*once, [&] { arrived.set_value(); });
+  });
+  auto pending = std::async(std::launch::async,
+                            [&] { return p_->Post("/driver/driver/command", Command("start", json::object())); });
+  ASSERT_EQ(arrived_future.wait_for(20s), std::future_status::ready);
+  const std::string gone = p_->Received().back().serial_no;
+  p_->DisconnectDriver();
+  answer = pending.get();
+  EXPECT_EQ(Body(answer)["code"], 130010027) << answer.body;
+  EXPECT_NE(failed_with(gone), "(none)");
+  p_->SetBehaviour({});
+  p_->ConnectDriver();
+}
+
+TEST_F(Commands, TagWritesAreSentAndRecorded) {
+  auto answer = p_->Post("/driver/driver/x/tag",
+                         {{"table", kTable}, {"tableData", kRecord}, {"id", "setpoint"}, {"params", nullptr}});
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  auto received = p_->Received();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].kind, sdk::Kind::kWriteTag);
+  EXPECT_EQ(json::parse(received[0].payload), json({{"id", "setpoint"}, {"address", "40001"}, {"params", nullptr}}));
+  auto logs = ServiceLogs(*p_, received[0].serial_no);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].Desc, "数据点写入执行成功");
+  auto platform = p_->TakePlatformLogs();
+  ASSERT_EQ(platform.size(), 1u);
+  EXPECT_EQ(platform[0]["message"], kGreen);
+  EXPECT_EQ(platform[0]["data"], json({{"id", "setpoint"}, {"params", nullptr}}));
+  EXPECT_FALSE(platform[0].contains("signatures"));
+
+  answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "nope"}, {"params", 1}});
+  EXPECT_EQ(Body(answer)["code"], 130010043) << answer.body;
+  EXPECT_EQ(p_->TakePlatformLogs()[0]["message"], "<span style=\"color: red\">未找到数据点</span>");
+}
+
+TEST_F(Commands, ChangeCommandChecksItsTokenAndRunsAsTheService) {
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel(p_->program().grpc_target(), grpc::InsecureChannelCredentials()));
+  auto call = [&](const std::string& token, const std::string& project, const std::string& data) {
+    grpc::ClientContext ctx;
+    if (!token.empty()) ctx.AddMetadata("authorization", token);
+    if (!project.empty()) ctx.AddMetadata("x-request-project", project);
+    ctx.set_deadline(std::chrono::system_clock::now() + 20s);
+    api::UpdateRequest req;
+    req.set_id("ignored");
+    req.set_data(data);
+    api::Response reply;
+    auto status = stub->ChangeCommand(&ctx, req, &reply);
+    return std::make_pair(status, reply);
+  };
+  const std::string token = testing::MintToken({.project = p_->project(), .subject = testing::kUser});
+  auto [ok, reply] = call(token, p_->project(), Command("fixed0", {{"v", 2.5}}).dump());
+  ASSERT_TRUE(ok.ok()) << ok.error_message();
+  EXPECT_TRUE(reply.status());
+  EXPECT_EQ(reply.code(), 200);
+  EXPECT_EQ(json::parse(reply.result())["received"]["params"], json({{"v", 3}}));
+  auto platform = p_->TakePlatformLogs();
+  ASSERT_EQ(platform.size(), 1u);
+  EXPECT_EQ(platform[0]["remoteAddr"], "");
+
+  auto [bad, bad_reply] = call(token, p_->project(), "{\"table\":");
+  EXPECT_THAT(bad_reply.detail() + bad.error_message(), HasSubstr("unmarshal req data err,"));
+}
+
+TEST_F(Commands, UpdateTableDataUpdatesThePlatformRecord) {
+  sdk::Options o;
+  o.target = p_->program().grpc_target();
+  o.identity = {p_->project(), "modbus", "reporter", "reporter-1"};
+  sdk::DriverClient reporter(o);
+  auto answer = reporter.UpdateTableData(p_->project(), {{"table", kTable}, {"id", kRecord}, {"data", {{"name", "新泵"}}}});
+  ASSERT_TRUE(answer) << answer.error().Text();
+  EXPECT_TRUE(answer->status()) << answer->info();
+  EXPECT_EQ(json::parse(answer->result())["name"], "新泵");
+
+  auto refused = reporter.UpdateTableData(p_->project(), {{"table", kTable}, {"id", "650000000000000000000199"},
+                                                          {"data", {{"name", "x"}}}});
+  EXPECT_TRUE(!refused || !refused->status());
+}
+
+// The settings that turn records off: no instruct record, relation or log entry at all, and
+// no platform log entry for calls of trigger type "service".
+TEST(CommandSettings, CloseDriverInstructAndCloseLogWithService) {
+  CommandProgram p("sqlite3", {{"service", {{"closeDriverInstruct", true}, {"closeLogWithService", true}}}});
+  p.ConnectDriver();
+  auto answer = p.Post("/driver/driver/command", Command("start", json::object()));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(p.Received().size(), 1u);
+  EXPECT_TRUE(p.Stored<entity::DriverInstruct>().empty());
+  EXPECT_TRUE(p.Stored<entity::DriverInstructRelation>().empty());
+  EXPECT_TRUE(p.Stored<entity::DriverInstructLog>().empty());
+  EXPECT_EQ(p.TakePlatformLogs().size(), 1u) << "trigger type user";
+
+  answer = p.Post("/driver/driver/command", Command("start", json::object()), {{"Request-Type", "service"}});
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  answer = p.Post("/driver/driver/command", Command("start", json::object()), {{"Request-Type", "device"}});
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(p.TakePlatformLogs().size(), 1u) << "only the call of trigger type device";
+}
+
+}  // namespace
+}  // namespace tavren

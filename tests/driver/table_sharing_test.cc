@@ -1,0 +1,126 @@
+// How a reload shares a group's tables out and routes them, and what the scheduled reload
+// counts as a change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "internal/bll/driver.h"
+
+namespace tavren {
+namespace {
+
+using nlohmann::json;
+
+std::vector<entity::DriverInstanceSchema> Instances(int n) {
+  std::vector<entity::DriverInstanceSchema> out(n);
+  for (int i = 0; i < n; ++i) out[i].ID = "i" + std::to_string(i);
+  return out;
+}
+std::vector<entity::TableSchema> Tables(int n) {
+  std::vector<entity::TableSchema> out(n);
+  for (int i = 0; i < n; ++i) out[i].ID = "t" + std::to_string(i);
+  return out;
+}
+std::vector<std::size_t> Shares(const bll::Assignment& a) {
+  std::vector<std::size_t> out;
+  for (const auto& c : a) out.push_back(c.Tables.size());
+  return out;
+}
+
+TEST(TableSharing, LoadBalanceGivesConsecutiveRunsAndRoutesEachTableToItsInstance) {
+  struct Case {
+    int instances, tables;
+    std::vector<std::size_t> shares;
+  };
+  const Case cases[] = {
+      {3, 5, {1, 1, 3}}, {3, 8, {2, 2, 4}}, {3, 2, {1, 1, 0}}, {3, 3, {1, 1, 1}}, {1, 4, {4}}, {0, 4, {}}, {2, 0, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.instances << " instances, " << c.tables << " tables");
+    auto d = bll::NewDriver();
+    auto a = d->loadBalance("p", Instances(c.instances), Tables(c.tables));
+    EXPECT_EQ(Shares(a), c.shares);
+    int next = 0;
+    for (const auto& config : a)
+      for (const auto& t : config.Tables) {
+        EXPECT_EQ(t.ID, "t" + std::to_string(next++)) << "tables keep their order";
+        EXPECT_EQ(d->srvIdConfig.Load(bll::SrvIdConfig::Key("p", t.ID)), config.ID);
+      }
+    EXPECT_EQ(next, c.instances ? c.tables : 0);
+  }
+}
+
+TEST(TableSharing, AllGivesEveryTableToEveryInstanceAndRoutesToTheLast) {
+  auto d = bll::NewDriver();
+  auto a = d->all("p", Instances(3), Tables(5));
+  EXPECT_EQ(Shares(a), (std::vector<std::size_t>{5, 5, 5}));
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(d->srvIdConfig.Load(bll::SrvIdConfig::Key("p", "t" + std::to_string(t))), "i2");
+}
+
+entity::DeviceSchema Device(json settings, json tags, json commands = json::array(), json events = json::array()) {
+  entity::DeviceSchema d;
+  d.Settings = std::move(settings);
+  d.Tags = std::move(tags);
+  d.Commands = std::move(commands);
+  d.Events = std::move(events);
+  return d;
+}
+
+TEST(AutoReloadDiff, DeviceChangesThatMatterToDrivers) {
+  const json tags = json::array({{{"id", "a"}, {"v", 1}}, {{"id", "b"}, {"v", 2}}});
+  const auto base = Device({{"x", 1}}, tags, json::array({{{"name", "go"}, {"p", 1}}}), json::array({{{"id", "e"}}}));
+  struct Case {
+    const char* what;
+    entity::DeviceSchema other;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"same", base, false},
+      {"number of the same value", Device({{"x", 1.0}}, tags, base.Commands, base.Events), false},
+      {"tags in another order", Device(base.Settings, json::array({tags[1], tags[0]}), base.Commands), false},
+      {"events only", Device(base.Settings, tags, base.Commands, json::array()), false},
+      {"setting value", Device({{"x", 2}}, tags, base.Commands), true},
+      {"extra setting", Device({{"x", 1}, {"y", 1}}, tags, base.Commands), true},
+      {"tag value", Device(base.Settings, json::array({tags[0], {{"id", "b"}, {"v", 3}}}), base.Commands), true},
+      {"tag renamed", Device(base.Settings, json::array({tags[0], {{"id", "c"}, {"v", 2}}}), base.Commands), true},
+      {"tag added", Device(base.Settings, json::array({tags[0], tags[1], {{"id", "c"}}}), base.Commands), true},
+      {"command key", Device(base.Settings, tags, json::array({{{"name", "go"}, {"p", 1}, {"q", 0}}})), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bll::diffDevice(base, c.other), c.changed) << c.what;
+}
+
+TEST(AutoReloadDiff, TableListChanges) {
+  auto table = [](std::string id, std::vector<std::pair<std::string, std::string>> records) {
+    entity::TableSchema t;
+    t.ID = std::move(id);
+    for (auto& [rid, name] : records) {
+      entity::TableDataSchemaConfig r;
+      r.ID = rid;
+      r.Name = name;
+      t.Devices.push_back(r);
+    }
+    return t;
+  };
+  const std::vector<entity::TableSchema> base{table("a", {{"r1", "one"}, {"r2", "two"}}), table("b", {})};
+  auto tag_changed = base;
+  tag_changed[0].Devices[1].Device.Tags = json::array({{{"id", "t"}}});
+  struct Case {
+    const char* what;
+    std::vector<entity::TableSchema> other;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"same", base, false},
+      {"tables and records in another order", {table("b", {}), table("a", {{"r2", "two"}, {"r1", "one"}})}, false},
+      {"table replaced", {base[0], table("c", {})}, true},
+      {"table added", {base[0], base[1], table("c", {})}, true},
+      {"record renamed", {table("a", {{"r1", "one"}, {"r2", "2"}}), base[1]}, true},
+      {"record replaced", {table("a", {{"r1", "one"}, {"r3", "two"}}), base[1]}, true},
+      {"record's tag", tag_changed, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bll::diff(base, c.other), c.changed) << c.what;
+}
+
+}  // namespace
+}  // namespace tavren

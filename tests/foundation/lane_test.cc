@@ -1,0 +1,88 @@
+// The bounded lane: never more workers than its limit, every unit runs once, jobs take turns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "service/executor/lane.h"
+
+namespace tavren {
+namespace {
+using namespace std::chrono_literals;
+
+// Counts down to zero; Wait returns once it is there.
+class Latch {
+ public:
+  explicit Latch(int n) : n_(n) {}
+  void CountDown() {
+    std::lock_guard lock(mu_);
+    if (--n_ == 0) cv_.notify_all();
+  }
+  bool Wait(std::chrono::seconds timeout) {
+    std::unique_lock lock(mu_);
+    return cv_.wait_for(lock, timeout, [&] { return n_ == 0; });
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  int n_;
+};
+
+TEST(LaneTest, RunsEveryUnitOnceWithinItsLimit) {
+  Executor ex(Executor::Options{.max_threads = 1000, .idle_timeout = 1s});
+  Lane lane(ex, 4);
+  constexpr int kUnits = 2000;
+  std::vector<std::atomic<int>> runs(kUnits);
+  std::atomic<int> running{0}, peak{0};
+  Latch done(kUnits + 3);
+  auto unit = [&](std::size_t i) {
+    const int now = ++running;
+    int p = peak.load();
+    while (now > p && !peak.compare_exchange_weak(p, now)) {
+    }
+    ++runs[i];
+    --running;
+    done.CountDown();
+  };
+  lane.Submit(kUnits, unit);
+  lane.Submit(3, unit);  // a second job shares the same limit (units 0..2 run twice)
+  ASSERT_TRUE(done.Wait(30s));
+  EXPECT_LE(peak.load(), 4);
+  for (int i = 0; i < kUnits; ++i) EXPECT_EQ(runs[i].load(), i < 3 ? 2 : 1) << i;
+  EXPECT_EQ(lane.Pending(), 0u);
+  EXPECT_LE(ex.Threads(), 4u) << "the lane started no more threads than its limit";
+}
+
+TEST(LaneTest, JobsTakeTurns) {
+  Executor ex(Executor::Options{.max_threads = 8, .idle_timeout = 1s});
+  Lane lane(ex, 1);
+  std::mutex mu;
+  std::vector<int> order;  // job of each unit, in the order they ran
+  Latch started(1), gate(1), done(6);
+  // The first unit holds the only worker until both jobs are queued.
+  lane.Submit(4, [&](std::size_t i) {
+    if (i == 0) {
+      started.CountDown();
+      gate.Wait(10s);
+    }
+    std::lock_guard lock(mu);
+    order.push_back(1);
+    done.CountDown();
+  });
+  ASSERT_TRUE(started.Wait(10s));
+  lane.Submit(2, [&](std::size_t) {
+    std::lock_guard lock(mu);
+    order.push_back(2);
+    done.CountDown();
+  });
+  gate.CountDown();
+  ASSERT_TRUE(done.Wait(10s));
+  EXPECT_EQ(order, (std::vector<int>{1, 1, 2, 1, 2, 1}));
+}
+
+}  // namespace
+}  // namespace tavren
