@@ -142,7 +142,10 @@ class DriverReload : public ::testing::Test {
     std::function<void()> store_cleanup;
   };
 
-  static void SetUpTestSuite() { env_ = new Env(); }
+  static void SetUpTestSuite() {
+    env_ = new Env();
+    stored_.clear();
+  }
   static void TearDownTestSuite() {
     delete env_;
     env_ = nullptr;
