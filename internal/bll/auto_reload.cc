@@ -122,12 +122,13 @@ errors::Error AutoReloadRunning::autoReload(Driver& driver, const std::string& p
                                             const std::vector<entity::DriverInstanceSchema>& instances,
                                             const std::vector<entity::TableSchema>& tables) {
   std::lock_guard guard(lock);
-  driver.Cron->Remove(EntryID);
+  if (driver.Cron) driver.Cron->Remove(EntryID);
   EntryID = 0;
   const auto* head = GroupHead(instances);
   if (!head || !head->AutoReload || head->Disable) return {};
   const auto& settings = *head->AutoReload;
   if (!settings.Enable || settings.CronExpression.empty()) return {};
+  if (!driver.Cron) return errors::Error::New("no scheduler for the auto reload");
   auto device = DeviceOf(head->Device);
   if (!device) return device.error();
 

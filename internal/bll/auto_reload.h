@@ -32,7 +32,7 @@ bool diffDevice(const entity::DeviceSchema& old_device, const entity::DeviceSche
 bool diff(const std::vector<entity::TableSchema>& old_tables, const std::vector<entity::TableSchema>& new_tables);
 
 // The scheduled reload of one instance group.
-class AutoReloadRunning : public std::enable_shared_from_this<AutoReloadRunning> {
+class AutoReloadRunning {
  public:
   // Replaces the group's job: removes the current one, then schedules a new one when the
   // group's "one"/"cluster" instance is enabled and asks for it. Errors: an "autoReload"

@@ -1,5 +1,7 @@
 // Configuration reload of an instance group: assembling each connected process's
 // configuration, sharing the tables out among a cluster's processes, and pushing.
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -35,6 +37,34 @@ std::string EncodeConfig(const entity::DriverInstanceConfig& c) {
   }
   out += "]}";
   return out;
+}
+
+// Decodes the platform's table list one table at a time: each table becomes a TableSchema
+// (without its disabled and switched-off records) as soon as its closing brace is read, and
+// its JSON tree is dropped then, so a large group's list never exists as one JSON tree beside
+// its decoded form. Anything but an array of objects fails as the plain decoding would.
+apiclient::Decoder TableListDecoder(std::vector<entity::TableSchema>& out) {
+  return [&out](std::string_view text) -> errors::Error {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || text[first] != '[') return apiclient::Into(out)(text);
+    try {
+      nlohmann::json::parser_callback_t take = [&out](int depth, nlohmann::json::parse_event_t event,
+                                                      nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        if (depth != 1 || (event != E::object_end && event != E::array_end && event != E::value)) return true;
+        auto table = parsed.get<entity::TableSchema>();  // a non-object throws here
+        std::erase_if(table.Devices, [](const auto& r) { return r.Disable || r.Off; });
+        out.push_back(std::move(table));
+        return false;  // not kept in the tree
+      };
+      auto rest = nlohmann::json::parse(text, take);  // the top array, left empty
+      (void)rest;
+      return {};
+    } catch (const std::exception& e) {
+      out.clear();
+      return errors::Error::New(e.what());
+    }
+  };
 }
 
 entity::DriverInstanceConfig ConfigOf(const entity::DriverInstanceSchema& instance, const nlohmann::json& device) {
@@ -89,6 +119,9 @@ errors::Error Driver::Reload(const Context& ctx, const std::string& origin, cons
       return errors::Wrapf(e, 400, 130010050, "{}", e.Text());
     return reload(ctx, project_id, *instances, device, std::move(*tables));
   }();
+  // A large group's tables take many small blocks for a short while: hand them back to the
+  // system rather than keep them in the allocator's free lists.
+  malloc_trim(0);
 
   // A reload started by a driver's own stream tells the drivers of the type at their next
   // heartbeat, since no caller hears about it.
@@ -109,9 +142,8 @@ errors::Result<std::vector<entity::TableSchema>> Driver::query(const Context& ct
                                                                const std::string& group_id) {
   std::vector<entity::TableSchema> tables;
   auto answer = DriverInstanceBaseBll->DriverInstanceModel->GrpcClient->QueryTableSchemaDeviceByDriverAndGroup(
-      ctx, project_id, driver_type, group_id, apiclient::Into(tables));
+      ctx, project_id, driver_type, group_id, TableListDecoder(tables));
   if (!answer) return errors::Fail(errors::Wrapf(answer.error(), 400, 130010019, "{}", answer.error().Text()));
-  for (auto& t : tables) std::erase_if(t.Devices, [](const auto& r) { return r.Disable || r.Off; });
   return tables;
 }
 

@@ -142,7 +142,10 @@ class DriverReload : public ::testing::Test {
     std::function<void()> store_cleanup;
   };
 
-  static void SetUpTestSuite() { env_ = new Env(); }
+  static void SetUpTestSuite() {
+    env_ = new Env();
+    stored_.clear();
+  }
   static void TearDownTestSuite() {
     delete env_;
     env_ = nullptr;
@@ -168,17 +171,22 @@ class DriverReload : public ::testing::Test {
     return r;
   }
 
+  // How a driver answers its configurations.
+  enum class Starts { kAccept, kRefuse, kIgnore };
+
   // Connects an SDK driver as instance `id` of driver type `type`; start requests are
-  // recorded in `pushes` and answered at once, unless `answer_starts` is false.
-  sdk::DriverClient& Connect(const std::string& id, const std::string& type = "modbus", bool answer_starts = true) {
+  // recorded in `pushes` and answered at once as `starts` says.
+  sdk::DriverClient& Connect(const std::string& id, const std::string& type = "modbus",
+                             Starts starts = Starts::kAccept) {
     sdk::Options o;
     o.target = env_->driver.grpc_target();
     o.identity = {kProject, type, type + "-driver", id};
     o.heartbeat_interval = 0ms;
-    o.handler = [this, id, answer_starts](const sdk::Request& req, sdk::Answer answer) {
+    o.handler = [this, id, starts](const sdk::Request& req, sdk::Answer answer) {
       if (req.kind != sdk::Kind::kStart) return (void)answer.Fail(501, "not served");
-      if (!answer_starts) return;  // the answer never comes
+      if (starts == Starts::kIgnore) return;  // the answer never comes
       pushes_.Add(id, json::parse(req.payload));
+      if (starts == Starts::kRefuse) return (void)answer.Fail(500, "boom from " + id);
       answer.Reply(nullptr);
     };
     clients_.push_back(std::make_unique<sdk::DriverClient>(o));
@@ -283,6 +291,12 @@ TEST_F(DriverReload, RefusedReloadsAnswerTheirNumberedErrors) {
   Store(bad_cron);
   Store(Instance("big", "one", "g-big"));
   Connect("big");
+  // One refuses its configuration, one never answers: the refusal ends the reload and
+  // withdraws the other push.
+  Store(Instance("refuser", "cluster", "g-half"));
+  Store(Instance("silent", "node", "g-half"));
+  Connect("refuser", "half-type", Starts::kRefuse);
+  Connect("silent", "half-type", Starts::kIgnore);
 
   struct Case {
     std::string group;
@@ -294,6 +308,7 @@ TEST_F(DriverReload, RefusedReloadsAnswerTheirNumberedErrors) {
       {"g-none", 130010014, {"查询的可用驱动实例列表都为空"}},
       {"g-cron", 130010050, {"expected exactly 6 fields"}},
       {"g-big", 130010031, {"执行实例 big 重载错误", "larger than max", "1048576"}},
+      {"g-half", 130010031, {"执行实例 refuser 重载错误", "boom from refuser"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.group);
@@ -309,7 +324,7 @@ TEST_F(DriverReload, StartStreamReloadsHaveADeadlineAndLeaveAStartErrorForTheDri
   auto mute_instance = Instance("mute", "one", "g-mute");
   mute_instance.DriverType = "mute-type";  // its errors reach the drivers of its type only
   Store(mute_instance);
-  auto& mute = Connect("mute", "mute-type", /*answer_starts=*/false);
+  auto& mute = Connect("mute", "mute-type", Starts::kIgnore);
   // The reload of the connection waits for the push until Service.Timeout, then fails; the
   // failure waits for the driver's next heartbeat.
   const auto deadline = std::chrono::steady_clock::now() + kWait;
