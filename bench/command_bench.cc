@@ -29,7 +29,6 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using tavren::Context;
 using tavren::bench::EchoOp;
-using tavren::bench::EchoService;
 using tavren::bench::Measure;
 namespace entity = tavren::entity;
 namespace ts = tavren::testing;
@@ -111,14 +110,7 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "platform client: {}{}\n", etcd_err.Text(), platform_err.Text());
     return 1;
   }
-  EchoService echo;
-  int echo_port = 0;
-  grpc::ServerBuilder builder;
-  builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &echo_port);
-  builder.RegisterService(&echo);
-  auto echo_server = builder.BuildAndStart();
-  auto stub = driver::DriverService::NewStub(
-      grpc::CreateChannel("127.0.0.1:" + std::to_string(echo_port), grpc::InsecureChannelCredentials()));
+  tavren::bench::EchoServer echo;
   ts::TempDir dir;
   tavren::config::DatabaseConfig db_settings;
   db_settings.DBType = "sqlite3";
@@ -134,7 +126,7 @@ int main(int argc, char** argv) {
     const double cpu_before = CpuSeconds(program.program().pid());
     auto c = Measure(threads, duration, CommandOp{&program});
     const double cpu = CpuSeconds(program.program().pid()) - cpu_before;
-    auto f = Measure(threads, duration, FloorOp{&program, platform.get(), db->first.get(), EchoOp{stub.get()}});
+    auto f = Measure(threads, duration, FloorOp{&program, platform.get(), db->first.get(), EchoOp{echo.stub.get()}});
     fmt::print("concurrency {:>2}: command p50 {:8.0f} us  p99 {:8.0f} us  {:7.0f}/s  service CPU {:6.0f} us/command\n",
                threads, c.p50, c.p99, c.per_second, cpu * 1e6 / static_cast<double>(std::max<std::size_t>(c.calls, 1)));
     fmt::print("concurrency {:>2}: floor   p50 {:8.0f} us  p99 {:8.0f} us  {:7.0f}/s\n", threads, f.p50, f.p99,
@@ -142,7 +134,6 @@ int main(int argc, char** argv) {
     fmt::print("concurrency {:>2}: ratio p50 {:.2f}x  p99 {:.2f}x  (targets 1.5x, 2x)\n", threads, c.p50 / f.p50,
                c.p99 / f.p99);
   }
-  echo_server->Shutdown(std::chrono::system_clock::now() + 1s);
   db->second();
   platform_cleanup();
   etcd_cleanup();

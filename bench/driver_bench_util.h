@@ -104,6 +104,24 @@ class EchoService final : public driver::DriverService::CallbackService {
   }
 };
 
+// The echo on a loopback port of this process, and a stub to it.
+struct EchoServer {
+  EchoServer() {
+    int port = 0;
+    grpc::ServerBuilder builder;
+    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+    builder.RegisterService(&service);
+    server = builder.BuildAndStart();
+    stub = driver::DriverService::NewStub(
+        grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials()));
+  }
+  ~EchoServer() { server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(1)); }
+
+  EchoService service;
+  std::unique_ptr<grpc::Server> server;
+  std::unique_ptr<driver::DriverService::Stub> stub;
+};
+
 struct Figures {
   double p50 = 0, p99 = 0, per_second = 0;
   std::size_t calls = 0;

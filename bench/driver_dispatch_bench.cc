@@ -11,7 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using tavren::bench::EchoOp;
-using tavren::bench::EchoService;
 using tavren::bench::Measure;
 
 struct DispatchOp {
@@ -39,19 +38,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  EchoService echo;
-  int echo_port = 0;
-  grpc::ServerBuilder builder;
-  builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &echo_port);
-  builder.RegisterService(&echo);
-  auto echo_server = builder.BuildAndStart();
-  auto stub = driver::DriverService::NewStub(
-      grpc::CreateChannel("127.0.0.1:" + std::to_string(echo_port), grpc::InsecureChannelCredentials()));
+  tavren::bench::EchoServer echo;
 
   fmt::print("driver dispatch round trip vs. bare gRPC bidi echo, {} s per run\n", duration.count());
   for (int threads : {1, 64}) {
     auto d = Measure(threads, duration, DispatchOp{service.driver.get()});
-    auto e = Measure(threads, duration, EchoOp{stub.get()});
+    auto e = Measure(threads, duration, EchoOp{echo.stub.get()});
     fmt::print("concurrency {:>2}: GrpcRun p50 {:8.1f} us  p99 {:8.1f} us  {:9.0f}/s\n", threads, d.p50, d.p99,
                d.per_second);
     fmt::print("concurrency {:>2}: echo    p50 {:8.1f} us  p99 {:8.1f} us  {:9.0f}/s\n", threads, e.p50, e.p99,
@@ -60,6 +52,5 @@ int main(int argc, char** argv) {
                d.per_second / e.per_second);
   }
   client.Stop();
-  echo_server->Shutdown(std::chrono::system_clock::now() + 1s);
   return 0;
 }
