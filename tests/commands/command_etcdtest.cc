@@ -66,14 +66,18 @@ CommandProgram& Program(const std::string& kind) {
   return *p;
 }
 
+// The shared program of a database kind, with the default driver and nothing recorded yet.
+CommandProgram* Fresh(const std::string& kind) {
+  auto* p = &Program(kind);
+  p->SetBehaviour({});
+  p->Forget();
+  p->TakePlatformLogs();
+  return p;
+}
+
 class CommandPath : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    p_ = &Program(GetParam());
-    p_->SetBehaviour({});
-    p_->Forget();
-    p_->TakePlatformLogs();
-  }
+  void SetUp() override { p_ = Fresh(GetParam()); }
   CommandProgram* p_ = nullptr;
 };
 
@@ -113,12 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Databases, CommandPath, ::testing::Values("sqlite3", "p
 
 class Commands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    p_ = &Program("sqlite3");
-    p_->SetBehaviour({});
-    p_->Forget();
-    p_->TakePlatformLogs();
-  }
+  void SetUp() override { p_ = Fresh("sqlite3"); }
   CommandProgram* p_ = nullptr;
 };
 

@@ -139,14 +139,19 @@ class CommandProgram {
     received_.clear();
   }
 
-  HttpResponse Post(const std::string& target, const nlohmann::json& body, HeaderList headers = {}) {
+  // A request of the test's user in the test's project.
+  HttpResponse Request(const std::string& method, const std::string& target, const std::string& body = {},
+                       HeaderList headers = {}) {
     TokenSpec spec;
     spec.project = project_;
     spec.subject = kUser;
     headers.emplace_back("x-request-project", project_);
     headers.emplace_back("Authorization", "Bearer " + MintToken(spec));
-    headers.emplace_back("Content-Type", "application/json");
-    return program_->Fetch("POST", target, headers, body.dump());
+    if (!body.empty()) headers.emplace_back("Content-Type", "application/json");
+    return program_->Fetch(method, target, headers, body);
+  }
+  HttpResponse Post(const std::string& target, const nlohmann::json& body, HeaderList headers = {}) {
+    return Request("POST", target, body.dump(), std::move(headers));
   }
 
   template <class R>
@@ -168,6 +173,7 @@ class CommandProgram {
 
   const std::string& project() const { return project_; }
   DriverProcess& program() { return *program_; }
+  ServiceEnvironment& env() { return env_; }
   sqlstore::Client& db() { return *db_; }
 
  private:

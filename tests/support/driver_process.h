@@ -46,6 +46,7 @@ class DriverProcess {
   // "127.0.0.1:<grpc port>"
   std::string grpc_target() const { return "127.0.0.1:" + std::to_string(grpc_port_); }
   const Options& options() const { return options_; }
+  // The program's process id.
   int pid() const { return process_.pid(); }
   // What the program wrote so far.
   std::string Log() const { return ReadFile(log_); }
