@@ -105,7 +105,8 @@ Driver::Driver(DriverDeps deps)
       Error(std::make_shared<model::DriverError>()),
       DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
       CacheCli(std::move(deps.CacheCli)),
-      Cron(std::move(deps.Cron)) {}
+      Cron(std::move(deps.Cron)),
+      Operation(std::move(deps.Operation)) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
+#include "apiclient/operation.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
@@ -38,6 +39,7 @@ struct DriverDeps {
   std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;  // the stored instances
   std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;  // the platform's cached data
   std::shared_ptr<cron::CustomCron> Cron;                     // the shared scheduler
+  std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
 };
 
 // The answer of a driver operation that is not part of this build yet: status 501, code
@@ -88,6 +90,18 @@ class Driver {
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
 
+  // Driver packages, through the operation service (signed requests, 60 s each). Failures:
+  // 130010045 signing, 130010046 an answer that cannot be read, 130010047 a refusal (its
+  // message), 130010048 the service not reached or not answering in time.
+  // The installable packages of the project and their number.
+  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
+      const Context& ctx, const std::string& project_id);
+  // The progress of installation `id`, its stages as the operation service gives them.
+  [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
+  // Starts installing a package for `param.InstanceId` (130010049 without one, before any
+  // request) and returns the installation id to follow.
+  [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
+
   // Operations whose implementation is not part of this build yet; each answers
   // ErrNotYetAvailable.
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
@@ -103,10 +117,6 @@ class Driver {
   [[nodiscard]] errors::Result<nlohmann::json> writeTag(const Context& ctx, const std::string& trigger_type,
                                                         const std::string& client_ip, const std::string& project_id,
                                                         const std::string& user_id, const entity::WriteTag& tag);
-  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
-      const Context& ctx, const std::string& project_id);
-  [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
-  [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
 
   // Which instance serves each table of a project (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
@@ -118,6 +128,7 @@ class Driver {
   const std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;
   const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
   const std::shared_ptr<cron::CustomCron> Cron;
+  const std::shared_ptr<apiclient::OperationClient> Operation;
 
  private:
   template <model::StreamKind K>

@@ -1,5 +1,5 @@
 // Driver operations whose implementation is not part of this build yet: reload, commands,
-// batch commands, tag writes and driver packages. Their routes and handlers exist; each
+// batch commands and tag writes. Their routes and handlers exist; each
 // operation answers 501 with code 130010099 until it lands, and is removed from this file
 // then.
 #include <fmt/format.h>
@@ -34,19 +34,6 @@ errors::Result<nlohmann::json> Driver::GetBatchRunLog(const std::string&) {
 errors::Result<nlohmann::json> Driver::writeTag(const Context&, const std::string&, const std::string&,
                                                 const std::string&, const std::string&, const entity::WriteTag&) {
   return errors::Fail(ErrNotYetAvailable("写数据点"));
-}
-
-errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Driver::Query(const Context&,
-                                                                                        const std::string&) {
-  return errors::Fail(ErrNotYetAvailable("驱动包列表"));
-}
-
-errors::Result<entity::InstallInfo> Driver::GetInstallInfo(const Context&, const std::string&) {
-  return errors::Fail(ErrNotYetAvailable("驱动安装进度"));
-}
-
-errors::Result<std::string> Driver::Install(const Context&, const entity::DriverInstallParam&) {
-  return errors::Fail(ErrNotYetAvailable("安装驱动"));
 }
 
 }  // namespace tavren::bll

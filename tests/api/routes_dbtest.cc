@@ -219,8 +219,6 @@ TEST_P(Routes, DriverRoutesWithoutDrivers) {
   // Operations of later releases answer 501 with 130010099.
   const char* pending[][2] = {
       {"POST", "/driver/driver/g1/change/config"}, {"GET", "/driver/driver/batchRunLog/b1"},
-      {"GET", "/driver/driver"},                  {"GET", "/driver/installInfo/i1"},
-      {"POST", "/driver/driver/install"},
   };
   for (const auto& [method, target] : pending) {
     SCOPED_TRACE(target);
