@@ -115,7 +115,7 @@ class HostileInput : public testing::StartedProgram {
   void Expect(const std::string& method, const std::string& target, const std::string& body) {
     testing::HttpResponse r;
     try {
-      r = driver_->Fetch(method, target, {{"x-request-project", project_}}, body);
+      r = driver_->Fetch(method, target, UserHeaders(), body);
     } catch (const std::exception& e) {
       FAIL() << e.what() << "\n" << driver_->Log();
     }
@@ -162,14 +162,13 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
 
   // SQL inside a value is stored as text.
   const std::string sql = "x'); DROP TABLE driver_instance; --";
-  auto patched = driver_->Fetch("PATCH", "/driver/driverInstance/650000000000000000000i01",
-                                {{"x-request-project", project_}}, json{{"name", sql}}.dump());
+  auto patched = Call("PATCH", "/driver/driverInstance/650000000000000000000i01", json{{"name", sql}}.dump());
   EXPECT_EQ(patched.status, 200) << patched.body;
   auto after = Snapshot()["instances"];
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0]["name"], "xu+0027); DROP TABLE driver_instance; --");
   // Still serving.
-  EXPECT_EQ(driver_->Fetch("GET", "/driver/driver/list").status, 200) << driver_->Log();
+  EXPECT_EQ(Call("GET", "/driver/driver/list").status, 200) << driver_->Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, HostileInput, ::testing::Values("sqlite3", "postgres", "mysql"),

@@ -21,6 +21,7 @@
 #include "tests/support/instances.h"
 #include "tests/support/service_environment.h"
 #include "tests/support/test_database.h"
+#include "tests/support/token.h"
 
 namespace tavren::testing {
 
@@ -40,10 +41,14 @@ class StartedProgram : public ::testing::TestWithParam<std::string> {
     if (db_cleanup_) db_cleanup_();
   }
 
-  // One request for the test's project.
+  // The headers of a request of a signed-in user of the test's project.
+  HeaderList UserHeaders() const {
+    return {{"x-request-project", project_}, {"Authorization", "Bearer " + MintToken({})}};
+  }
+  // One request for the test's project, by a signed-in user.
   HttpResponse Call(const std::string& method, const std::string& target, const std::string& body = {},
                     HeaderList headers = {}) {
-    headers.emplace_back("x-request-project", project_);
+    for (auto& h : UserHeaders()) headers.push_back(std::move(h));
     return driver_->Fetch(method, target, headers, body);
   }
 
