@@ -93,6 +93,7 @@ class Driver {
   // Driver packages, through the operation service (signed requests, 60 s each). Failures:
   // 130010045 signing, 130010046 an answer that cannot be read, 130010047 a refusal (its
   // message), 130010048 the service not reached or not answering in time.
+
   // The installable packages of the project and their number.
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
       const Context& ctx, const std::string& project_id);

@@ -1,8 +1,6 @@
 // Driver packages: the installable packages, installing one for an instance and following
 // the installation. The operation service does the work; these calls sign the request,
 // forward it and relay the answer.
-#include <fmt/format.h>
-
 #include "internal/bll/driver.h"
 #include "internal/bll/operation_answer.h"
 

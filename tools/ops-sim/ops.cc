@@ -19,6 +19,12 @@ using nlohmann::json;
 HttpAnswer Json(int status, const json& body) { return {status, body.dump()}; }
 HttpAnswer Refuse(int status, const std::string& message) { return {status, ErrorBody(status, message)}; }
 
+// The path of a request target; empty when the target cannot be read.
+std::string PathOf(const std::string& target) {
+  auto url = boost::urls::parse_origin_form(target);
+  return url ? std::string(url->path()) : std::string();
+}
+
 }  // namespace
 
 std::string ErrorBody(int code, const std::string& message) {
@@ -86,16 +92,6 @@ bool OpsSim::Verify(const std::string& plain, const std::string& signature) cons
   EVP_MD_CTX_free(ctx);
   return ok;
 }
-
-namespace {
-
-// The path of a request target; empty when the target cannot be read.
-std::string PathOf(const std::string& target) {
-  auto url = boost::urls::parse_origin_form(target);
-  return url ? std::string(url->path()) : std::string();
-}
-
-}  // namespace
 
 std::chrono::milliseconds OpsSim::AnswerDelay(const std::string& method, const std::string& target) const {
   const std::string path = PathOf(target);
