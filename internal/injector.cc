@@ -105,8 +105,9 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
   auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient);
-  auto instance_base = std::make_shared<bll::DriverInstanceBase>(
-      instance_model, std::make_shared<apiclient::OperationClient>(OperationOptions()));
+  // One operation service client for the instances and the driver packages.
+  auto operation = std::make_shared<apiclient::OperationClient>(OperationOptions());
+  auto instance_base = std::make_shared<bll::DriverInstanceBase>(instance_model, operation);
   auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
   auto instruct_log_model = std::make_shared<model::DriverInstructLog>(inj.DB, inj.RedisDB);
   auto instruct_bll = std::make_shared<bll::DriverInstruct>(instruct_model, instruct_log_model);
@@ -142,6 +143,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
       .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
       .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
+      .Operation = operation,
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);

@@ -122,7 +122,8 @@ Driver::Driver(DriverDeps deps)
       batchRunLog(deps.BatchLogExpiry),
       batchLane(std::make_shared<Lane>(Executor::Shared(), deps.BatchConcurrency)),
       BatchTimeout(deps.BatchTimeout),
-      ReloadTimeout(deps.ReloadTimeout) {}
+      ReloadTimeout(deps.ReloadTimeout),
+      Operation(std::move(deps.Operation)) {}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 

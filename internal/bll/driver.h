@@ -26,6 +26,7 @@
 #include "apiclient/data_aquisition.h"
 #include "internal/bll/auto_reload.h"
 #include "internal/bll/batch_log.h"
+#include "apiclient/operation.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
@@ -83,14 +84,12 @@ struct DriverDeps {
   // How long a reload may wait for its drivers when its caller gives no deadline: the
   // scheduled reload runs and the reloads started by a start stream connecting or ending.
   std::chrono::seconds ReloadTimeout{60};
+  std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
 };
 
 // What a reload pushes, one entry per instance, in the order of the group's instances.
 using Assignment = std::vector<entity::DriverInstanceConfig>;
 
-// The answer of a driver operation that is not part of this build yet: status 501, code
-// 130010099, naming the operation.
-errors::Error ErrNotYetAvailable(std::string_view operation);
 
 // A driver's answer document {"code", "error", "result"}. Numbers inside Result are doubles.
 struct grpcResult {
@@ -135,6 +134,20 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                      const std::string& group_id, const std::string& data);
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
+
+  // Driver packages, through the operation service (signed requests, 60 s each). Failures:
+  // 130010045 signing, 130010046 an answer that cannot be read, 130010047 a refusal (its
+  // message), 130010048 the service not reached or not answering in time.
+
+  // The installable packages of the project and their number.
+  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
+      const Context& ctx, const std::string& project_id);
+  // The progress of installation `id`, its stages as the operation service gives them.
+  [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
+  // Starts installing a package for `param.InstanceId` (130010049 without one, before any
+  // request) and returns the installation id to follow.
+  [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
+
 
   // Reloads the configuration of instance group `group_id`: reads its instances and tables,
   // (re)schedules its auto reload, shares the tables out among its connected processes
@@ -192,13 +205,6 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                         const std::string& client_ip, const std::string& project_id,
                                                         const std::string& user_id, const entity::WriteTag& tag);
 
-  // Operations whose implementation is not part of this build yet; each answers
-  // ErrNotYetAvailable.
-  [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Query(
-      const Context& ctx, const std::string& project_id);
-  [[nodiscard]] errors::Result<entity::InstallInfo> GetInstallInfo(const Context& ctx, const std::string& id);
-  [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
-
   // Runs `config.command` over the records of `config`: by mode "all" in one driver request
   // (retried here; returns when done), "sync" record by record on one background task,
   // "async" every record on the batch lane; the last two return at once. Returns the batch
@@ -246,6 +252,7 @@ class Driver : public std::enable_shared_from_this<Driver> {
   AutoReloadConfigMap AutoReloadConfig;
   // The deadline of reloads whose caller gives none (see DriverDeps).
   const std::chrono::seconds ReloadTimeout;
+  const std::shared_ptr<apiclient::OperationClient> Operation;
 
  private:
   struct Outcome;

@@ -31,6 +31,10 @@ struct CancelState : std::enable_shared_from_this<CancelState> {
   std::uint64_t running_id = 0;        // guarded by mu: the callback End is running now
   std::thread::id runner;              // guarded by mu: the thread running it
   DoneRegistration parent_link;    // removes our callback from the parent once we end
+  // The parent's state, held while this one lives: the parent's cancel function holds its
+  // state weakly, so without this a child would stop hearing of the parent's end as soon as
+  // the caller dropped the parent Context and kept only the child.
+  std::shared_ptr<CancelState> parent;
   std::atomic<std::uint64_t> timer_id{0};  // deadline timer entry, 0 when none
 
   void End(const errors::Error& why);
@@ -228,6 +232,7 @@ std::pair<Context, CancelFunc> WithDeadline(const Context& parent, Context::Cloc
   // The hook holds the parent weakly: a parent must not be kept alive by its own callback list.
   // A parent that cannot end (Background and its value children) needs no hook.
   if (parent.cancel_) {
+    state->parent = parent.cancel_;
     std::weak_ptr<CancelState> parent_state = parent.cancel_;
     state->parent_link = parent.OnDone([weak, parent_state] {
       auto s = weak.lock();

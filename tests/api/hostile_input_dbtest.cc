@@ -1,7 +1,8 @@
 // Hostile input over the whole route table of the started program: malformed and hostile
 // bodies, `query` parameters and path ids. Every request is answered with a numbered error
-// (or, for a harmless query, an ordinary answer), no stored row changes, nothing reaches the
-// operation service, and the program keeps serving.
+// (or, for a harmless query, an ordinary answer), no stored row changes, only reads of the
+// package list and of installation progress reach the operation service, and the program
+// keeps serving.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -135,7 +136,11 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
     }
   }
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(env_->ops.Calls(), json::array());
+  // A hostile installation id stays one path segment of the progress read.
+  for (const auto& call : env_->ops.Calls()) {
+    const std::string method = call["method"];
+    EXPECT_TRUE(method == "GET /api/backend/driver" || method.starts_with("GET /api/backend/installInfo/")) << method;
+  }
 
   // SQL inside a value is stored as text.
   const std::string sql = "x'); DROP TABLE driver_instance; --";

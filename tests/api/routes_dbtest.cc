@@ -210,19 +210,6 @@ TEST_P(Routes, DriverRoutesWithoutDrivers) {
   auto batch_log = Call("GET", "/driver/driver/batchRunLog/b1");
   EXPECT_EQ(batch_log.status, 200);
   EXPECT_EQ(batch_log.body, "{}") << "an unknown batch has an empty log";
-
-  // Operations of later releases answer 501 with 130010099.
-  const char* pending[][2] = {
-      {"POST", "/driver/driver/g1/change/config"},
-      {"GET", "/driver/driver"},                  {"GET", "/driver/installInfo/i1"},
-      {"POST", "/driver/driver/install"},
-  };
-  for (const auto& [method, target] : pending) {
-    SCOPED_TRACE(target);
-    auto r = Call(method, target, R"({"id":"modbus","url":"http://x","instanceId":"i1"})");
-    EXPECT_EQ(r.status, 501) << r.body;
-    EXPECT_EQ(Body(r)["code"], 130010099);
-  }
 }
 
 TEST_P(Routes, ConnectedDriverAnswersSchemaAndDebug) {

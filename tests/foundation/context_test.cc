@@ -4,6 +4,7 @@
 #include <atomic>
 #include <future>
 #include <thread>
+#include <tuple>
 
 #include "service/context/context.h"
 
@@ -22,6 +23,23 @@ TEST(ContextTest, CancelReachesChildrenNotParents) {
   EXPECT_FALSE(parent.Done());
   cancel_parent();
   EXPECT_EQ(parent.Err().Text(), "context canceled");
+}
+
+TEST(ContextTest, CancelReachesAChildWhoseParentContextWasDropped) {
+  // Only the child and the parent's cancel function are kept, as a server keeps a request's
+  // context with a deadline and the cancel function for the client leaving.
+  CancelFunc cancel_parent;
+  Context child = Context::Background();
+  CancelFunc cancel_child;
+  {
+    auto [parent, cancel] = WithCancel(Context::Background());
+    cancel_parent = cancel;
+    std::tie(child, cancel_child) = WithTimeout(parent, 1h);
+  }
+  cancel_parent();
+  EXPECT_TRUE(child.Done());
+  EXPECT_TRUE(child.Err().Is(Canceled));
+  cancel_child();
 }
 
 TEST(ContextTest, DeadlineEndsTheContextAndWakesWaiters) {

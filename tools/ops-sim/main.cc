@@ -11,6 +11,7 @@
 
 #include <boost/asio.hpp>
 #include <boost/asio/experimental/as_tuple.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/beast.hpp>
 #include <CLI/CLI.hpp>
 
@@ -46,6 +47,27 @@ http::response<http::string_body> Answer(tavren::sim::OpsSim& sim, const http::r
   return res;
 }
 
+// Waits out the answer delay of `req`, watching the caller meanwhile. False when the caller
+// hung up before the answer was due (the request is then recorded as abandoned, not handled).
+// The wait itself is recorded as "held", so that a test can act while a request waits.
+asio::awaitable<bool> HoldBack(beast::tcp_stream& stream, tavren::sim::OpsSim& sim,
+                               const http::request<http::string_body>& req) {
+  using namespace asio::experimental::awaitable_operators;
+  const std::string method(req.method_string());
+  const std::string target(req.target());
+  auto delay = sim.AnswerDelay(method, target);
+  if (delay.count() <= 0) co_return true;
+  sim.RecordHold("held", method, target);
+  asio::steady_timer timer(co_await asio::this_coro::executor, delay);
+  stream.expires_never();
+  // A caller waiting for its answer sends nothing more; the socket turns readable when it
+  // closes the connection.
+  auto first = co_await (timer.async_wait(kTuple) || stream.socket().async_wait(tcp::socket::wait_read, kTuple));
+  if (first.index() == 0) co_return true;
+  sim.RecordHold("abandoned", method, target);
+  co_return false;
+}
+
 asio::awaitable<void> Session(tcp::socket socket, tavren::sim::OpsSim& sim) {
   beast::tcp_stream stream(std::move(socket));
   beast::flat_buffer buffer;
@@ -54,6 +76,7 @@ asio::awaitable<void> Session(tcp::socket socket, tavren::sim::OpsSim& sim) {
     stream.expires_after(std::chrono::seconds(60));
     auto [read_ec, n] = co_await http::async_read(stream, buffer, req, kTuple);
     if (read_ec) break;
+    if (!co_await HoldBack(stream, sim, req)) break;
     auto res = Answer(sim, req);
     auto [write_ec, m] = co_await http::async_write(stream, res, kTuple);
     if (write_ec || !res.keep_alive()) break;

@@ -19,6 +19,12 @@ using nlohmann::json;
 HttpAnswer Json(int status, const json& body) { return {status, body.dump()}; }
 HttpAnswer Refuse(int status, const std::string& message) { return {status, ErrorBody(status, message)}; }
 
+// The path of a request target; empty when the target cannot be read.
+std::string PathOf(const std::string& target) {
+  auto url = boost::urls::parse_origin_form(target);
+  return url ? std::string(url->path()) : std::string();
+}
+
 }  // namespace
 
 std::string ErrorBody(int code, const std::string& message) {
@@ -61,9 +67,13 @@ errors::Result<std::unique_ptr<OpsSim>> OpsSim::Load(const std::string& public_k
   if (!f["service"].is_object() || !f["service"].value("services", json::array()).is_array())
     return errors::Fail(errors::Error::New("fixture key service must be {runEnv, services: [...]}"));
   if (!f["service"].contains("services")) f["service"]["services"] = json::array();
-  for (const char* list : {"drivers", "answers"}) {
+  for (const char* list : {"drivers", "answers", "delays"}) {
     if (!f.contains(list)) f[list] = json::array();
     if (!f[list].is_array()) return errors::Fail(errors::Newf("fixture key {} must be a list", list));
+  }
+  for (const auto& d : f["delays"]) {
+    if (!d.is_object() || !d.value("seconds", json()).is_number() || d["seconds"].get<double>() < 0)
+      return errors::Fail(errors::Error::New("fixture key delays must list {method, path, seconds >= 0}"));
   }
   if (!f.contains("installStageSeconds")) f["installStageSeconds"] = 1;
   if (!f["installStageSeconds"].is_number() || f["installStageSeconds"].get<double>() <= 0)
@@ -81,6 +91,21 @@ bool OpsSim::Verify(const std::string& plain, const std::string& signature) cons
                              reinterpret_cast<const unsigned char*>(plain.data()), plain.size()) == 1;
   EVP_MD_CTX_free(ctx);
   return ok;
+}
+
+std::chrono::milliseconds OpsSim::AnswerDelay(const std::string& method, const std::string& target) const {
+  const std::string path = PathOf(target);
+  std::lock_guard lock(mu_);
+  for (const auto& d : fixture_["delays"]) {
+    if (d.value("method", "") == method && d.value("path", "") == path)
+      return std::chrono::milliseconds(static_cast<long long>(d["seconds"].get<double>() * 1000));
+  }
+  return std::chrono::milliseconds(0);
+}
+
+void OpsSim::RecordHold(const std::string& event, const std::string& method, const std::string& target) {
+  const std::string path = PathOf(target);
+  recorder_.Record(event + " " + method + " " + path, {}, json{{"path", path}});
 }
 
 HttpAnswer OpsSim::Handle(const std::string& method, const std::string& target, const std::string& body) {

@@ -33,7 +33,7 @@ class OpsSim {
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
   // Reads the PEM public key (PKCS#1 "RSA PUBLIC KEY" or SubjectPublicKeyInfo "PUBLIC KEY")
-  // and the fixture {"service", "drivers", "installStageSeconds", "answers"}.
+  // and the fixture {"service", "drivers", "installStageSeconds", "answers", "delays"}.
   static errors::Result<std::unique_ptr<OpsSim>> Load(const std::string& public_key_path,
                                                       const std::string& fixture_path, Clock clock = {});
   ~OpsSim();
@@ -44,6 +44,13 @@ class OpsSim {
 
   // One request: method ("GET"), target (path and query, as sent) and body.
   HttpAnswer Handle(const std::string& method, const std::string& target, const std::string& body);
+
+  // How long the answer to this request is held back (the fixture's `delays`); zero for
+  // most. The request is handled only when the caller is still there after that time.
+  std::chrono::milliseconds AnswerDelay(const std::string& method, const std::string& target) const;
+  // Records what happened to a held-back request as "<event> <method> <path>": "held" when
+  // its wait begins, "abandoned" when its caller left meanwhile (it is then not handled).
+  void RecordHold(const std::string& event, const std::string& method, const std::string& target);
 
   Recorder& recorder() { return recorder_; }
 
@@ -64,7 +71,7 @@ class OpsSim {
   Clock clock_;
   std::string accepted_text_;  // empty: any
   Recorder recorder_;
-  std::mutex mu_;
+  mutable std::mutex mu_;
   nlohmann::json fixture_;                  // guarded by mu_
   std::map<std::string, Install> installs_;  // guarded by mu_
 };
