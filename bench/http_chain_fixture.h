@@ -45,7 +45,7 @@ inline errors::Result<std::unique_ptr<app::HttpServer>> BuildChainServer(app::Ht
   settings.CORS.Enable = true;
   settings.CORS.AllowOrigins = {"http://localhost"};
   settings.GZIP.Enable = true;
-  app::Http http{std::make_shared<ChainRoutes>(), {[](httpx::Request& r) { r.Next(); }}};
+  app::Http http{std::make_shared<ChainRoutes>(), {[](httpx::Request& r) { r.Next(); }}, {}};
   return app::InitHttpServer(settings, http, options);
 }
 

@@ -42,6 +42,17 @@ class Operations : public ::testing::Test {
     return {{"Authorization", "Bearer " + testing::MintToken(spec)}, {"x-request-project", kProject}};
   }
 
+  // A stored driver instance of the project (drivers connect only as stored instances);
+  // returns its id.
+  static std::string CreateInstance(const std::string& name, const std::string& type) {
+    auto headers = Auth();
+    headers.emplace_back("Content-Type", "application/json");
+    auto r = driver_->Fetch("POST", "/driver/driverInstance", headers,
+                            json{{"name", name}, {"driverType", type}, {"runMode", "one"}, {"distributed", "all"}}.dump());
+    EXPECT_EQ(r.status, 200) << r.body;
+    return json::parse(r.body).value("InsertedID", "");
+  }
+
   // A started SDK driver of the project; `handler` answers its requests.
   static std::unique_ptr<sdk::DriverClient> Connect(const std::string& service_id, const std::string& type,
                                                     sdk::Handler handler) {
@@ -71,11 +82,13 @@ class Operations : public ::testing::Test {
 
 TEST_F(Operations, MetricsAndStatusFollowTheConnectedDrivers) {
   // A schema request the first driver holds until the test lets it answer.
+  const std::string modbus = CreateInstance("ops modbus", "modbus");
+  const std::string opcua = CreateInstance("ops opcua", "opcua");
   std::promise<sdk::Answer> held;
-  auto first = Connect("ops-instance-1", "modbus", [&](const sdk::Request& r, sdk::Answer a) {
+  auto first = Connect(modbus, "modbus", [&](const sdk::Request& r, sdk::Answer a) {
     if (r.kind == sdk::Kind::kSchema) held.set_value(std::move(a));
   });
-  auto second = Connect("ops-instance-2", "opcua", nullptr);
+  auto second = Connect(opcua, "opcua", nullptr);
   ASSERT_TRUE(first->HealthCheck().has_value());
 
   auto asked = std::async(std::launch::async, [] { return driver_->Fetch("GET", "/driver/driver/modbus/schema", Auth()); });
@@ -86,7 +99,9 @@ TEST_F(Operations, MetricsAndStatusFollowTheConnectedDrivers) {
   ASSERT_EQ(status.status, 200) << status.body;
   auto list = json::parse(status.body);
   ASSERT_EQ(list.size(), 2u) << list;
-  EXPECT_EQ(list[0]["serviceId"], "ops-instance-1");
+  if (list[0]["serviceId"] != modbus) std::swap(list[0], list[1]);  // ordered by id
+  EXPECT_EQ(list[0]["serviceId"], modbus);
+  EXPECT_EQ(list[1]["serviceId"], opcua);
   EXPECT_EQ(list[0]["driverType"], "modbus");
   EXPECT_EQ(list[0]["driverName"], "modbus driver");
   EXPECT_EQ(list[1]["driverType"], "opcua");
@@ -127,7 +142,7 @@ TEST_F(Operations, MetricsAndStatusFollowTheConnectedDrivers) {
   // Nothing secret or stored leaks into the scrape.
   const std::string token = Auth()[0].second.substr(7);
   for (const std::string& secret : {token, std::string(testing::kTestSigningKey), std::string("record value"),
-                                    std::string("ops-instance-1")}) {
+                                    modbus}) {
     EXPECT_EQ(last_scrape_.find(secret), std::string::npos) << secret;
   }
 }
