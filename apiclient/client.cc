@@ -17,6 +17,7 @@
 #include "core/core.pb.h"
 #include "engine/engine.pb.h"
 #include "service/logger/logger.h"
+#include "service/metrics/metrics.h"
 
 namespace tavren::apiclient {
 namespace {
@@ -115,6 +116,20 @@ std::string_view CodeName(grpc::StatusCode code) {
 
 std::string StatusText(const grpc::Status& s) {
   return fmt::format("rpc error: code = {} desc = {}", CodeName(s.error_code()), s.error_message());
+}
+
+// One platform call, by service, method and outcome ("ok" or the gRPC status code's name).
+// The method names are the client's own constants, so the label sets stay bounded.
+void CountCall(std::string_view service, std::string_view method, const grpc::Status& status,
+               std::chrono::steady_clock::duration took) {
+  static auto& total = metrics::Default().CounterFamily(
+      "platform_calls_total", "Calls to platform services, by service, method and outcome.",
+      {"service", "method", "outcome"});
+  static auto& duration = metrics::Default().HistogramFamily(
+      "platform_call_duration_seconds", "Time of calls to platform services, by service.", {"service"});
+  total.With({service, method, status.ok() ? std::string_view("ok") : std::string_view(CodeName(status.error_code()))})
+      .Inc();
+  duration.With({service}).Observe(std::chrono::duration<double>(took).count());
 }
 
 // JSON text of a document argument; invalid UTF-8 inside strings is the usual failure.
@@ -348,11 +363,13 @@ class GrpcClient : public Client {
       auto cancel = ctx.OnDone([call = cc.get()] { call->TryCancel(); });
 
       std::shared_ptr<grpc::Channel> channel;
+      const auto start = std::chrono::steady_clock::now();
       grpc::Status status = (*conn)->Pick(ctx, &channel);
       if (status.ok())
         status = grpc::internal::BlockingUnaryCall(channel.get(),
                                                    grpc::internal::RpcMethod(method, grpc::internal::RpcMethod::NORMAL_RPC),
                                                    cc.get(), req, resp);
+      CountCall(service, method, status, std::chrono::steady_clock::now() - start);
       if (!status.ok()) return errors::Newf("{}{}", failed, StatusText(status));
       return {};
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 
 #include "bench/driver_bench_util.h"
 #include "driver.grpc.pb.h"
+#include "service/metrics/metrics.h"
 #include "tests/support/process.h"
 
 int main(int argc, char** argv) {
@@ -72,6 +73,15 @@ int main(int argc, char** argv) {
     if (!r) fmt::print(stderr, "dispatch to {} failed: {}\n", id, r.error().Text());
   }
 
+  // Metrics scrapes with the fleet connected (the registry's gauges walk every process).
+  std::vector<double> scrape;
+  std::size_t scrape_bytes = 0;
+  for (int i = 0; i < 20; ++i) {
+    auto t = std::chrono::steady_clock::now();
+    scrape_bytes = tavren::metrics::Default().Expose().size();
+    scrape.push_back(tavren::bench::MicrosSince(t));
+  }
+
   fmt::print("drivers connected: {} of {} ({} streams) in {:.1f} s, {} child processes\n", connected, total,
              connected * 6, connect_s, children.size());
   fmt::print("service threads: {} before, {} with the drivers connected\n", threads_before, threads_after);
@@ -82,6 +92,8 @@ int main(int argc, char** argv) {
              tavren::bench::Percentile(heartbeat, 99) / 1000, heartbeat.size());
   fmt::print("dispatch:  p50 {:.2f} ms, p99 {:.2f} ms ({} calls)\n", tavren::bench::Percentile(dispatch, 50) / 1000,
              tavren::bench::Percentile(dispatch, 99) / 1000, dispatch.size());
+  fmt::print("metrics scrape: p50 {:.2f} ms, max {:.2f} ms, {} bytes (target < 100 ms)\n",
+             tavren::bench::Percentile(scrape, 50) / 1000, tavren::bench::Percentile(scrape, 100) / 1000, scrape_bytes);
   for (auto& c : children) c.Stop();
   return 0;
 }

@@ -1,4 +1,4 @@
-// The HTTP handler chain both HTTP chain benchmarks measure: trace id, recovery, cross-origin,
+// The HTTP handler chain the HTTP chain benchmarks measure: request metrics, trace id, recovery, cross-origin,
 // a pass-through middleware in the token slot and gzip, with one route, in release mode, and
 // error answers logged as JSON lines to a file (one line per not-found answer, as in the
 // service).
@@ -33,16 +33,19 @@ inline errors::Result<std::function<void()>> LogToFile(int level, const std::fil
   return std::function<void()>(flush);
 }
 
-// The server with the measured chain, built but not started.
-inline errors::Result<std::unique_ptr<app::HttpServer>> BuildChainServer(app::HttpServerOptions options = {}) {
+// The server with the measured chain, built but not started. `metrics`: the setting
+// App.Metrics (on by default, as in the service), which adds request counting in front.
+inline errors::Result<std::unique_ptr<app::HttpServer>> BuildChainServer(app::HttpServerOptions options = {},
+                                                                         bool metrics = true) {
   config::Config settings;
+  settings.Metrics = metrics;
   settings.RunMode = "release";
   settings.Server.HTTP.Host = "127.0.0.1";
   settings.Server.HTTP.Port = 0;
   settings.CORS.Enable = true;
   settings.CORS.AllowOrigins = {"http://localhost"};
   settings.GZIP.Enable = true;
-  app::Http http{std::make_shared<ChainRoutes>(), {[](httpx::Request& r) { r.Next(); }}, ""};
+  app::Http http{std::make_shared<ChainRoutes>(), {[](httpx::Request& r) { r.Next(); }}, {}};
   return app::InitHttpServer(settings, http, options);
 }
 

@@ -2,7 +2,20 @@
 
 #include <vector>
 
+#include "service/metrics/metrics.h"
+
 namespace tavren::script {
+namespace {
+
+// Environments cached by every runner of the process.
+metrics::Gauge& Cached() {
+  static auto& g = metrics::Default()
+                       .GaugeFamily("script_environments_cached", "Parameter-script environments kept in the cache.")
+                       .With({});
+  return g;
+}
+
+}  // namespace
 
 RunnerOptions RunnerOptions::FromSettings(int timeout_seconds, int memory_mib) {
   RunnerOptions options;
@@ -16,7 +29,10 @@ JsRunner::JsRunner(std::shared_ptr<const Programs> programs, RunnerOptions optio
   if (options_.sweeper) sweeper_ = std::jthread([this](std::stop_token stop) { SweepLoop(std::move(stop)); });
 }
 
-JsRunner::~JsRunner() = default;  // sweeper_ goes first: stopped and joined
+JsRunner::~JsRunner() {
+  sweeper_ = {};  // stopped and joined before the cache goes
+  Cached().Dec(static_cast<double>(cache_.size()));
+}
 
 std::chrono::steady_clock::time_point JsRunner::Now() const {
   return options_.clock ? options_.clock() : std::chrono::steady_clock::now();
@@ -41,6 +57,7 @@ void JsRunner::Sweep() {
       if (it->second.expires <= now) {
         expired.push_back(std::move(it->second.vm));
         it = cache_.erase(it);
+        Cached().Dec();
       } else {
         ++it;
       }
@@ -80,6 +97,7 @@ errors::Result<std::shared_ptr<JSvm>> JsRunner::GetJsVm(std::string_view id, std
   {
     std::lock_guard lock(mu_);
     Entry& entry = cache_[std::string(id)];
+    if (!entry.vm) Cached().Inc();
     if (entry.vm != vm) replaced = std::exchange(entry.vm, vm);
     entry.expires = Now() + options_.lifetime;
   }

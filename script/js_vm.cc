@@ -14,6 +14,7 @@
 
 #include "script/cesu8.h"
 #include "service/logger/logger.h"
+#include "service/metrics/metrics.h"
 
 namespace tavren::script {
 namespace {
@@ -200,14 +201,27 @@ std::string ConsoleText(duk_context* ctx, duk_idx_t i) {
 
 }  // namespace
 
+// Counts a script call stopped by its time or memory bound.
+static void Aborted(std::string_view reason) {
+  static auto& f = metrics::Default().CounterFamily(
+      "script_aborted_total", "Parameter-script calls stopped by a bound, by reason (timeout, memory).", {"reason"});
+  f.With({reason}).Inc();
+}
+
 struct JSvm::Host : Watchdog {
   std::chrono::milliseconds timeout{0};
   std::string script_id;  // written under the environment's lock, read by console during calls
 
   // The text a failed protected call reports: the bound it ran into, else its own error.
   std::string FailureText(std::string error) const {
-    if (fired) return fmt::format("脚本运行超过{}毫秒, 已中止", timeout.count());
-    if (memory_fired) return fmt::format("脚本内存超过{}, 已中止", MemoryText(memory_limit));
+    if (fired) {
+      Aborted("timeout");
+      return fmt::format("脚本运行超过{}毫秒, 已中止", timeout.count());
+    }
+    if (memory_fired) {
+      Aborted("memory");
+      return fmt::format("脚本内存超过{}, 已中止", MemoryText(memory_limit));
+    }
     return error;
   }
   static std::string MemoryText(std::size_t bytes) {

@@ -16,6 +16,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # servers the tests and the run script start on loopback
   redis-server redis-tools etcd-server etcd-client postgresql mariadb-server mariadb-client sqlite3
+  # the Prometheus text parser the metrics test scrapes with
+  python3 python3-prometheus-client
   # load generator for the HTTP benchmark; curl for the run script
   wrk curl procps
   # a real browser for the tests of the API document viewer (headless)

@@ -38,6 +38,10 @@ void Driver::FindDrivers(httpx::Request& r) const {
   httpx::ResJSON(r, 200, DriverBll->FindDrivers(httpx::GetProjectName(r)));
 }
 
+void Driver::Status(httpx::Request& r) const {
+  httpx::ResJSON(r, 200, DriverBll->DriverStatus(httpx::GetProjectName(r)));
+}
+
 void Driver::Run(httpx::Request& r) const {
   ForUser<entity::Command>(r, [&](const auto& trigger, const auto& ip, const auto& project, const auto& user,
                                   const auto& command) {

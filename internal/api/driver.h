@@ -21,6 +21,9 @@ class Driver {
   void Reload(httpx::Request& r) const;
   // GET /driver/driver/list: the drivers connected for the project.
   void FindDrivers(httpx::Request& r) const;
+  // GET /driver/driver/status: the connected processes of the project with their heartbeat,
+  // latest configuration push and pending requests.
+  void Status(httpx::Request& r) const;
   // POST /driver/driver/command: runs the Command of the body for the token's user.
   void Run(httpx::Request& r) const;
   // POST /driver/driver/batchRun: starts the BatchRunConfig of the body; answers its id.

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_instance.h"
+#include "internal/bll/driver_metrics.h"
 #include "service/ids/ids.h"
 #include "service/logger/logger.h"
 
@@ -73,6 +75,26 @@ driver::RunRequest RunRequestOf(const std::string& table_id, const std::string& 
   return req;
 }
 
+// The schema text of a schema round trip, or why there is none.
+errors::Result<std::string> SchemaOf(const std::expected<driver::SchemaResult, Failure>& answer) {
+  if (!answer) {
+    switch (answer.error().stage) {
+      case Stage::kNoStream:
+        return errors::Fail(errors::Error::New("服务为空"));
+      case Stage::kSend:
+      case Stage::kStreamEnded:
+        return errors::Fail(errors::Newf("请求错误, {}", answer.error().cause.Text()));
+      case Stage::kContextEnded:
+        return errors::Fail(errors::Error::New("请求超时"));
+    }
+  }
+  auto result = DecodeGrpcResult(answer->message());
+  if (!result) return errors::Fail(errors::Newf("序列化返回值错误, {}", result.error().Text()));
+  if (result->Code != 200) return errors::Fail(errors::Error::New(result->Error));
+  if (!result->Result.is_string()) return errors::Fail(errors::Error::New("返回数据格式非字符串"));
+  return result->Result.get<std::string>();
+}
+
 }  // namespace
 
 errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
@@ -123,13 +145,25 @@ Driver::Driver(DriverDeps deps)
       batchLane(std::make_shared<Lane>(Executor::Shared(), deps.BatchConcurrency)),
       BatchTimeout(deps.BatchTimeout),
       ReloadTimeout(deps.ReloadTimeout),
-      Operation(std::move(deps.Operation)) {}
+      Operation(std::move(deps.Operation)) {
+  ExposeRegistry(Service);
+}
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Driver>(std::move(deps)); }
 
 template <StreamKind K>
 errors::Result<nlohmann::json> Driver::dispatch(const Context& ctx, const std::string& service_id,
                                                 typename StreamTraits<K>::Request request) {
+  const auto start = std::chrono::steady_clock::now();
+  auto result = roundTrip<K>(ctx, service_id, std::move(request));
+  CountRequest(K, result ? RequestOutcome::kOk : RequestOutcomeOf(result.error()),
+               std::chrono::steady_clock::now() - start);
+  return result;
+}
+
+template <StreamKind K>
+errors::Result<nlohmann::json> Driver::roundTrip(const Context& ctx, const std::string& service_id,
+                                                 typename StreamTraits<K>::Request request) {
   auto service = Service->GetServiceById(service_id);
   if (!service) return errors::Fail(service.error());
   auto answer = RoundTrip<K>(ctx, **service, std::move(request));
@@ -154,7 +188,10 @@ errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_i
   driver::StartRequest req;
   req.set_config(std::move(config));
   auto r = dispatch<StreamKind::kStart>(ctx, service_id, std::move(req));
-  return r ? errors::Error() : r.error();
+  errors::Error err = r ? errors::Error() : r.error();
+  CountPush(err);
+  if (auto service = Service->GetServiceById(service_id)) (*service)->RecordPush(!err, err.Text());
+  return err;
 }
 
 errors::Result<nlohmann::json> Driver::GrpcRun(const Context& ctx, const std::string& service_id,
@@ -190,24 +227,21 @@ errors::Result<nlohmann::json> Driver::GrpcDebug(const Context& ctx, const std::
 errors::Result<std::string> Driver::GrpcSchema(const Context& ctx, const std::string& project_id,
                                                const std::string& driver_id) {
   auto service = Service->GetService(project_id, driver_id);
-  if (!service) return errors::Fail(service.error());
-  auto answer = RoundTrip<StreamKind::kSchema>(ctx, **service, driver::SchemaRequest());
-  if (!answer) {
-    switch (answer.error().stage) {
-      case Stage::kNoStream:
-        return errors::Fail(errors::Error::New("服务为空"));
-      case Stage::kSend:
-      case Stage::kStreamEnded:
-        return errors::Fail(errors::Newf("请求错误, {}", answer.error().cause.Text()));
-      case Stage::kContextEnded:
-        return errors::Fail(errors::Error::New("请求超时"));
-    }
+  if (!service) {
+    CountRequest(StreamKind::kSchema, RequestOutcome::kNoStream, {});
+    return errors::Fail(service.error());
   }
-  auto result = DecodeGrpcResult(answer->message());
-  if (!result) return errors::Fail(errors::Newf("序列化返回值错误, {}", result.error().Text()));
-  if (result->Code != 200) return errors::Fail(errors::Error::New(result->Error));
-  if (!result->Result.is_string()) return errors::Fail(errors::Error::New("返回数据格式非字符串"));
-  return result->Result.get<std::string>();
+  const auto start = std::chrono::steady_clock::now();
+  auto answer = RoundTrip<StreamKind::kSchema>(ctx, **service, driver::SchemaRequest());
+  auto result = SchemaOf(answer);
+  RequestOutcome outcome = RequestOutcome::kOk;
+  if (!answer) {
+    outcome = answer.error().stage == Stage::kContextEnded ? RequestOutcome::kTimeout : RequestOutcome::kNoStream;
+  } else if (!result) {
+    outcome = RequestOutcome::kDriverError;
+  }
+  CountRequest(StreamKind::kSchema, outcome, std::chrono::steady_clock::now() - start);
+  return result;
 }
 
 errors::Result<std::string> Driver::Schema(const Context& ctx, const std::string& project_id,

@@ -134,6 +134,10 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                      const std::string& group_id, const std::string& data);
   // The connected processes of the project.
   std::vector<entity::Driver> FindDrivers(const std::string& project_id);
+  // One object per connected process of the project, ordered by service id: serviceId,
+  // driverType, driverName, connectedAt, lastHeartbeat and lastPush ({time, ok, error}),
+  // null before the first, and pending (requests waiting for an answer, by stream kind).
+  nlohmann::json DriverStatus(const std::string& project_id);
 
   // Driver packages, through the operation service (signed requests, 60 s each). Failures:
   // 130010045 signing, 130010046 an answer that cannot be read, 130010047 a refusal (its
@@ -292,6 +296,10 @@ class Driver : public std::enable_shared_from_this<Driver> {
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,
                                           typename model::StreamTraits<K>::Request request);
+  // dispatch without the request metrics.
+  template <model::StreamKind K>
+  errors::Result<nlohmann::json> roundTrip(const Context& ctx, const std::string& service_id,
+                                           typename model::StreamTraits<K>::Request request);
 };
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps = {});

@@ -39,6 +39,7 @@ errors::Error Router::Register(httpx::Router& router) {
   std::vector<Route> routes = {
       {"POST", "/driver/:id/change/config", Bind(d, &api::Driver::Reload)},
       {"GET", "/driver/list", Bind(d, &api::Driver::FindDrivers)},
+      {"GET", "/driver/status", Bind(d, &api::Driver::Status)},
       {"POST", "/driver/command", Bind(d, &api::Driver::Run)},
       {"POST", "/driver/batchRun", Bind(d, &api::Driver::BatchRun)},
       {"GET", "/driver/batchRunLog/:id", Bind(d, &api::Driver::GetBatchRunLog)},

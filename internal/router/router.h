@@ -26,7 +26,7 @@ class Router final : public app::IRouter {
 
   // "/driver"
   std::string Prefixes() const override;
-  // Adds every route (35) to `router`.
+  // Adds every route (the 35 of the API and the driver status route) to `router`.
   errors::Error Register(httpx::Router& router) override;
 
   const std::shared_ptr<api::Driver> DriverAPI;

@@ -13,6 +13,9 @@
 #include "service/httpx/respond.h"
 #include "service/i18n/bundle.h"
 #include "service/logger/logger.h"
+#include "service/metrics/exposition.h"
+#include "service/metrics/metrics.h"
+#include "service/middleware/metrics.h"
 #include "service/middleware/middleware.h"
 #include "service/swagger/swagger.h"
 
@@ -174,6 +177,16 @@ errors::Result<std::unique_ptr<HttpServer>> InitHttpServer(const config::Config&
   const std::string prefix = http.Router->Prefixes();
   // Registered before the chain: the profiling endpoints bypass it.
   if (auto e = RegisterPprof(*router, prefix + "/pprof")) return errors::Fail(e);
+  if (app.Metrics) {
+    // Also before the chain: scrapers carry no token, and scrapes are not counted.
+    auto scrape = router->GET(prefix + "/metrics", [](httpx::Request& r) {
+      r.Write(200, std::string(metrics::kContentType), metrics::Default().Expose());
+      r.Abort();
+    });
+    if (scrape) return errors::Fail(scrape);
+    // First in the chain, so its time covers the whole chain.
+    router->Use(middleware::HttpMetrics(metrics::Default()));
+  }
 
   router->Use(middleware::Trace(prefix));
   router->Use(middleware::Recovery());

@@ -80,7 +80,9 @@ class HttpServer {
 };
 
 // Builds the HTTP server from the settings (RunMode, Server.HTTP, LocaleDir, CORS, GZIP,
-// Swagger: the document viewer under <prefix>/swagger/) and `http`. Fails for an unknown RunMode, a bad locale folder, conflicting cross-origin
+// Swagger: the document viewer under <prefix>/swagger/; Metrics: <prefix>/metrics with the
+// process's metrics, outside the chain, and request counts for every request that runs the
+// chain) and `http`. Fails for an unknown RunMode, a bad locale folder, conflicting cross-origin
 // settings, or an error of the route table's Register.
 [[nodiscard]] errors::Result<std::unique_ptr<HttpServer>> InitHttpServer(const config::Config& app, Http http,
                                                                          HttpServerOptions options = {});

@@ -278,6 +278,7 @@ struct Config {
   config::EtcdConfig Etcd;
   bool PrintConfig = false;
   bool Swagger = false;
+  bool Metrics = true;  // serve <prefix>/metrics and count HTTP requests
   LogConfig Log;
   DatabaseConfig Database;
   JWTAuthConfig JWTAuth;
@@ -299,6 +300,7 @@ struct Config {
     v("Etcd", s.Etcd);
     v("PrintConfig", s.PrintConfig);
     v("Swagger", s.Swagger);
+    v("Metrics", s.Metrics);
     v("Log", s.Log);
     v("Database", s.Database);
     v("JWTAuth", s.JWTAuth);

@@ -2,20 +2,45 @@
 
 #include <algorithm>
 
+#include "service/metrics/metrics.h"
+
 namespace tavren::sqlstore {
+namespace {
+
+// Shared by every pool of the process (the service has one).
+struct PoolMetrics {
+  metrics::Gauge& size = metrics::Default()
+                             .GaugeFamily("sql_pool_connections", "Connections the SQL connection pools may open.")
+                             .With({});
+  metrics::Gauge& in_use = metrics::Default()
+                               .GaugeFamily("sql_pool_connections_in_use", "SQL connections leased right now.")
+                               .With({});
+  metrics::Family<metrics::Counter>& waits = metrics::Default().CounterFamily(
+      "sql_pool_waits_total", "Leases that found every SQL connection in use, by how the wait ended.", {"outcome"});
+};
+PoolMetrics& Metrics() {
+  static PoolMetrics m;
+  return m;
+}
+
+}  // namespace
 
 ConnectionPool::ConnectionPool(std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     sessions_.push_back(std::make_unique<PooledSession>());
     free_.push_back(size - 1 - i);  // the first session is leased first
   }
+  Metrics().size.Inc(static_cast<double>(size));
 }
+
+ConnectionPool::~ConnectionPool() { Metrics().size.Dec(static_cast<double>(sessions_.size())); }
 
 errors::Result<std::size_t> ConnectionPool::Lease(const Context& ctx, std::chrono::milliseconds wait) {
   if (ctx.Done()) return errors::Fail(ctx.Err());
   auto take = [this] {
     const std::size_t pos = free_.back();
     free_.pop_back();
+    Metrics().in_use.Inc();
     return pos;
   };
   {
@@ -34,8 +59,10 @@ errors::Result<std::size_t> ConnectionPool::Lease(const Context& ctx, std::chron
   });
   std::unique_lock lock(mu_);
   if (freed_.wait_until(lock, deadline, [&] { return !free_.empty() || ctx.Done(); }) && !free_.empty()) {
+    Metrics().waits.With({"leased"}).Inc();
     return take();
   }
+  Metrics().waits.With({"gave_up"}).Inc();
   if (ctx.Done()) return errors::Fail(ctx.Err());
   // The context's timer may mark it done a moment after its deadline.
   if (ctx_first) return errors::Fail(DeadlineExceeded);
@@ -45,6 +72,7 @@ errors::Result<std::size_t> ConnectionPool::Lease(const Context& ctx, std::chron
 }
 
 void ConnectionPool::GiveBack(std::size_t pos) {
+  Metrics().in_use.Dec();
   {
     std::lock_guard lock(mu_);
     free_.push_back(pos);

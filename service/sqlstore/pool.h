@@ -1,6 +1,9 @@
 // The store's connection pool: a fixed number of SOCI sessions, each with the state the
 // store keeps per connection, leased one caller at a time.
 //
+// Metrics: sql_pool_connections, sql_pool_connections_in_use and sql_pool_waits_total{outcome}
+// (leased, gave_up) of the process-wide registry.
+//
 // Thread safety: Lease and GiveBack may be called from any thread. A leased session and
 // its state belong to the holder of the lease until it is given back.
 #pragma once
@@ -34,6 +37,9 @@ struct PooledSession {
 class ConnectionPool {
  public:
   explicit ConnectionPool(std::size_t size);
+  ~ConnectionPool();
+  ConnectionPool(const ConnectionPool&) = delete;
+  ConnectionPool& operator=(const ConnectionPool&) = delete;
 
   std::size_t size() const { return sessions_.size(); }
 

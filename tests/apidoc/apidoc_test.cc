@@ -34,6 +34,7 @@ const json& Resolve(const json& node) {
 // The served routes, written as the route table writes them.
 const std::set<std::string> kRoutes = {
     "POST /driver/driver/:id/change/config", "GET /driver/driver/list",
+    "GET /driver/driver/status",
     "POST /driver/driver/command",           "POST /driver/driver/batchRun",
     "GET /driver/driver/batchRunLog/:id",    "POST /driver/driver/:id/tag",
     "GET /driver/driver/:id/schema",         "POST /driver/driver/:id/debug",
@@ -122,7 +123,7 @@ TEST(ApiDocument, ListsTheServedRoutesEachWithHeaderSecurityAndErrorAnswers) {
       }
     }
   }
-  EXPECT_EQ(routes.size(), 35u);
+  EXPECT_EQ(routes.size(), 36u);  // the 35 routes of the API and the driver status
   EXPECT_EQ(routes, kRoutes);
   // The tag write is documented where it is served.
   EXPECT_TRUE(doc["paths"].contains("/driver/{id}/tag"));

@@ -14,9 +14,11 @@
 
 #include "driver.grpc.pb.h"
 #include "internal/bll/driver.h"
+#include "internal/bll/driver_metrics.h"
 #include "internal/router/grpc_router.h"
 #include "sdk/driver_client.h"
 #include "service/logger/logger.h"
+#include "service/metrics/metrics.h"
 #include "tests/support/process.h"
 
 namespace tavren {
@@ -471,6 +473,81 @@ TEST_F(DriverLinkTest, HealthCheckReturnsRecordedErrorsExactlyOnce) {
   ASSERT_TRUE(second.has_value());
   EXPECT_EQ(second->status(), driver::HealthCheckResponse::SERVING);
   EXPECT_EQ(second->errors_size(), 0);
+}
+
+// Figures of the process-wide registry, read as deltas: other tests count into it too.
+double RequestCount(std::string_view kind, std::string_view outcome) {
+  return metrics::Default().CounterFamily("driver_requests_total", "", {"kind", "outcome"}).With({kind, outcome}).Value();
+}
+double PushCount(std::string_view outcome) {
+  return metrics::Default().CounterFamily("driver_pushes_total", "", {"outcome"}).With({outcome}).Value();
+}
+
+// Every request is counted under its stream kind and how it ended; the status shows the
+// latest push and heartbeat of each process and its waiting requests.
+TEST_F(DriverLinkTest, RequestOutcomesPushesAndStatusAreRecorded) {
+  Inbox held;  // run requests whose payload is "hold" wait here unanswered
+  auto& client = Connect({"p", "drv", "Driver", "svc"}, [&](const sdk::Request& r, sdk::Answer a) {
+    if (r.payload == "hold") {
+      held.Put(r, std::move(a));
+    } else {
+      a.SendRaw(r.payload);
+    }
+  });
+  auto status = [&] {
+    auto list = driver_->DriverStatus("p");
+    EXPECT_EQ(list.size(), 1u);
+    return list.empty() ? nlohmann::json() : list[0];
+  };
+  EXPECT_EQ(status()["serviceId"], "svc");
+  EXPECT_EQ(status()["driverType"], "drv");
+  EXPECT_EQ(status()["driverName"], "Driver");
+  EXPECT_TRUE(status()["lastHeartbeat"].is_null());
+  EXPECT_TRUE(status()["lastPush"].is_null());
+  EXPECT_TRUE(driver_->DriverStatus("other").empty());
+
+  struct Case {
+    std::string outcome;
+    std::function<void()> send;
+  } cases[] = {
+      {"ok", [&] { (void)driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", R"({"code":200})"); }},
+      {"driver_error", [&] { (void)driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", R"({"code":500})"); }},
+      {"driver_error", [&] { (void)driver_->GrpcRun(Context::Background(), "svc", "t", "r", "sn", "not json"); }},
+      {"no_stream", [&] { (void)driver_->GrpcRun(Context::Background(), "nobody", "t", "r", "sn", "{}"); }},
+      {"timeout", [&] {
+         auto [ctx, cancel] = WithTimeout(Context::Background(), 50ms);
+         (void)driver_->GrpcRun(ctx, "svc", "t", "r", "sn", "hold");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    const double before = RequestCount("run", c.outcome);
+    c.send();
+    EXPECT_EQ(RequestCount("run", c.outcome), before + 1);
+  }
+
+  // A request the driver holds is pending on its kind until answered.
+  auto pending = RunAsync(Context::Background(), "svc", "hold");
+  auto waiting = held.Wait(2);
+  EXPECT_EQ(status()["pending"]["run"], 1);
+  EXPECT_EQ(status()["pending"]["start"], 0);
+  waiting.back().second.Reply("done");
+  ASSERT_TRUE(pending.get().has_value());
+  EXPECT_EQ(status()["pending"]["run"], 0);
+
+  const double failed_before = PushCount("driver_error");
+  EXPECT_TRUE(driver_->GrpcStart(Context::Background(), "svc", R"({"code":500,"error":"bad table"})"));
+  EXPECT_EQ(PushCount("driver_error"), failed_before + 1);
+  auto push = status()["lastPush"];
+  EXPECT_EQ(push["ok"], false);
+  EXPECT_EQ(push["error"], "bad table");
+  EXPECT_TRUE(push["time"].is_string());
+  EXPECT_FALSE(driver_->GrpcStart(Context::Background(), "svc", R"({"code":200})"));
+  EXPECT_EQ(status()["lastPush"]["ok"], true);
+  EXPECT_EQ(status()["lastPush"]["error"], "");
+
+  ASSERT_TRUE(client.HealthCheck().has_value());
+  EXPECT_TRUE(status()["lastHeartbeat"].is_string());
 }
 
 TEST_F(DriverLinkTest, DriverReconnectsAfterItsStreamsEnd) {

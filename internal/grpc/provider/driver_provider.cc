@@ -48,6 +48,7 @@ driver::HealthCheckResponse DriverProvider::healthCheck(const Context& ctx, cons
     e->set_message(service.error().Text());
     return out;
   }
+  (*service)->RecordHeartbeat();
   out.set_status(driver::HealthCheckResponse::SERVING);
   for (auto& e : deps_.DriverBll->Error->Get(service_id)) *out.add_errors() = std::move(e);
   return out;

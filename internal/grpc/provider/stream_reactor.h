@@ -110,6 +110,11 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
     return {};
   }
 
+  std::size_t Queued() const override {
+    std::lock_guard lock(mu_);
+    return queue_.size();
+  }
+
   void OnSendInitialMetadataDone(bool ok) override {
     Guard([&] { WriterDone(false, ok); });
   }
@@ -335,7 +340,7 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
   StartSession session_;  // written before registration, read-only afterwards
   grpc::ByteBuffer in_;   // used only by the read chain
 
-  std::mutex mu_;
+  mutable std::mutex mu_;
   std::shared_ptr<model::Service> service_;  // guarded by mu_: the Service joined; kept after leaving
   model::TableOf<K>* table_ = nullptr;       // guarded by mu_: its table of kind K
   std::uint64_t generation_ = 0;             // guarded by mu_ until registered_, read-only after

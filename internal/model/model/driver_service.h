@@ -15,8 +15,11 @@
 // held while a sender waits.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
@@ -42,14 +45,62 @@ using StreamOf = Stream<typename StreamTraits<K>::Request>;
 template <StreamKind K>
 using TableOf = RequestTable<typename StreamTraits<K>::Answer>;
 
+// The outcome of the latest configuration push to a process.
+struct PushRecord {
+  std::chrono::system_clock::time_point time;
+  bool ok = false;
+  std::string error;  // empty when ok
+};
+
+// Per stream kind, in slot order.
+using PerKind = std::array<std::size_t, kStreamKinds>;
+
 class Service {
  public:
-  explicit Service(MetaData meta) : meta_(std::move(meta)) {}
+  explicit Service(MetaData meta) : meta_(std::move(meta)), connected_at_(std::chrono::system_clock::now()) {}
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
   // The metadata of the stream that created the Service; later streams do not change it.
   const MetaData& Meta() const { return meta_; }
+  // When the first stream of the process connected.
+  std::chrono::system_clock::time_point ConnectedAt() const { return connected_at_; }
+
+  // What operators see of the process: its latest heartbeat and configuration push.
+  void RecordHeartbeat(std::chrono::system_clock::time_point at = std::chrono::system_clock::now()) {
+    std::lock_guard lock(status_mu_);
+    last_heartbeat_ = at;
+  }
+  void RecordPush(bool ok, std::string error) {
+    std::lock_guard lock(status_mu_);
+    last_push_ = PushRecord{std::chrono::system_clock::now(), ok, std::move(error)};
+  }
+  std::optional<std::chrono::system_clock::time_point> LastHeartbeat() const {
+    std::lock_guard lock(status_mu_);
+    return last_heartbeat_;
+  }
+  std::optional<PushRecord> LastPush() const {
+    std::lock_guard lock(status_mu_);
+    return last_push_;
+  }
+
+  // Requests waiting for their answer, per stream kind.
+  PerKind Pending() {
+    return std::apply([](auto&... slot) { return PerKind{slot.table.Size()...}; }, slots_);
+  }
+  // Per stream kind: whether a stream fills the slot, and requests queued for writing on it.
+  PerKind StreamsOpen() const {
+    std::shared_lock lock(lock_);
+    return std::apply([](const auto&... slot) { return PerKind{(slot.stream ? 1u : 0u)...}; }, slots_);
+  }
+  PerKind WriteQueued() const {
+    // The streams are asked outside lock_: each takes a lock of its own.
+    auto streams = [&] {
+      std::shared_lock lock(lock_);
+      return std::apply([](const auto&... slot) { return std::tuple{slot.stream...}; }, slots_);
+    }();
+    return std::apply([](const auto&... stream) { return PerKind{(stream ? stream->Queued() : 0u)...}; }, streams);
+  }
 
   // Puts `stream` in the slot of kind K (replacing what it held); returns the slot's table.
   template <StreamKind K>
@@ -117,6 +168,10 @@ class Service {
   };
 
   const MetaData meta_;
+  const std::chrono::system_clock::time_point connected_at_;
+  mutable std::mutex status_mu_;  // guards the two records below; held with no other lock
+  std::optional<std::chrono::system_clock::time_point> last_heartbeat_;
+  std::optional<PushRecord> last_push_;
   mutable std::shared_mutex lock_;  // guards the six stream pointers and the generations
   std::uint64_t generation_ = 1;    // guarded by lock_: the newest connection's generation
   std::tuple<Slot<StreamKind::kSchema>, Slot<StreamKind::kStart>, Slot<StreamKind::kRun>,

@@ -1,6 +1,7 @@
 // The six request streams a driver process keeps open, and the messages each carries.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace tavren::model {
 
 // In slot order.
 enum class StreamKind : std::size_t { kSchema = 0, kStart, kRun, kWriteTag, kBatchRun, kDebug };
+inline constexpr std::size_t kStreamKinds = 6;
 
 template <StreamKind K>
 struct StreamTraits;
@@ -54,6 +56,12 @@ struct StreamTraits<StreamKind::kDebug> {
   static constexpr std::string_view kName = "debug";
 };
 
+// The stream names of the kinds, in slot order.
+inline constexpr std::array<std::string_view, kStreamKinds> kStreamNames{
+    StreamTraits<StreamKind::kSchema>::kName,   StreamTraits<StreamKind::kStart>::kName,
+    StreamTraits<StreamKind::kRun>::kName,      StreamTraits<StreamKind::kWriteTag>::kName,
+    StreamTraits<StreamKind::kBatchRun>::kName, StreamTraits<StreamKind::kDebug>::kName};
+
 // The sending side of one open server-side stream, as the registry holds it.
 // Thread safety: Send may be called from any thread; sends on one stream are serialised.
 template <class Request>
@@ -63,6 +71,8 @@ class Stream {
   // Queues `request` for writing and returns without waiting for the write. Fails when
   // the stream has ended, its write queue is full, or the message exceeds the size limit.
   virtual errors::Error Send(const Request& request) = 0;
+  // Requests queued and not yet written.
+  virtual std::size_t Queued() const { return 0; }
 };
 
 }  // namespace tavren::model

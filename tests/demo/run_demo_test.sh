@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs `scripts/run --demo` on the programs of a build (free ports, a fresh data folder), runs
+# the curl lines it prints exactly as printed and checks their answers, then sends SIGINT to
+# the script as Ctrl-C would and checks that everything stopped cleanly, the service first.
+#
+#   run_demo_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+
+SRC="$1"
+BUILD="$2"
+WORK="$(mktemp -d)"
+demo_pid=""
+finish() {
+  if [ -n "$demo_pid" ] && kill -0 "$demo_pid" 2>/dev/null; then kill -TERM "$demo_pid" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap finish EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- demo output" >&2
+  cat "$WORK/out" >&2 || true
+  echo "--- service log" >&2
+  tail -40 "$WORK/run/logs/driver.log" >&2 || true
+  exit 1
+}
+
+read -r REDIS_PORT ETCD_PORT ETCD_PEER_PORT HTTP_PORT GRPC_PORT PLATFORM_PORT OPS_PORT < <(/usr/bin/python3 -c '
+import socket
+socks = [socket.socket() for _ in range(7)]
+for s in socks: s.bind(("127.0.0.1", 0))
+print(" ".join(str(s.getsockname()[1]) for s in socks))')
+export REDIS_PORT ETCD_PORT ETCD_PEER_PORT HTTP_PORT GRPC_PORT PLATFORM_PORT OPS_PORT
+export RUN_DIR="$WORK/run" BUILD_DIR="$BUILD" SKIP_BUILD=1
+
+# Started from a script, a background job ignores SIGINT, and bash cannot trap a signal
+# ignored on entry: the wrapper gives the demo SIGINT's default back, as a terminal would.
+exec 3< <(exec /usr/bin/python3 -c 'import os, signal, sys
+signal.signal(signal.SIGINT, signal.SIG_DFL)
+os.execvp(sys.argv[1], sys.argv[1:])' "$SRC/scripts/run" --demo 2>&1)
+demo_pid=$!
+
+# Reads the demo's output until the last curl line is printed.
+: >"$WORK/out"
+while IFS= read -r -t 180 line <&3; do
+  echo "$line" >>"$WORK/out"
+  if [[ "$line" == "curl -s http://127.0.0.1:$HTTP_PORT/driver/metrics" ]]; then break; fi
+done
+grep -q "^curl -s http://127.0.0.1:$HTTP_PORT/driver/metrics" "$WORK/out" || fail "the demo printed no curl lines"
+
+# Runs the printed line that contains $1; its answer goes to stdout.
+run_line() {
+  local line
+  line="$(grep -F -- "$1" "$WORK/out" | grep '^curl ' | head -1)"
+  [ -n "$line" ] || fail "no printed line with $1"
+  bash -c "$line"
+}
+
+status="$(run_line /driver/driver/status)"
+echo "$status" | grep -q '"driverType":"modbus"' || fail "status: $status"
+schema="$(run_line /driver/modbus/schema)"
+echo "$schema" | grep -q '设备地址' || fail "schema: $schema"
+records="$(run_line /driver/instruct)"
+echo "$records" | /usr/bin/python3 -c 'import json, sys; assert isinstance(json.load(sys.stdin), list)' ||
+  fail "instruction records: $records"
+# The driver operations answer through the simulated driver once they are part of the
+# build; until then they answer "not yet available" (130010099).
+for op in /driver/driver/command /tag /driver/driver/batchRun; do
+  answer="$(run_line "$op")"
+  echo "$answer" | grep -q -e 'pump started' -e '"written"' -e '"accepted"' -e '^"[0-9a-f-]\{36\}"$' -e 130010099 ||
+    fail "$op: $answer"
+done
+metrics="$(run_line /driver/metrics)"
+echo "$metrics" | grep -q '^driver_connected 1$' || fail "metrics: no connected driver"
+echo "$metrics" | grep -q 'driver_requests_total{kind="schema",outcome="ok"} 1' || fail "metrics: schema request not counted"
+! echo "$metrics" | grep -q "$(cut -c1-20 "$WORK/run/signing-key")" || fail "metrics show the signing key"
+
+# Ctrl-C: the service stops first and leaves etcd in order; the script ends.
+kill -INT "$demo_pid"
+cat <&3 >>"$WORK/out" || true
+wait "$demo_pid" 2>/dev/null || true
+demo_pid=""
+grep -q "服务退出" "$WORK/run/logs/driver.log" || fail "the service did not stop cleanly"
+! grep -q "Deadline Exceeded" "$WORK/run/logs/driver.log" || fail "deregistration ran into a stopped etcd"
+for port in "$HTTP_PORT" "$GRPC_PORT" "$ETCD_PORT" "$REDIS_PORT" "$PLATFORM_PORT" "$OPS_PORT"; do
+  ! (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null || fail "port $port still open after Ctrl-C"
+done
+echo "demo: ok"
