@@ -234,7 +234,7 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // The connection registry and the errors kept for drivers' next health checks.
   const std::shared_ptr<model::DriverService> Service;
   const std::shared_ptr<model::DriverError> Error;
-  // The batch log joins with the batch operations, the instruct operations with theirs.
+  // What the operations use (see DriverDeps).
   const std::shared_ptr<DriverInstanceBase> DriverInstanceBaseBll;
   const std::shared_ptr<apiclient::DataAquisitionClient> CacheCli;
   const std::shared_ptr<cron::CustomCron> Cron;
