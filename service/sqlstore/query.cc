@@ -68,7 +68,7 @@ std::optional<std::string> NextSecondText(const std::string& text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6) return std::nullopt;
   using namespace std::chrono;
-  const auto day = year_month_day{year{y}, month{static_cast<unsigned>(mo)}, std::chrono::day{static_cast<unsigned>(d)}};
+  const year_month_day day{year{y}, month{static_cast<unsigned>(mo)}, std::chrono::day{static_cast<unsigned>(d)}};
   if (!day.ok()) return std::nullopt;
   const auto next = sys_days{day} + hours{h} + minutes{mi} + seconds{s} + seconds{1};
   const auto next_day = floor<days>(next);
