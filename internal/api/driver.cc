@@ -63,7 +63,7 @@ void Driver::GetBatchRunLog(httpx::Request& r) const {
 void Driver::WriteTag(httpx::Request& r) const {
   ForUser<entity::WriteTag>(r, [&](const auto& trigger, const auto& ip, const auto& project, const auto& user,
                                    const auto& tag) {
-    return DriverBll->writeTag(r.Context(), trigger, ip, project, user, tag);
+    return DriverBll->WriteTag(r.Context(), trigger, ip, project, user, tag);
   });
 }
 

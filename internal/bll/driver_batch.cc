@@ -6,6 +6,7 @@
 
 #include "internal/bll/definitions.h"
 #include "internal/bll/driver.h"
+#include "internal/bll/driver_metrics.h"
 #include "internal/bll/instruct_outcome.h"
 #include "service/httpx/respond.h"
 #include "service/ids/ids.h"
@@ -90,13 +91,14 @@ struct Driver::BatchJob {
 errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::string& trigger_type,
                                              const std::string& client_ip, const std::string& user_id,
                                              const std::string& project_id, const entity::BatchRunConfig& config) {
+  CommandCount counted(CommandOp::kBatch);
   auto refused = [&](errors::Error err) -> errors::Result<std::string> {
     auto entry = BatchLogEntry(client_ip, user_id, config);
     entry["message"] = err.Text();
     if (auto written = Platform->CreateLog(ctx, project_id, entry); !written) {
       logger::WithContext(ctx).Warnf("保存日志数据错误:{}", written.error().Text());
     }
-    return errors::Fail(std::move(err));
+    return counted.Done(errors::Result<std::string>(errors::Fail(std::move(err))));
   };
 
   entity::Command command = config.Command_;
@@ -150,7 +152,7 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
     });
   }
   batchRunLog.Expire(job->log);
-  return batch_id;
+  return counted.Done(errors::Result<std::string>(batch_id));
 }
 
 void Driver::batchRecord(const BatchJob& job, const std::string& record_id) {

@@ -4,6 +4,7 @@
 
 #include "internal/bll/convert_value.h"
 #include "internal/bll/definitions.h"
+#include "internal/bll/driver_metrics.h"
 #include "internal/bll/instruct_outcome.h"
 #include "script/runner.h"
 #include "service/httpx/respond.h"
@@ -91,12 +92,13 @@ json CommandLogEntry(const std::string& client_ip, const std::string& user_id, c
 errors::Result<json> Driver::Run(const Context& ctx, const std::string& trigger_type, const std::string& client_ip,
                                  const std::string& project_id, const std::string& user_id,
                                  const entity::Command& command) {
+  CommandCount counted(CommandOp::kCommand);
   errors::Result<json> last = json();
   for (int n = command.Retry; n >= 0; --n) {
     last = run(ctx, trigger_type, client_ip, user_id, project_id, command);
     if (last) break;
   }
-  return last;
+  return counted.Done(std::move(last));
 }
 
 errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_type, const std::string& client_ip,

@@ -14,6 +14,7 @@
 #include "apiclient/client.h"
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_instance.h"
+#include "internal/bll/driver_metrics.h"
 #include "internal/bll/instance_group.h"
 #include "service/executor/executor.h"
 
@@ -107,7 +108,10 @@ class PushGroup {
 errors::Error Driver::Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                              const std::string& group_id) {
   auto instances = DriverInstanceBaseBll->QueryInstance(ctx, project_id, group_id);
-  if (!instances) return instances.error();
+  if (!instances) {
+    CountReload(instances.error());
+    return instances.error();
+  }
   const auto* head = GroupHead(*instances);
   const nlohmann::json device = head ? head->Device : nlohmann::json();
   const std::string driver_type = instances->front().DriverType;
@@ -134,6 +138,7 @@ errors::Error Driver::Reload(const Context& ctx, const std::string& origin, cons
       Error->Set(service_id, std::move(e));
     }
   }
+  CountReload(err);
   return err;
 }
 

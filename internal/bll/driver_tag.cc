@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "internal/bll/definitions.h"
+#include "internal/bll/driver_metrics.h"
 #include "internal/bll/instruct_outcome.h"
 #include "service/httpx/respond.h"
 #include "service/ids/ids.h"
@@ -26,7 +27,8 @@ errors::Result<json> tag(const entity::TableStruct& table, const entity::TableDa
 errors::Result<json> Driver::WriteTag(const Context& ctx, const std::string& trigger_type,
                                       const std::string& client_ip, const std::string& project_id,
                                       const std::string& user_id, const entity::WriteTag& tag) {
-  return writeTag(ctx, trigger_type, client_ip, project_id, user_id, tag);
+  CommandCount counted(CommandOp::kTag);
+  return counted.Done(writeTag(ctx, trigger_type, client_ip, project_id, user_id, tag));
 }
 
 errors::Result<json> Driver::writeTag(const Context& ctx, const std::string& trigger_type,
