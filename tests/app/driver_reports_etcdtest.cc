@@ -160,7 +160,7 @@ json AwaitStarts(const testing::PlatformSim& sim, std::size_t n) {
 }
 
 TEST_F(DriverReports, EventStartsTheFlowsOfItsRecordAndTable) {
-  env_->sim->ResetCalls();
+  env_->env.platform.ResetCalls();
   const auto at = timex::LocalTime(2024, 3, 5, 8, 9, 10);
   const std::int64_t ms = (at + 123ms).time_since_epoch() / 1ms;
   auto answer = Driver().Event(
@@ -168,8 +168,8 @@ TEST_F(DriverReports, EventStartsTheFlowsOfItsRecordAndTable) {
   ASSERT_TRUE(answer) << answer.error().Text();
   ASSERT_TRUE(answer->status()) << answer->info();
 
-  const json starts = AwaitStarts(*env_->sim, 2);
-  ASSERT_EQ(starts.size(), 2u) << testing::ReadFile(env_->log);
+  const json starts = AwaitStarts(env_->env.platform, 2);
+  ASSERT_EQ(starts.size(), 2u) << env_->driver.Log();
   std::set<std::string> flows, stamps;
   for (const auto& start : starts) {
     const std::string flow = start["flow"];
@@ -192,12 +192,12 @@ TEST_F(DriverReports, EventStartsTheFlowsOfItsRecordAndTable) {
   EXPECT_EQ(stamps.size(), 2u) << "each start has its own time stamp";
 
   // The record read for the event was written back to the shared Redis hash.
-  const json cached = json::parse(env_->redis.Cli({"HGET", std::string(kProject) + ":" + kTable, kRecord}));
+  const json cached = json::parse(env_->env.redis.Cli({"HGET", std::string(kProject) + ":" + kTable, kRecord}));
   EXPECT_EQ(cached["id"], kRecord);
 }
 
 TEST_F(DriverReports, AFailedFlowTriggerIsLoggedAndTheEventStaysStored) {
-  env_->sim->ResetCalls();
+  env_->env.platform.ResetCalls();
   // The record is not known to the platform: the event is stored, its flows cannot be
   // evaluated.
   auto answer = Driver().Event(kProject, {{"table", kTable}, {"id", "no-such-record"}, {"eventId", "pressure"}});
@@ -207,10 +207,10 @@ TEST_F(DriverReports, AFailedFlowTriggerIsLoggedAndTheEventStaysStored) {
 
   const std::string line = "触发驱动事件流程错误,获取当前表[" + std::string(kTable) + "]资产[no-such-record]失败:";
   const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (testing::ReadFile(env_->log).find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+  while (env_->driver.Log().find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(20ms);
-  EXPECT_THAT(testing::ReadFile(env_->log), HasSubstr(line));
-  EXPECT_EQ(PressureStarts(*env_->sim).size(), 0u);
+  EXPECT_THAT(env_->driver.Log(), HasSubstr(line));
+  EXPECT_EQ(PressureStarts(env_->env.platform).size(), 0u);
 }
 
 TEST_F(DriverReports, CommandLogStoresADriverLogEntry) {
