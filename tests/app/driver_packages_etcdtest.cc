@@ -33,7 +33,7 @@ constexpr double kInstallDelaySeconds = 1.5;
 
 // The request headers of a user of the project.
 testing::HeaderList UserHeaders() {
-  return {{"x-request-project", kProject}, {"Authorization", "Bearer " + testing::MintToken({})}};
+  return {{"x-request-project", kProject}, {"Authorization", "Bearer " + testing::MintToken({.project = kProject})}};
 }
 
 // Canned answers of ops-sim for the progress of some installation ids.

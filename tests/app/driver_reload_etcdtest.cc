@@ -197,7 +197,7 @@ class DriverReload : public ::testing::Test {
 
   static testing::HttpResponse ReloadRoute(const std::string& group) {
     return env_->driver.Fetch("POST", "/driver/driver/" + group + "/change/config",
-                              {{"x-request-project", kProject}, {"Authorization", "Bearer " + testing::MintToken({})}});
+                              {{"x-request-project", kProject}, {"Authorization", "Bearer " + testing::MintToken({.project = kProject})}});
   }
   static json Body(const testing::HttpResponse& r) { return json::parse(r.body, nullptr, false); }
 

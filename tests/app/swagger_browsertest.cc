@@ -50,7 +50,7 @@ TEST(SwaggerViewer, ShowsEveryOperationOfTheDocumentInABrowser) {
     }
   }
   for (const auto& t : doc["tags"]) tags.insert(t["name"]);
-  ASSERT_EQ(documented.size(), 35u);
+  ASSERT_EQ(documented.size(), 36u);  // the 35 routes and the per-driver status
 
   std::string page =
       RenderedPage("http://127.0.0.1:" + std::to_string(driver.http_port()) + "/driver/swagger/index.html");
