@@ -20,6 +20,7 @@
 #include "service/sqlstore/sqlstore.h"
 #include "service/timex/timex.h"
 #include "tests/support/instances.h"
+#include "tests/support/opened_store.h"
 #include "tests/support/service_environment.h"
 #include "tests/support/test_database.h"
 #include "tests/support/token.h"
@@ -32,15 +33,10 @@ class StartedProgram : public ::testing::TestWithParam<std::string> {
     env_ = std::make_unique<ServiceEnvironment>();
     auto options = env_->DriverOptions(GetParam());
     driver_ = std::make_unique<DriverProcess>(options);
-    auto opened = sqlstore::NewDB(options.database);
-    ASSERT_TRUE(opened) << opened.error().Text();
-    db_ = opened->first;
-    db_cleanup_ = opened->second;
+    db_ = std::make_unique<OpenedStore>(options.database);
     project_ = "prog_" + std::to_string(::getpid());
   }
-  void TearDown() override {
-    if (db_cleanup_) db_cleanup_();
-  }
+  void TearDown() override { db_.reset(); }
 
   // One request for the test's project, with a valid project token of that project unless
   // `headers` carry an "Authorization" of their own.
@@ -61,13 +57,13 @@ class StartedProgram : public ::testing::TestWithParam<std::string> {
   // Stores `r` in the test's project (created now when it carries no time).
   void Seed(entity::DriverInstance r) {
     if (!r.CreateTime) r.CreateTime = timex::Now();
-    auto n = entity::SaveRecord(*db_, ctx_, project_, r);
+    auto n = entity::SaveRecord(**db_, ctx_, project_, r);
     ASSERT_TRUE(n) << n.error().Text();
   }
   // Stores any record in the test's project.
   template <class R>
   void Keep(const R& record) {
-    auto n = entity::SaveRecord(*db_, ctx_, project_, record);
+    auto n = entity::SaveRecord(**db_, ctx_, project_, record);
     ASSERT_TRUE(n) << n.error().Text();
   }
   // Every stored row of the project, per table.
@@ -78,20 +74,19 @@ class StartedProgram : public ::testing::TestWithParam<std::string> {
   }
   template <class R>
   nlohmann::json Rows() {
-    auto rows = entity::FindRecords<R>(*db_, ctx_, project_, {});
+    auto rows = entity::FindRecords<R>(**db_, ctx_, project_, {});
     EXPECT_TRUE(rows) << rows.error().Text();
     return rows ? nlohmann::json(rows->first) : nlohmann::json();
   }
   std::optional<entity::DriverInstance> Stored(const std::string& id) {
-    auto r = entity::FindRecord<entity::DriverInstance>(*db_, ctx_, project_, id);
+    auto r = entity::FindRecord<entity::DriverInstance>(**db_, ctx_, project_, id);
     EXPECT_TRUE(r) << r.error().Text();
     return r ? *r : std::nullopt;
   }
 
   std::unique_ptr<ServiceEnvironment> env_;
   std::unique_ptr<DriverProcess> driver_;
-  std::shared_ptr<sqlstore::Client> db_;
-  std::function<void()> db_cleanup_;
+  std::unique_ptr<OpenedStore> db_;
   std::string project_;
   Context ctx_ = Context::Background();
 };

@@ -23,6 +23,7 @@
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "service/sqlstore/sqlstore.h"
+#include "tests/support/opened_store.h"
 #include "tests/support/instances.h"
 #include "tests/support/service_environment.h"
 
@@ -80,10 +81,6 @@ class DriverBatch : public ::testing::Test {
  protected:
   struct Env {
     Env() : driver(Options(env)) {
-      auto opened = sqlstore::NewDB(driver.options().database);
-      if (!opened) throw std::runtime_error("database: " + opened.error().Text());
-      store = opened->first;
-      store_cleanup = opened->second;
       auto instance = testing::Instance(kInstance, "batch-driver", "modbus", "one", kGroup);
       instance.CreateTime = timex::Now();
       if (auto n = entity::SaveRecord(*store, Context::Background(), kProject, instance); !n) {
@@ -103,10 +100,6 @@ class DriverBatch : public ::testing::Test {
       auto reload = Call("POST", std::string("/driver/driver/") + kGroup + "/change/config");
       if (reload.status != 200) throw std::runtime_error("reload: " + reload.body + "\n" + driver.Log());
     }
-    ~Env() {
-      client.reset();
-      if (store_cleanup) store_cleanup();
-    }
     static testing::DriverProcess::Options Options(const testing::ServiceEnvironment& env) {
       auto o = env.DriverOptions("sqlite3");
       o.extra_settings = {{"service", {{"batchLogExpiry", 2}, {"timeout", 20}}}};
@@ -121,9 +114,8 @@ class DriverBatch : public ::testing::Test {
 
     testing::ServiceEnvironment env;
     testing::DriverProcess driver;
-    std::shared_ptr<sqlstore::Client> store;
-    std::function<void()> store_cleanup;
-    Inbox inbox;
+    testing::OpenedStore store{driver.options().database};
+    Inbox inbox;  // the SDK client below answers into it, so it goes after the client
     std::unique_ptr<sdk::DriverClient> client;
   };
 

@@ -22,6 +22,7 @@
 #include "sdk/driver_client.h"
 #include "service/etcd/etcd.h"
 #include "service/sqlstore/sqlstore.h"
+#include "tests/support/opened_store.h"
 #include "tests/support/instances.h"
 #include "tests/support/service_environment.h"
 
@@ -120,15 +121,7 @@ std::vector<std::string> TableIds(const json& config) {
 class DriverReload : public ::testing::Test {
  protected:
   struct Env {
-    Env() : env({}, WriteFixture(fixtures)), driver(Options()) {
-      auto opened = sqlstore::NewDB(driver.options().database);
-      if (!opened) throw std::runtime_error("database: " + opened.error().Text());
-      store = opened->first;
-      store_cleanup = opened->second;
-    }
-    ~Env() {
-      if (store_cleanup) store_cleanup();
-    }
+    Env() : env({}, WriteFixture(fixtures)), driver(Options()) {}
     testing::DriverProcess::Options Options() const {
       auto o = env.DriverOptions("sqlite3");
       o.extra_settings = {{"service", {{"timeout", kReloadTimeoutSeconds}}}};
@@ -138,8 +131,7 @@ class DriverReload : public ::testing::Test {
     testing::TempDir fixtures;
     testing::ServiceEnvironment env;
     testing::DriverProcess driver;
-    std::shared_ptr<sqlstore::Client> store;
-    std::function<void()> store_cleanup;
+    testing::OpenedStore store{driver.options().database};
   };
 
   static void SetUpTestSuite() {

@@ -17,6 +17,7 @@
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "service/sqlstore/sqlstore.h"
+#include "tests/support/opened_store.h"
 #include "tests/support/service_environment.h"
 
 namespace tavren {
@@ -67,20 +68,11 @@ class DriverReports : public ::testing::Test {
   // One started service for the suite on SQLite, its environment, and its database opened by
   // the test.
   struct Env {
-    Env() : driver(env.DriverOptions("sqlite3")) {
-      auto opened = sqlstore::NewDB(driver.options().database);
-      if (!opened) throw std::runtime_error("database: " + opened.error().Text());
-      store = opened->first;
-      store_cleanup = opened->second;
-    }
-    ~Env() {
-      if (store_cleanup) store_cleanup();
-    }
+    Env() : driver(env.DriverOptions("sqlite3")) {}
     testing::TempDir fixture_dir;
     testing::ServiceEnvironment env{{}, WriteFixture(fixture_dir)};
     testing::DriverProcess driver;
-    std::shared_ptr<sqlstore::Client> store;
-    std::function<void()> store_cleanup;
+    testing::OpenedStore store{driver.options().database};
   };
 
   sdk::DriverClient Driver() {

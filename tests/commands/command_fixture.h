@@ -24,6 +24,7 @@
 #include "service/sqlstore/sqlstore.h"
 #include "service/timex/timex.h"
 #include "tests/support/instances.h"
+#include "tests/support/opened_store.h"
 #include "tests/support/service_environment.h"
 #include "tests/support/token.h"
 
@@ -93,19 +94,16 @@ class CommandProgram {
     auto options = env_.DriverOptions(db_kind);
     options.extra_settings = std::move(settings);
     program_ = std::make_unique<DriverProcess>(options);
-    auto opened = sqlstore::NewDB(options.database);
-    if (!opened) throw std::runtime_error("database: " + opened.error().Text());
-    db_ = opened->first;
-    db_cleanup_ = opened->second;
+    db_ = std::make_unique<OpenedStore>(options.database);
     auto instance = Instance(kInstance, "pump-driver", "modbus", "one", kGroup);
     instance.CreateTime = timex::Now();
-    if (auto n = entity::SaveRecord(*db_, Context::Background(), project_, instance); !n) {
+    if (auto n = entity::SaveRecord(db(), Context::Background(), project_, instance); !n) {
       throw std::runtime_error("instance: " + n.error().Text());
     }
   }
   ~CommandProgram() {
     driver_.reset();
-    if (db_cleanup_) db_cleanup_();
+    db_.reset();
   }
 
   // Connects the driver and waits until the service has pushed it its configuration (the
@@ -158,7 +156,7 @@ class CommandProgram {
   std::vector<R> Stored(const nlohmann::json& filter = nlohmann::json::object()) {
     sqlstore::QueryOption q;
     q.filter = filter;
-    auto found = entity::FindRecords<R>(*db_, Context::Background(), project_, q);
+    auto found = entity::FindRecords<R>(db(), Context::Background(), project_, q);
     EXPECT_TRUE(found) << found.error().Text();
     return found ? found->first : std::vector<R>();
   }
@@ -174,7 +172,7 @@ class CommandProgram {
   const std::string& project() const { return project_; }
   DriverProcess& program() { return *program_; }
   ServiceEnvironment& env() { return env_; }
-  sqlstore::Client& db() { return *db_; }
+  sqlstore::Client& db() { return **db_; }
 
  private:
   std::string WriteFixture() {
@@ -205,8 +203,7 @@ class CommandProgram {
   ServiceEnvironment env_;
   std::string project_;
   std::unique_ptr<DriverProcess> program_;
-  std::shared_ptr<sqlstore::Client> db_;
-  std::function<void()> db_cleanup_;
+  std::unique_ptr<OpenedStore> db_;
   std::unique_ptr<sdk::DriverClient> driver_;
   std::mutex mu_;
   std::condition_variable cv_;
