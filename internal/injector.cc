@@ -17,20 +17,28 @@
 namespace tavren::internal {
 namespace {
 
-// Clean-ups of the resources built so far, run newest first.
+// Clean-ups of the resources built so far, run newest first; those added with AddFirst run
+// before all others.
 class Cleanups {
  public:
   void Add(std::function<void()> f) {
     if (f) fns_.push_back(std::move(f));
   }
+  // For what runs work on the other resources (the scheduler's jobs use the store and the
+  // platform client): it stops before any of them is released.
+  void AddFirst(std::function<void()> f) {
+    if (f) first_.push_back(std::move(f));
+  }
   std::function<void()> Release() {
-    return [fns = std::move(fns_)] {
+    return [first = std::move(first_), fns = std::move(fns_)] {
+      for (auto it = first.rbegin(); it != first.rend(); ++it) (*it)();
       for (auto it = fns.rbegin(); it != fns.rend(); ++it) (*it)();
     };
   }
   void RunNow() { Release()(); }
 
  private:
+  std::vector<std::function<void()>> first_;
   std::vector<std::function<void()>> fns_;
 };
 
@@ -88,7 +96,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   // 4. The scheduler, running from here on.
   auto [scheduler, cron_cleanup] = cron::InitCron();
   inj.Cron = scheduler;
-  cleanups.Add(cron_cleanup);
+  cleanups.AddFirst(cron_cleanup);
 
   // 5. The platform client.
   auto [api, api_cleanup, api_err] = InitAPIClient(etcd_client);

@@ -39,8 +39,10 @@ bool DiffDefinitions(const json& old_list, const json& new_list, const char* key
   return false;
 }
 
-// The `device` object of an instance as a DeviceSchema (through its JSON text).
+// The `device` object of an instance as a DeviceSchema (through its JSON text); an instance
+// without one has empty settings.
 errors::Result<entity::DeviceSchema> DeviceOf(const json& device) {
+  if (device.is_null()) return entity::DeviceSchema{};
   try {
     return json::parse(device.dump()).get<entity::DeviceSchema>();
   } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "internal/bll/driver_instance.h"
 #include "internal/bll/driver_metrics.h"
 #include "service/ids/ids.h"
+#include "service/jsonx/jsonx.h"
 #include "service/logger/logger.h"
 
 namespace tavren::bll {
@@ -100,8 +101,8 @@ errors::Result<std::string> SchemaOf(const std::expected<driver::SchemaResult, F
 errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(message);
-  } catch (const nlohmann::json::exception& e) {
+    doc = jsonx::Parse(message);
+  } catch (const std::exception& e) {  // malformed, or nested too deep to handle
     return errors::Fail(errors::Error::New(e.what()));
   }
   if (!doc.is_object()) return errors::Fail(errors::Newf("answer is a JSON {}, not an object", doc.type_name()));

@@ -23,6 +23,10 @@ PoolMetrics& Metrics() {
   return m;
 }
 
+errors::Error ClosedError() {
+  return errors::NewResponse(503, 100030001, nlohmann::json::object(), "数据库连接已关闭");
+}
+
 }  // namespace
 
 ConnectionPool::ConnectionPool(std::size_t size) {
@@ -45,6 +49,7 @@ errors::Result<std::size_t> ConnectionPool::Lease(const Context& ctx, std::chron
   };
   {
     std::lock_guard lock(mu_);
+    if (closed_) return errors::Fail(ClosedError());
     if (!free_.empty()) return take();
   }
   auto deadline = std::chrono::steady_clock::now() + wait;
@@ -58,7 +63,9 @@ errors::Result<std::size_t> ConnectionPool::Lease(const Context& ctx, std::chron
     freed_.notify_all();
   });
   std::unique_lock lock(mu_);
-  if (freed_.wait_until(lock, deadline, [&] { return !free_.empty() || ctx.Done(); }) && !free_.empty()) {
+  const bool woke = freed_.wait_until(lock, deadline, [&] { return closed_ || !free_.empty() || ctx.Done(); });
+  if (closed_) return errors::Fail(ClosedError());
+  if (woke && !free_.empty()) {
     Metrics().waits.With({"leased"}).Inc();
     return take();
   }
@@ -78,6 +85,17 @@ void ConnectionPool::GiveBack(std::size_t pos) {
     free_.push_back(pos);
   }
   freed_.notify_one();
+}
+
+std::vector<std::size_t> ConnectionPool::Close() {
+  std::vector<std::size_t> free;
+  {
+    std::lock_guard lock(mu_);
+    closed_ = true;
+    free.swap(free_);
+  }
+  freed_.notify_all();
+  return free;
 }
 
 }  // namespace tavren::sqlstore

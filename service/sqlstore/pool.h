@@ -48,6 +48,10 @@ class ConnectionPool {
   // no connection came free).
   [[nodiscard]] errors::Result<std::size_t> Lease(const Context& ctx, std::chrono::milliseconds wait);
   void GiveBack(std::size_t pos);
+  // Stops leasing: waiting and later Lease calls fail. Returns the positions of the sessions
+  // that are free now, for the caller to close; leased ones stay with their holders (tasks
+  // still running at shutdown) and close when the pool goes.
+  std::vector<std::size_t> Close();
   PooledSession& At(std::size_t pos) { return *sessions_[pos]; }
 
  private:
@@ -55,6 +59,7 @@ class ConnectionPool {
   std::mutex mu_;
   std::condition_variable freed_;  // a session was given back, or a waiter's context ended
   std::vector<std::size_t> free_;  // guarded by mu_
+  bool closed_ = false;            // guarded by mu_
 };
 
 }  // namespace tavren::sqlstore

@@ -349,10 +349,11 @@ class Store : public Client {
   PooledSession& At(std::size_t pos) { return pool_.At(pos); }
   void MarkBusy() { busy_.fetch_add(1); }
 
+  // Closes the free sessions; one still leased by a running task is left to it.
   void Close() {
-    for (std::size_t i = 0; i < pool_.size(); ++i) {
+    for (std::size_t pos : pool_.Close()) {
       try {
-        pool_.At(i).session.close();
+        pool_.At(pos).session.close();
       } catch (const std::exception& e) {
         logger::Errorf("gormdb db close error: {}", e.what());
       }

@@ -51,6 +51,7 @@ std::string WriteFixture(const testing::TempDir& dir) {
   fixture["answers"] = json::array({
       Answer("refused", 500, {{"error", {{"code", 1}, {"message", "m"}}}}),
       Answer("html-refusal", 502, "<html>bad gateway</html>"),
+      Answer("list-refusal", 500, json::array({1})),
       Answer("not-json", 200, "progress: 10%"),
       Answer("wrong-kinds", 200, {{"id", "wrong-kinds"}, {"download", {{"progress", "half"}}}}),
       Answer("list", 200, json::array({1, 2})),
@@ -173,6 +174,7 @@ TEST_F(DriverPackages, RefusalsAndUnreadableAnswers) {
       {"refused with an ErrorResult", "GET", "/driver/installInfo/refused", "", 130010047, "m"},
       {"unknown installation", "GET", "/driver/installInfo/unknown", "", 130010047, "安装任务unknown不存在"},
       {"refused with a body that is not JSON", "GET", "/driver/installInfo/html-refusal", "", 130010046, ""},
+      {"refused with JSON that is no object", "GET", "/driver/installInfo/list-refusal", "", 130010046, ""},
       {"success that is not JSON", "GET", "/driver/installInfo/not-json", "", 130010046, ""},
       {"success with a stage of the wrong kinds", "GET", "/driver/installInfo/wrong-kinds", "", 130010046, ""},
       {"success that is a list", "GET", "/driver/installInfo/list", "", 130010046, ""},

@@ -333,6 +333,20 @@ TEST_F(DriverReload, StartStreamReloadsHaveADeadlineAndLeaveAStartErrorForTheDri
   EXPECT_THAT(env_->driver.Log(), HasSubstr("start steam conn mute,reload数据错误"));
 }
 
+// An instance saved without device settings still reloads with auto reload on: its settings
+// are empty.
+TEST_F(DriverReload, AnInstanceWithoutDeviceSettingsReloadsWithAutoReloadOn) {
+  auto bare = Instance("bare", "one", "g-bare");
+  bare.Device = "";
+  bare.AutoReload = json{{"enable", true}, {"cronExpression", "0 0 0 1 1 *"}}.dump();
+  Store(bare);
+  Connect("bare");
+  ASSERT_TRUE(pushes_.WaitFor("bare", 1)) << "the connection's own reload\n" << env_->driver.Log();
+  auto answer = ReloadRoute("g-bare");
+  EXPECT_EQ(answer.status, 200) << answer.body;
+  EXPECT_TRUE(pushes_.WaitFor("bare", 2));
+}
+
 TEST_F(DriverReload, AutoReloadPushesOnceWhenATagChangesAndNotForEvents) {
   auto auto_instance = Instance("auto", "one", "g-auto");
   auto_instance.AutoReload = json{{"enable", true}, {"cronExpression", "* * * * * *"}}.dump();

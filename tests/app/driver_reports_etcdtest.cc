@@ -92,7 +92,9 @@ class DriverReports : public ::testing::Test {
     driver::Response resp;
     grpc::ClientContext ctx;
     ctx.set_deadline(std::chrono::system_clock::now() + 10s);
-    return method == "Event" ? stub->Event(&ctx, req, &resp) : stub->CommandLog(&ctx, req, &resp);
+    if (method == "Event") return stub->Event(&ctx, req, &resp);
+    if (method == "UpdateTableData") return stub->UpdateTableData(&ctx, req, &resp);
+    return stub->CommandLog(&ctx, req, &resp);
   }
   template <class R>
   std::vector<R> Stored(const json& filter = json::object()) {
@@ -227,7 +229,13 @@ TEST_F(DriverReports, BadReportsAnswerTheirErrorAndStoreNothing) {
     std::string data;
     const char* info;
   };
+  // Copying or writing a document recurses once per level: a deep one must be refused, not
+  // crash the service.
+  const std::string deep(1'000'000, '[');
   const Case cases[] = {
+      {"Event", R"({"table":"t","id":"r","eventId":"e","data":)" + deep, "nested deeper"},
+      {"CommandLog", R"({"serialNo":)" + deep, "nested deeper"},
+      {"UpdateTableData", R"({"table":"t","id":"r","data":)" + deep, "nested deeper"},
       {"Event", "", "unexpected end of input"},
       {"Event", "{\"table\":", "parse error"},
       {"Event", "null", "type must be object"},

@@ -150,6 +150,25 @@ TEST_F(Commands, ParametersAreConvertedByTheFirstNumberDefinition) {
   }
 }
 
+// A command sent without "params" leaves the definition's own parameters as they are; one
+// sent with them replaces them.
+TEST_F(Commands, ParametersOfTheDefinitionStayWhenTheCommandHasNone) {
+  const std::pair<json, const char*> cases[] = {
+      {{{"table", kTable}, {"tableData", kRecord}, {"name", "preset"}}, R"("params":{"speed":5})"},
+      {{{"table", kTable}, {"tableData", kRecord}, {"name", "preset"}, {"params", nullptr}}, R"("params":{"speed":5})"},
+      {Command("preset", {{"speed", 7}}), R"("params":{"speed":7})"},
+  };
+  for (const auto& [command, sent] : cases) {
+    SCOPED_TRACE(command.dump());
+    p_->Forget();
+    auto answer = p_->Post("/driver/driver/command", command);
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    auto received = p_->Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_THAT(received[0].payload, HasSubstr(sent));
+  }
+}
+
 TEST_F(Commands, ANullParameterFailsAfterTheInstructRecordExists) {
   auto answer = p_->Post("/driver/driver/command", Command("scale", {{"v", nullptr}}));
   EXPECT_EQ(answer.status, 400);

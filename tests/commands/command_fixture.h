@@ -53,6 +53,7 @@ inline nlohmann::json CommandPlatformFixture() {
       {{"name", "double"}, {"paramsScript", "function handler(v) { return v * 2; }"}},
       {{"name", "broken"}, {"paramsScript", "function handler(v) { throw new Error('no'); }"}},
       {{"name", "start"}, {"address", "table"}},
+      {{"name", "preset"}, {"params", {{"speed", 5}}}},
   });
   const json record_device = {{"driver", "modbus"},
                               {"groupId", kGroup},

@@ -810,6 +810,43 @@ TEST(ConnectionPool, WaitEndsWithTheContextOrTheTimeout) {
   cleanup();
 }
 
+// Closing the store at shutdown closes the free connections and refuses new work, but leaves
+// a connection that a running task holds to that task.
+TEST(ConnectionPool, CloseLeavesALeasedConnectionToItsHolder) {
+  testing::TempDir dir;
+  const std::string main = dir / "store.db";
+  auto [store, cleanup] = OpenSqlite(main, 1);
+  ASSERT_TRUE(store);
+  const Context ctx = Context::Background();
+  ASSERT_TRUE(store->Save(ctx, "default", ItemTable(), kRows[0]));
+
+  // A save holds the only connection while another connection holds the write lock.
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open(main.c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto saving = std::async(std::launch::async, [&] { return store->Save(ctx, "default", ItemTable(), kRows[1]); });
+  for (;;) {  // until a short statement finds the connection taken
+    auto [probing, cancel_probe] = WithTimeout(ctx, std::chrono::milliseconds(100));
+    auto probe = store->Count(probing, "default", ItemTable(), {});
+    cancel_probe();
+    if (!probe) break;
+    ASSERT_NE(saving.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "the save did not wait";
+  }
+
+  cleanup();
+  auto refused = store->Count(ctx, "default", ItemTable(), {});
+  ASSERT_FALSE(refused);
+  ASSERT_NE(refused.error().Response(), nullptr) << refused.error().Text();
+  EXPECT_EQ(refused.error().Response()->StatusCode, 503);
+  EXPECT_EQ(refused.error().Response()->Message, "数据库连接已关闭");
+
+  sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(locker);
+  auto saved = saving.get();
+  EXPECT_TRUE(saved) << saved.error().Text();
+  EXPECT_EQ(CountInFile(main, "item"), 2);
+}
+
 // Connection values holding quotes, backslashes and blanks reach a MariaDB server that
 // checks users and passwords intact.
 TEST(MySQLConnection, ValuesWithQuotesBackslashesAndBlanks) {

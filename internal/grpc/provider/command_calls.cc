@@ -8,6 +8,7 @@
 #include "apiclient/metadata.h"
 #include "internal/grpc/provider/driver_provider.h"
 #include "internal/model/entity/documents.h"
+#include "service/jsonx/jsonx.h"
 #include "service/httpx/respond.h"
 
 namespace tavren::provider {
@@ -30,7 +31,7 @@ grpc::ServerUnaryReactor* DriverProvider::serveCommand(grpc::CallbackServerConte
         if (project.empty()) return call.Fail(errors::Error::New("无项目信息"));
         Doc doc;
         try {
-          nlohmann::json::parse(data).get_to(doc);
+          jsonx::Parse(data).get_to(doc);
         } catch (const std::exception& e) {
           return call.Fail(errors::Newf("unmarshal req data err,{}", e.what()));
         }
@@ -79,7 +80,7 @@ grpc::ServerUnaryReactor* DriverProvider::UpdateTableData(grpc::CallbackServerCo
         const auto* req = static_cast<const driver::Request*>(call.request);
         entity::DriverTableData update;
         try {
-          nlohmann::json::parse(req->data()).get_to(update);
+          jsonx::Parse(req->data()).get_to(update);
         } catch (const std::exception& e) {
           return call.Fail(errors::Error::New(e.what()));
         }

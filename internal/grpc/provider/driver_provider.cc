@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "internal/model/entity/documents.h"
+#include "service/jsonx/jsonx.h"
 #include "service/flow/driver_event.h"
 #include "service/logger/logger.h"
 
@@ -75,7 +76,7 @@ grpc::ServerUnaryReactor* DriverProvider::serveReport(grpc::CallbackServerContex
                            const auto* req = static_cast<const driver::Request*>(call.request);
                            Doc doc;
                            try {
-                             nlohmann::json::parse(req->data()).get_to(doc);
+                             jsonx::Parse(req->data()).get_to(doc);
                            } catch (const std::exception& e) {
                              return call.Fail(errors::Error::New(e.what()));
                            }

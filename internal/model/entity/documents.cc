@@ -244,6 +244,7 @@ void from_json(const json& j, ServiceInfo& v) {
 
 void to_json(json& j, const ErrorResult& v) { j = {{"error", {{"code", v.Code}, {"message", v.Message}}}}; }
 void from_json(const json& j, ErrorResult& v) {
+  RequireObject(j);  // a refusal that is JSON but no object is as unreadable as one that is no JSON
   if (auto it = j.find("error"); it != j.end() && it->is_object()) {
     Get(*it, "code", v.Code);
     Get(*it, "message", v.Message);

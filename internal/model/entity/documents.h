@@ -30,7 +30,7 @@ struct Command {
   std::string TableData;  // record id
   std::string Name;       // command name
   int Retry = 0;
-  json Params = json::object();
+  json Params;  // null when the caller sent none: the definition's own "params" then stay
   std::string ParamsScript;
   std::vector<ElectronicSignature> Signatures;
   std::vector<std::string> Authorizers;
