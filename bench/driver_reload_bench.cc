@@ -134,7 +134,7 @@ int main() {
   Store(db, "c1", "cluster", "average");
 
   const testing::HeaderList headers{{"x-request-project", kProject},
-                                    {"Authorization", "Bearer " + testing::MintToken({})}};
+                                    {"Authorization", "Bearer " + testing::MintToken({.project = kProject})}};
   for (int round = 1; round <= 3; ++round) {
     {
       std::lock_guard lock(mu);

@@ -39,6 +39,21 @@ bool DiffDefinitions(const json& old_list, const json& new_list, const char* key
   return false;
 }
 
+// Whether one table differs for the drivers: its settings, its records by id with name and
+// settings.
+bool TableDiffers(const entity::TableSchema& old_table, const entity::TableSchema& new_table) {
+  if (diffDevice(old_table.Device, new_table.Device) || old_table.Devices.size() != new_table.Devices.size())
+    return true;
+  std::map<std::string_view, const entity::TableDataSchemaConfig*> records;
+  for (const auto& r : new_table.Devices) records[r.ID] = &r;
+  for (const auto& old_record : old_table.Devices) {
+    auto r = records.find(old_record.ID);
+    if (r == records.end() || r->second->Name != old_record.Name || diffDevice(old_record.Device, r->second->Device))
+      return true;
+  }
+  return false;
+}
+
 // The `device` object of an instance as a DeviceSchema (through its JSON text); an instance
 // without one has empty settings.
 errors::Result<entity::DeviceSchema> DeviceOf(const json& device) {
@@ -57,7 +72,7 @@ struct AutoReloadJob {
   std::string project_id, group_id;
   std::vector<entity::DriverInstanceSchema> instances;  // as they were when the job was made
   entity::DeviceSchema device;                          // baseline: the settings last pushed
-  std::vector<entity::TableSchema> tables;              // baseline: the tables last pushed
+  std::vector<GroupTable> tables;                       // baseline: the tables last pushed
 
   void Run() {
     auto d = driver.lock();
@@ -98,23 +113,15 @@ bool diffDevice(const entity::DeviceSchema& old_device, const entity::DeviceSche
          DiffDefinitions(old_device.Commands, new_device.Commands, "name");
 }
 
-bool diff(const std::vector<entity::TableSchema>& old_tables, const std::vector<entity::TableSchema>& new_tables) {
+bool diff(const std::vector<GroupTable>& old_tables, const std::vector<GroupTable>& new_tables) {
   if (old_tables.size() != new_tables.size()) return true;
-  std::map<std::string_view, const entity::TableSchema*> fresh;
+  std::map<std::string_view, const GroupTable*> fresh;
   for (const auto& t : new_tables) fresh[t.ID] = &t;
-  for (const auto& old_table : old_tables) {
-    auto it = fresh.find(old_table.ID);
+  for (const auto& old_text : old_tables) {
+    auto it = fresh.find(old_text.ID);
     if (it == fresh.end()) return true;
-    const auto& new_table = *it->second;
-    if (diffDevice(old_table.Device, new_table.Device) || old_table.Devices.size() != new_table.Devices.size())
-      return true;
-    std::map<std::string_view, const entity::TableDataSchemaConfig*> records;
-    for (const auto& r : new_table.Devices) records[r.ID] = &r;
-    for (const auto& old_record : old_table.Devices) {
-      auto r = records.find(old_record.ID);
-      if (r == records.end() || r->second->Name != old_record.Name || diffDevice(old_record.Device, r->second->Device))
-        return true;
-    }
+    if (*old_text.Text == *it->second->Text) continue;
+    if (TableDiffers(DecodeTable(old_text), DecodeTable(*it->second))) return true;
   }
   return false;
 }
@@ -122,7 +129,7 @@ bool diff(const std::vector<entity::TableSchema>& old_tables, const std::vector<
 errors::Error AutoReloadRunning::autoReload(Driver& driver, const std::string& project_id,
                                             const std::string& group_id,
                                             const std::vector<entity::DriverInstanceSchema>& instances,
-                                            const std::vector<entity::TableSchema>& tables) {
+                                            const std::vector<GroupTable>& tables) {
   std::lock_guard guard(lock);
   if (driver.Cron) driver.Cron->Remove(EntryID);
   EntryID = 0;
@@ -157,7 +164,7 @@ std::shared_ptr<AutoReloadRunning> AutoReloadConfigMap::FindOrCreate(const std::
 
 errors::Error Driver::autoReload(const std::string& project_id, const std::string& group_id,
                                  const std::vector<entity::DriverInstanceSchema>& instances,
-                                 const std::vector<entity::TableSchema>& tables) {
+                                 const std::vector<GroupTable>& tables) {
   return AutoReloadConfig.FindOrCreate(group_id)->autoReload(*this, project_id, group_id, instances, tables);
 }
 

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "internal/bll/group_table.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/schemas.h"
 #include "service/cron/cron.h"
@@ -28,8 +29,9 @@ class Driver;
 // compared.
 bool diffDevice(const entity::DeviceSchema& old_device, const entity::DeviceSchema& new_device);
 // Whether two table lists differ for the drivers, in any order: tables by id with their
-// settings, their records by id with name and settings.
-bool diff(const std::vector<entity::TableSchema>& old_tables, const std::vector<entity::TableSchema>& new_tables);
+// settings, their records by id with name and settings. Tables of the same text are equal;
+// others are decoded one pair at a time and compared.
+bool diff(const std::vector<GroupTable>& old_tables, const std::vector<GroupTable>& new_tables);
 
 // The scheduled reload of one instance group.
 class AutoReloadRunning {
@@ -40,7 +42,7 @@ class AutoReloadRunning {
   // A failure leaves the group without a job.
   [[nodiscard]] errors::Error autoReload(Driver& driver, const std::string& project_id, const std::string& group_id,
                                          const std::vector<entity::DriverInstanceSchema>& instances,
-                                         const std::vector<entity::TableSchema>& tables);
+                                         const std::vector<GroupTable>& tables);
 
  private:
   std::mutex lock;            // held while the job is replaced

@@ -57,6 +57,9 @@ std::expected<typename StreamTraits<K>::Answer, Failure> RoundTrip(const Context
   } cleanup{table, id};
   request.set_request(id);
   if (auto err = stream->Send(request)) return std::unexpected(Failure{Stage::kSend, err});
+  // The stream holds the request's encoded bytes now: a large one (a configuration) is not
+  // kept twice while the answer is awaited.
+  request = {};
   auto answer = slot->Wait(ctx);
   if (!answer) {
     if (answer.error().stream_end) return std::unexpected(Failure{Stage::kStreamEnded, answer.error().stream_end});

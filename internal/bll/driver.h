@@ -25,6 +25,7 @@
 
 #include "apiclient/data_aquisition.h"
 #include "internal/bll/auto_reload.h"
+#include "internal/bll/group_table.h"
 #include "internal/bll/batch_log.h"
 #include "apiclient/operation.h"
 #include "internal/bll/srv_id_config.h"
@@ -88,7 +89,7 @@ struct DriverDeps {
 };
 
 // What a reload pushes, one entry per instance, in the order of the group's instances.
-using Assignment = std::vector<entity::DriverInstanceConfig>;
+using Assignment = std::vector<InstanceConfig>;
 
 
 // A driver's answer document {"code", "error", "result"}. Numbers inside Result are doubles.
@@ -160,31 +161,31 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // group's driver type, for their next health check.
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                                      const std::string& group_id);
-  // The group's tables with their enabled records; 130010019 when the platform fails.
-  [[nodiscard]] errors::Result<std::vector<entity::TableSchema>> query(const Context& ctx,
-                                                                       const std::string& project_id,
-                                                                       const std::string& driver_type,
-                                                                       const std::string& group_id);
+  // The group's tables with their enabled records, each as its text; 130010019 when the
+  // platform fails.
+  [[nodiscard]] errors::Result<std::vector<GroupTable>> query(const Context& ctx, const std::string& project_id,
+                                                              const std::string& driver_type,
+                                                              const std::string& group_id);
   // The push: shares `tables` out among the group's connected instances by the first
   // instance's `distributed` and sends each its configuration; disabled connected instances
   // get an empty table list. 130010014 when no instance of the group is connected.
   [[nodiscard]] errors::Error reload(const Context& ctx, const std::string& project_id,
                                      const std::vector<entity::DriverInstanceSchema>& instances,
-                                     const nlohmann::json& device, std::vector<entity::TableSchema> tables);
+                                     const nlohmann::json& device, std::vector<GroupTable> tables);
   // Every enabled instance gets every table; each table is routed to the last instance.
   Assignment all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
-                 const std::vector<entity::TableSchema>& tables);
+                 const std::vector<GroupTable>& tables);
   // Consecutive runs of tables: T/E each, the last instance also the remainder; with more
   // instances than tables one table each and none for the rest.
   Assignment loadBalance(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
-                         std::vector<entity::TableSchema> tables);
+                         std::vector<GroupTable> tables);
   // Pushes every configuration concurrently; the first failure (130010031) cancels the
   // pushes still waiting and is returned.
   [[nodiscard]] errors::Error reloadData(const Context& ctx, Assignment assignment);
   // (Re)schedules the group's auto reload from its instances' settings.
   [[nodiscard]] errors::Error autoReload(const std::string& project_id, const std::string& group_id,
                                          const std::vector<entity::DriverInstanceSchema>& instances,
-                                         const std::vector<entity::TableSchema>& tables);
+                                         const std::vector<GroupTable>& tables);
 
   // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
   // last attempt's result or error. A negative `retry` runs nothing (null, no error).

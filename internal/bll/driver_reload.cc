@@ -22,32 +22,20 @@ namespace tavren::bll {
 
 namespace {
 
-// The configuration document of an instance, written table by table so that a large group
-// never exists twice as a JSON tree. Same text as nlohmann::json(config).dump(): keys in
-// sorted order.
-std::string EncodeConfig(const entity::DriverInstanceConfig& c) {
-  std::string out = R"({"device":)";
-  out += c.Device.dump();
-  out += R"(,"driverType":)" + nlohmann::json(c.DriverType).dump();
-  out += R"(,"id":)" + nlohmann::json(c.ID).dump();
-  out += R"(,"name":)" + nlohmann::json(c.Name).dump();
-  out += R"(,"tables":[)";
-  for (std::size_t i = 0; i < c.Tables.size(); ++i) {
-    if (i) out += ',';
-    out += nlohmann::json(c.Tables[i]).dump();
-  }
-  out += "]}";
-  return out;
-}
-
 // Decodes the platform's table list one table at a time: each table becomes a TableSchema
-// (without its disabled and switched-off records) as soon as its closing brace is read, and
-// its JSON tree is dropped then, so a large group's list never exists as one JSON tree beside
-// its decoded form. Anything but an array of objects fails as the plain decoding would.
-apiclient::Decoder TableListDecoder(std::vector<entity::TableSchema>& out) {
+// (without its disabled and switched-off records) as soon as its closing brace is read and
+// is kept as its text; its JSON tree and decoded form are dropped then, so a large group's
+// list never exists as a tree or in decoded form. Anything but an array of objects fails as
+// the plain decoding would.
+apiclient::Decoder TableListDecoder(std::vector<GroupTable>& out) {
   return [&out](std::string_view text) -> errors::Error {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || text[first] != '[') return apiclient::Into(out)(text);
+    if (first == std::string_view::npos || text[first] != '[') {
+      std::vector<entity::TableSchema> tables;
+      if (auto e = apiclient::Into(tables)(text)) return e;
+      for (const auto& t : tables) out.push_back(EncodeTable(t));
+      return {};
+    }
     try {
       nlohmann::json::parser_callback_t take = [&out](int depth, nlohmann::json::parse_event_t event,
                                                       nlohmann::json& parsed) {
@@ -55,7 +43,7 @@ apiclient::Decoder TableListDecoder(std::vector<entity::TableSchema>& out) {
         if (depth != 1 || (event != E::object_end && event != E::array_end && event != E::value)) return true;
         auto table = parsed.get<entity::TableSchema>();  // a non-object throws here
         std::erase_if(table.Devices, [](const auto& r) { return r.Disable || r.Off; });
-        out.push_back(std::move(table));
+        out.push_back(EncodeTable(table));
         return false;  // not kept in the tree
       };
       auto rest = nlohmann::json::parse(text, take);  // the top array, left empty
@@ -68,8 +56,8 @@ apiclient::Decoder TableListDecoder(std::vector<entity::TableSchema>& out) {
   };
 }
 
-entity::DriverInstanceConfig ConfigOf(const entity::DriverInstanceSchema& instance, const nlohmann::json& device) {
-  entity::DriverInstanceConfig c;
+InstanceConfig ConfigOf(const entity::DriverInstanceSchema& instance, const nlohmann::json& device) {
+  InstanceConfig c;
   c.ID = instance.ID;
   c.Name = instance.Name;
   c.DriverType = instance.DriverType;
@@ -142,10 +130,9 @@ errors::Error Driver::Reload(const Context& ctx, const std::string& origin, cons
   return err;
 }
 
-errors::Result<std::vector<entity::TableSchema>> Driver::query(const Context& ctx, const std::string& project_id,
-                                                               const std::string& driver_type,
-                                                               const std::string& group_id) {
-  std::vector<entity::TableSchema> tables;
+errors::Result<std::vector<GroupTable>> Driver::query(const Context& ctx, const std::string& project_id,
+                                                     const std::string& driver_type, const std::string& group_id) {
+  std::vector<GroupTable> tables;
   auto answer = DriverInstanceBaseBll->DriverInstanceModel->GrpcClient->QueryTableSchemaDeviceByDriverAndGroup(
       ctx, project_id, driver_type, group_id, TableListDecoder(tables));
   if (!answer) return errors::Fail(errors::Wrapf(answer.error(), 400, 130010019, "{}", answer.error().Text()));
@@ -154,7 +141,7 @@ errors::Result<std::vector<entity::TableSchema>> Driver::query(const Context& ct
 
 errors::Error Driver::reload(const Context& ctx, const std::string& project_id,
                              const std::vector<entity::DriverInstanceSchema>& instances,
-                             const nlohmann::json& device, std::vector<entity::TableSchema> tables) {
+                             const nlohmann::json& device, std::vector<GroupTable> tables) {
   const auto connected = Service->ServiceMap();
   std::vector<entity::DriverInstanceSchema> enabled, disabled;
   for (const auto& i : instances) {
@@ -177,7 +164,7 @@ errors::Error Driver::reload(const Context& ctx, const std::string& project_id,
 }
 
 Assignment Driver::all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
-                       const std::vector<entity::TableSchema>& tables) {
+                       const std::vector<GroupTable>& tables) {
   Assignment out;
   for (const auto& i : enabled) {
     auto c = ConfigOf(i, i.Device);
@@ -190,7 +177,7 @@ Assignment Driver::all(const std::string& project_id, const std::vector<entity::
 
 Assignment Driver::loadBalance(const std::string& project_id,
                                const std::vector<entity::DriverInstanceSchema>& enabled,
-                               std::vector<entity::TableSchema> tables) {
+                               std::vector<GroupTable> tables) {
   Assignment out;
   const std::size_t e = enabled.size(), t = tables.size();
   if (e == 0) return out;

@@ -142,6 +142,12 @@ TEST_F(PlatformClientTest, ReadsAndWritesThePlatform) {
   ASSERT_TRUE(client->QueryTableDataByTableId(ctx, "p1", kTable, {{"filter", {{"name", "1号泵"}}}}, Into(records)));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]["id"], kRecord1);
+  // A record's device settings come back where the platform keeps them, under "_settings".
+  ASSERT_TRUE(client->QueryTableDataByTableId(
+      ctx, "p1", kTable, {{"filter", {{"id", kRecord2}}}, {"project", {{"id", 1}, {"name", 1}, {"device", 1}}}},
+      Into(records)));
+  EXPECT_EQ(records, json::parse(R"([{"id":"650000000000000000000102","name":"2号泵","_settings":{"device":
+      {"driver":"modbus","groupId":"650000000000000000000a01","settings":{"slave":2}}}}])"));
 
   json updated;
   ASSERT_TRUE(client->UpdateTableData(ctx, "p1", kTable, kRecord1, {{"temperature", 30}}, Into(updated)));

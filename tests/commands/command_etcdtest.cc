@@ -47,7 +47,9 @@ std::vector<entity::DriverInstructLog> ServiceLogs(CommandProgram& p, const std:
 std::vector<std::string> SerialsOf(CommandProgram& p, const std::string& name) {
   std::vector<std::string> out;
   for (const auto& instruct : p.Stored<entity::DriverInstruct>()) {
-    if (json::parse(instruct.Command.empty() ? "null" : instruct.Command).value("name", "") != name) continue;
+    // Tag writes of the shared program leave instructs without a command.
+    const json command = json::parse(instruct.Command, nullptr, false);
+    if (!command.is_object() || command.value("name", "") != name) continue;
     auto relations = p.Stored<entity::DriverInstructRelation>({{"instructid", instruct.ID}});
     EXPECT_EQ(relations.size(), 1u);
     if (!relations.empty()) out.push_back(relations[0].SerialNo);
@@ -91,12 +93,12 @@ TEST_P(CommandPath, ACommandReachesTheDriverAndLeavesItsRecords) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].table_id, kTable);
   EXPECT_EQ(received[0].record_ids, std::vector<std::string>{kRecord});
-  const auto serials = SerialsOf(*p_, "start");
-  ASSERT_EQ(serials.size(), 1u);
-  EXPECT_EQ(serials[0], received[0].serial_no);
-  EXPECT_EQ(serials[0].size(), 36u);
+  // The program is shared: earlier tests may have sent "start" too.
+  const std::string serial = received[0].serial_no;
+  EXPECT_THAT(SerialsOf(*p_, "start"), ::testing::Contains(serial));
+  EXPECT_EQ(serial.size(), 36u);
 
-  auto logs = ServiceLogs(*p_, serials[0]);
+  auto logs = ServiceLogs(*p_, serial);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0].Status, "成功");
   EXPECT_EQ(logs[0].Desc, "指令执行成功");
@@ -332,6 +334,49 @@ TEST_F(Commands, TagWritesAreSentAndRecorded) {
   answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "nope"}, {"params", 1}});
   EXPECT_EQ(Body(answer)["code"], 130010043) << answer.body;
   EXPECT_EQ(p_->TakePlatformLogs()[0]["message"], "<span style=\"color: red\">未找到数据点</span>");
+}
+
+// A command or tag is looked up in the table's device settings first and in the record's
+// own (the record's "_settings") second; the definition found is what the driver receives.
+TEST_F(Commands, DefinitionsComeFromTheTableFirstAndTheRecordSecond) {
+  struct Case {
+    const char* what;
+    const char* target;
+    json body;
+    json sent;  // the definition the driver receives; null: refused with `code`
+    int code = 0;
+    const char* text = "";
+  };
+  auto tag = [](const char* id) { return json{{"table", kTable}, {"tableData", kRecord}, {"id", id}, {"params", 1}}; };
+  const Case cases[] = {
+      {"command on both", "/driver/driver/command", Command("start", {{"v", 1}}),
+       {{"name", "start"}, {"address", "table"}, {"params", {{"v", 1}}}}},
+      {"command on the record only", "/driver/driver/command", Command("stop", {{"v", 1}}),
+       {{"name", "stop"}, {"address", "coil 3"}, {"params", {{"v", 1}}}}},
+      {"command on neither", "/driver/driver/command", Command("nothing", {{"v", 1}}), nullptr, 130010041, "未找到指令"},
+      {"tag on both", "/driver/driver/x/tag", tag("setpoint"),
+       {{"id", "setpoint"}, {"address", "40001"}, {"params", 1}}},
+      {"tag on the record only", "/driver/driver/x/tag", tag("valve"),
+       {{"id", "valve"}, {"address", "coil 4"}, {"params", 1}}},
+      {"tag on neither", "/driver/driver/x/tag", tag("nope"), nullptr, 130010043,
+       "未找到数据点"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    p_->Forget();
+    auto answer = p_->Post(c.target, c.body);
+    auto received = p_->Received();
+    if (c.sent.is_null()) {
+      EXPECT_EQ(answer.status, 400);
+      EXPECT_EQ(Body(answer)["code"], c.code) << answer.body;
+      EXPECT_EQ(Body(answer)["message"], c.text) << answer.body;
+      EXPECT_TRUE(received.empty());
+      continue;
+    }
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(json::parse(received[0].payload), c.sent);
+  }
 }
 
 TEST_F(Commands, ChangeCommandChecksItsTokenAndRunsAsTheService) {

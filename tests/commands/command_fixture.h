@@ -57,8 +57,8 @@ inline nlohmann::json CommandPlatformFixture() {
   });
   const json record_device = {{"driver", "modbus"},
                               {"groupId", kGroup},
-                              {"commands", {{{"name", "start"}, {"address", "record"}}, {{"name", "stop"}}}},
-                              {"tags", {{{"id", "setpoint"}, {"address", "record"}}, {{"id", "valve"}}}}};
+                              {"commands", {{{"name", "start"}, {"address", "record"}}, {{"name", "stop"}, {"address", "coil 3"}}}},
+                              {"tags", {{{"id", "setpoint"}, {"address", "record"}}, {{"id", "valve"}, {"address", "coil 4"}}}}};
   return {
       {"tables",
        {{{"id", kTable},

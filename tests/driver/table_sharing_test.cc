@@ -17,10 +17,15 @@ std::vector<entity::DriverInstanceSchema> Instances(int n) {
   for (int i = 0; i < n; ++i) out[i].ID = "i" + std::to_string(i);
   return out;
 }
-std::vector<entity::TableSchema> Tables(int n) {
+std::vector<bll::GroupTable> Texts(const std::vector<entity::TableSchema>& tables) {
+  std::vector<bll::GroupTable> out;
+  for (const auto& t : tables) out.push_back(bll::EncodeTable(t));
+  return out;
+}
+std::vector<bll::GroupTable> Tables(int n) {
   std::vector<entity::TableSchema> out(n);
   for (int i = 0; i < n; ++i) out[i].ID = "t" + std::to_string(i);
-  return out;
+  return Texts(out);
 }
 std::vector<std::size_t> Shares(const bll::Assignment& a) {
   std::vector<std::size_t> out;
@@ -65,6 +70,30 @@ entity::DeviceSchema Device(json settings, json tags, json commands = json::arra
   d.Commands = std::move(commands);
   d.Events = std::move(events);
   return d;
+}
+
+// The configuration assembled from the tables' texts is, byte for byte, the document of the
+// decoded configuration.
+TEST(TableSharing, ConfigurationFromTextsIsTheEncodedDocument) {
+  entity::TableSchema table;
+  table.ID = "t1";
+  table.Device = Device({{"温度", 1.5}, {"a", {1, 2}}}, json::array({{{"id", "x"}, {"scale", 0.1}}}));
+  entity::TableDataSchemaConfig record;
+  record.ID = "r1";
+  record.Name = "1号泵 \"quoted\"";
+  record.Device = Device({{"slave", 3}}, json::array());
+  table.Devices = {record, record};
+  entity::TableSchema empty;
+  empty.ID = "t2";
+
+  for (const json& device : {json(nullptr), json({{"host", "10.0.0.1"}})}) {
+    for (const auto& tables : {std::vector<entity::TableSchema>{}, std::vector<entity::TableSchema>{table, empty}}) {
+      entity::DriverInstanceConfig decoded{"i1", "实例", "modbus", device, tables};
+      const std::string text =
+          bll::EncodeConfig(bll::InstanceConfig{"i1", "实例", "modbus", device, Texts(tables)});
+      EXPECT_EQ(text, json(decoded).dump());
+    }
+  }
 }
 
 TEST(AutoReloadDiff, DeviceChangesThatMatterToDrivers) {
@@ -119,7 +148,7 @@ TEST(AutoReloadDiff, TableListChanges) {
       {"record replaced", {table("a", {{"r1", "one"}, {"r3", "two"}}), base[1]}, true},
       {"record's tag", tag_changed, true},
   };
-  for (const auto& c : cases) EXPECT_EQ(bll::diff(base, c.other), c.changed) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(bll::diff(Texts(base), Texts(c.other)), c.changed) << c.what;
 }
 
 }  // namespace

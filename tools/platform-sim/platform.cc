@@ -116,6 +116,9 @@ bool MatchCondition(const json* v, const json& cond) {
 // A projection value that selects its field: a non-zero number or true.
 bool Selects(const json& v) { return (v.is_number() && v.get<double>() != 0) || (v.is_boolean() && v.get<bool>()); }
 
+// A projection that selects fields keeps `id` and the selected ones. A record keeps its
+// device settings in `_settings` ("device" there): a selected field that the record holds
+// only inside `_settings` comes back at that place, as the platform answers it.
 json Project(const json& record, const json& projection) {
   if (!projection.is_object() || projection.empty()) return record;
   bool include = false;
@@ -128,8 +131,12 @@ json Project(const json& record, const json& projection) {
   }
   json out = json::object();
   if (record.contains("id")) out["id"] = record["id"];
-  for (const auto& [k, v] : projection.items())
-    if (record.contains(k) && Selects(v)) out[k] = record[k];
+  const json* settings = Lookup(record, "_settings");
+  for (const auto& [k, v] : projection.items()) {
+    if (!Selects(v)) continue;
+    if (record.contains(k)) out[k] = record[k];
+    else if (settings && settings->is_object() && settings->contains(k)) out["_settings"][k] = (*settings)[k];
+  }
   return out;
 }
 
