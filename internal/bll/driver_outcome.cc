@@ -41,7 +41,10 @@ errors::Result<std::optional<entity::TableDataSchema>> Driver::readRecord(const 
                                                                           const std::string& project_id,
                                                                           const std::string& table_id,
                                                                           const std::string& record_id) {
-  const nlohmann::json query{{"filter", {{"id", record_id}}}, {"project", {{"id", 1}, {"name", 1}, {"device", 1}}}};
+  // "_settings" too: the record's own device settings arrive inside it, and a store that
+  // takes the projection literally would otherwise leave them out.
+  const nlohmann::json query{{"filter", {{"id", record_id}}},
+                             {"project", {{"id", 1}, {"name", 1}, {"device", 1}, {"_settings", 1}}}};
   std::vector<entity::TableDataSchema> rows;
   if (auto read = Platform->QueryTableDataByTableId(ctx, project_id, table_id, query, apiclient::Into(rows)); !read) {
     return errors::Fail(read.error());
