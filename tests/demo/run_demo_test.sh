@@ -59,19 +59,28 @@ status="$(run_line /driver/driver/status)"
 echo "$status" | grep -q '"driverType":"modbus"' || fail "status: $status"
 schema="$(run_line /driver/modbus/schema)"
 echo "$schema" | grep -q '设备地址' || fail "schema: $schema"
+# Each driver operation is answered by the simulated driver by its rules.
+answer="$(run_line /driver/driver/command)"
+[ "$answer" = '{"executed":true,"message":"pump started"}' ] || fail "command: $answer"
+answer="$(run_line /tag)"
+[ "$answer" = '{"written":true}' ] || fail "tag write: $answer"
+answer="$(run_line /driver/driver/batchRun)"
+echo "$answer" | grep -q '^"[0-9a-f-]\{36\}"$' || fail "batch: $answer"
+# The command and the tag write left their records, each with a successful log entry, and
+# the list joins the platform's table.
 records="$(run_line /driver/instruct)"
-echo "$records" | /usr/bin/python3 -c 'import json, sys; assert isinstance(json.load(sys.stdin), list)' ||
-  fail "instruction records: $records"
-# The driver operations answer through the simulated driver once they are part of the
-# build; until then they answer "not yet available" (130010099).
-for op in /driver/driver/command /tag /driver/driver/batchRun; do
-  answer="$(run_line "$op")"
-  echo "$answer" | grep -q -e 'pump started' -e '"written"' -e '"accepted"' -e '^"[0-9a-f-]\{36\}"$' -e 130010099 ||
-    fail "$op: $answer"
-done
+echo "$records" | /usr/bin/python3 -c '
+import json, sys
+records = json.load(sys.stdin)
+command = [r for r in records if (r.get("command") or {}).get("name") == "start"]
+tag = [r for r in records if (r.get("tag") or {}).get("id") == "temperature"]
+done = lambda r: r["table"]["name"] == "水泵" and [l["status"] for l in r.get("logs", [])] == ["成功"]
+assert any(map(done, command)) and all(map(done, tag)), records
+' || fail "instruction records: $records"
 metrics="$(run_line /driver/metrics)"
 echo "$metrics" | grep -q '^driver_connected 1$' || fail "metrics: no connected driver"
 echo "$metrics" | grep -q 'driver_requests_total{kind="schema",outcome="ok"} 1' || fail "metrics: schema request not counted"
+echo "$metrics" | grep -q 'driver_commands_total{op="command",outcome="ok"} 1' || fail "metrics: command not counted"
 ! echo "$metrics" | grep -q "$(cut -c1-20 "$WORK/run/signing-key")" || fail "metrics show the signing key"
 
 # Ctrl-C: the service stops first and leaves etcd in order; the script ends.
