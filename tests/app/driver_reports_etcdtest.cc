@@ -200,10 +200,38 @@ TEST_F(DriverReports, AFailedFlowTriggerIsLoggedAndTheEventStaysStored) {
   EXPECT_EQ(Stored<entity::DriverEvent>({{"tableData", "no-such-record"}}).size(), 1u);
 
   const std::string line = "触发驱动事件流程错误,获取当前表[" + std::string(kTable) + "]资产[no-such-record]失败:";
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (env_->driver.Log().find(line) == std::string::npos && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(20ms);
-  EXPECT_THAT(env_->driver.Log(), HasSubstr(line));
+  EXPECT_EQ(env_->driver.AwaitLog(line), 1u) << env_->driver.Log();
+  EXPECT_EQ(PressureStarts(env_->env.platform).size(), 0u);
+}
+
+// An event without its table is refused before it is stored; one without its record or event
+// id is stored and answered, and its flow triggering ends at the event check. None starts a
+// flow, though each names the event of flows of its table.
+TEST_F(DriverReports, EventsWithoutTheirIdsStartNoFlow) {
+  env_->env.platform.ResetCalls();
+  struct Case {
+    json event;
+    const char* refused;  // the call's error; null: answered
+    std::string logged;
+  };
+  const Case cases[] = {
+      {{{"id", kRecord}, {"eventId", "pressure"}}, "id为空", "查询项目[p1] 表[]事件信息错误, id为空"},
+      {{{"table", kTable}, {"eventId", "pressure"}}, nullptr, "触发驱动事件流程错误,设备id为空"},
+      {{{"table", kTable}, {"id", kRecord}, {"eventId", ""}}, nullptr, "触发驱动事件流程错误,事件id为空"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event.dump());
+    const auto stored = Stored<entity::DriverEvent>().size();
+    const auto status = Raw("Event", c.event.dump());
+    if (c.refused) {
+      EXPECT_EQ(status.error_code(), grpc::StatusCode::UNKNOWN);
+      EXPECT_THAT(status.error_message(), HasSubstr(c.refused));
+    } else {
+      EXPECT_TRUE(status.ok()) << status.error_message();
+    }
+    EXPECT_EQ(Stored<entity::DriverEvent>().size(), stored + (c.refused ? 0 : 1));
+    EXPECT_EQ(env_->driver.AwaitLog(c.logged), 1u) << env_->driver.Log();
+  }
   EXPECT_EQ(PressureStarts(env_->env.platform).size(), 0u);
 }
 
@@ -244,7 +272,6 @@ TEST_F(DriverReports, BadReportsAnswerTheirErrorAndStoreNothing) {
       {"Event", json{{"table", kTable}, {"id", kRecord}, {"eventId", "e"}, {"time", 1.5}}.dump(), "whole number"},
       {"Event", json{{"table", 7}}.dump(), "type must be string"},
       {"Event", json{{"table", "no-such-table"}, {"id", kRecord}, {"eventId", "e"}}.dump(), "工作表不存在"},
-      {"Event", json{{"id", kRecord}, {"eventId", "e"}}.dump(), "id为空"},
       {"CommandLog", "", "unexpected end of input"},
       {"CommandLog", "[1]", "type must be object"},
       {"CommandLog", json{{"serialNo", 5}}.dump(), "type must be string"},

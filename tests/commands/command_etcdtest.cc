@@ -331,6 +331,14 @@ TEST_F(Commands, TagWritesAreSentAndRecorded) {
   EXPECT_EQ(platform[0]["data"], json({{"id", "setpoint"}, {"params", nullptr}}));
   EXPECT_FALSE(platform[0].contains("signatures"));
 
+  // A tag only the record defines.
+  p_->Forget();
+  answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "valve"}, {"params", 1}});
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  ASSERT_EQ(p_->Received().size(), 1u);
+  EXPECT_EQ(json::parse(p_->Received()[0].payload), json({{"id", "valve"}, {"params", 1}}));
+  p_->TakePlatformLogs();
+
   answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "nope"}, {"params", 1}});
   EXPECT_EQ(Body(answer)["code"], 130010043) << answer.body;
   EXPECT_EQ(p_->TakePlatformLogs()[0]["message"], "<span style=\"color: red\">未找到数据点</span>");

@@ -89,9 +89,11 @@ using RunBehaviour = std::function<void(const sdk::Request&, const sdk::Answer&)
 
 class CommandProgram {
  public:
-  // `settings`: merged into the program's settings ({"service": {...}}).
-  CommandProgram(const std::string& db_kind, nlohmann::json settings = nlohmann::json::object())
-      : env_("", WriteFixture()), project_("cmd_" + std::to_string(::getpid())) {
+  // `settings`: merged into the program's settings ({"service": {...}}); `platform`: the
+  // platform-sim fixture.
+  CommandProgram(const std::string& db_kind, nlohmann::json settings = nlohmann::json::object(),
+                 const nlohmann::json& platform = CommandPlatformFixture())
+      : env_("", WriteFixture(platform)), project_("cmd_" + std::to_string(::getpid())) {
     auto options = env_.DriverOptions(db_kind);
     options.extra_settings = std::move(settings);
     program_ = std::make_unique<DriverProcess>(options);
@@ -176,9 +178,9 @@ class CommandProgram {
   sqlstore::Client& db() { return **db_; }
 
  private:
-  std::string WriteFixture() {
+  std::string WriteFixture(const nlohmann::json& platform) {
     const std::string path = dir_ / "platform.json";
-    std::ofstream(path) << CommandPlatformFixture().dump(2);
+    std::ofstream(path) << platform.dump(2);
     return path;
   }
   void Handle(const sdk::Request& r, sdk::Answer a) {

@@ -2,8 +2,10 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace tavren::testing {
 namespace {
@@ -64,6 +66,18 @@ DriverProcess::DriverProcess(Options options) : options_(std::move(options)) {
   process_ = ChildProcess({TAVREN_DRIVER_BINARY, "--conf", conf}, log_);
   if (!WaitForPort(http_port_, std::chrono::seconds(30)) || !WaitForPort(grpc_port_, std::chrono::seconds(30))) {
     throw std::runtime_error("the driver program did not start:\n" + Log());
+  }
+}
+
+std::size_t DriverProcess::AwaitLog(const std::string& text, std::size_t count,
+                                   std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const std::string log = Log();
+    std::size_t found = 0;
+    for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + std::max<std::size_t>(text.size(), 1))) ++found;
+    if (found >= count || std::chrono::steady_clock::now() >= deadline) return found;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 

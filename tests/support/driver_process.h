@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,10 @@ class DriverProcess {
   int pid() const { return process_.pid(); }
   // What the program wrote so far.
   std::string Log() const { return ReadFile(log_); }
+  // How often `text` occurs in the log, once that is at least `count` or `timeout` has
+  // passed (for lines written after a reply or by background work).
+  std::size_t AwaitLog(const std::string& text, std::size_t count = 1,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
 
   // One HTTP request to the program.
   HttpResponse Fetch(const std::string& method, const std::string& target, const HeaderList& headers = {},
