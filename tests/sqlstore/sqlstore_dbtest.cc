@@ -746,6 +746,46 @@ TEST(SqliteProjects, TwentyProjectsOnOneConnection) {
   cleanup();
 }
 
+// A save of kRows[1] that holds the only connection of `store`: another connection of the
+// file `path` keeps the write lock until Unlock (or the end), so the save waits for it with
+// the connection leased.
+class SaveHoldingTheConnection {
+ public:
+  SaveHoldingTheConnection(Client& store, const std::string& path) : store_(store) {
+    if (sqlite3_open(path.c_str(), &locker_) != SQLITE_OK ||
+        sqlite3_exec(locker_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return;
+    }
+    saving = std::async(std::launch::async, [this] {
+      return store_.Save(Context::Background(), "default", ItemTable(), kRows[1]);
+    });
+  }
+  ~SaveHoldingTheConnection() {
+    Unlock();
+    sqlite3_close(locker_);
+    if (saving.valid()) saving.wait();
+  }
+  // Waits until a short statement finds the connection taken; false when the save ended
+  // first or the lock was not taken.
+  bool Holding() {
+    while (saving.valid()) {
+      auto [probing, cancel_probe] = WithTimeout(Context::Background(), std::chrono::milliseconds(100));
+      auto probe = store_.Count(probing, "default", ItemTable(), {});
+      cancel_probe();
+      if (!probe) return true;
+      if (saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return false;
+    }
+    return false;
+  }
+  void Unlock() { sqlite3_exec(locker_, "COMMIT", nullptr, nullptr, nullptr); }
+
+  std::future<errors::Result<std::int64_t>> saving;
+
+ private:
+  Client& store_;
+  sqlite3* locker_ = nullptr;
+};
+
 // An operation that finds every connection in use waits until its context ends or the
 // store's acquire timeout passes, then answers a clear error; it never waits on and on.
 TEST(ConnectionPool, WaitEndsWithTheContextOrTheTimeout) {
@@ -756,21 +796,8 @@ TEST(ConnectionPool, WaitEndsWithTheContextOrTheTimeout) {
   const Context ctx = Context::Background();
   ASSERT_TRUE(store->Save(ctx, "default", ItemTable(), kRows[0]));
 
-  // Another connection holds the write lock: a save holds the store's only connection
-  // while it waits for the lock.
-  sqlite3* locker = nullptr;
-  ASSERT_EQ(sqlite3_open(main.c_str(), &locker), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  auto saving = std::async(std::launch::async, [&] { return store->Save(ctx, "default", ItemTable(), kRows[1]); });
-  auto unlock = [&] { sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr); };
-  // The connection is taken once a short statement cannot get one in time.
-  for (;;) {
-    auto [probing, cancel_probe] = WithTimeout(ctx, std::chrono::milliseconds(100));
-    auto probe = store->Count(probing, "default", ItemTable(), {});
-    cancel_probe();
-    if (!probe) break;
-    ASSERT_NE(saving.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "the save did not wait";
-  }
+  SaveHoldingTheConnection held(*store, main);
+  ASSERT_TRUE(held.Holding()) << "the save did not wait";
 
   // A context without a deadline, cancelled while it waits.
   auto [cancellable, cancel] = WithCancel(ctx);
@@ -778,7 +805,7 @@ TEST(ConnectionPool, WaitEndsWithTheContextOrTheTimeout) {
       std::async(std::launch::async, [&, c = cancellable] { return store->Count(c, "default", ItemTable(), {}); });
   cancel();
   if (counting.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    unlock();  // lets the waiting calls finish, so that the test can end
+    held.Unlock();  // lets the waiting calls finish, so that the test can end
     FAIL() << "the wait for a connection ignored the cancellation";
   }
   auto cancelled = counting.get();
@@ -800,13 +827,12 @@ TEST(ConnectionPool, WaitEndsWithTheContextOrTheTimeout) {
   EXPECT_TRUE(late.error().Is(DeadlineExceeded)) << late.error().Text();
   cancel_bounded();
 
-  unlock();
-  auto saved = saving.get();
+  held.Unlock();
+  auto saved = held.saving.get();
   EXPECT_TRUE(saved) << saved.error().Text();
   auto n = store->Count(ctx, "default", ItemTable(), {});
   ASSERT_TRUE(n) << n.error().Text();
   EXPECT_EQ(*n, 2);
-  sqlite3_close(locker);
   cleanup();
 }
 
@@ -820,18 +846,8 @@ TEST(ConnectionPool, CloseLeavesALeasedConnectionToItsHolder) {
   const Context ctx = Context::Background();
   ASSERT_TRUE(store->Save(ctx, "default", ItemTable(), kRows[0]));
 
-  // A save holds the only connection while another connection holds the write lock.
-  sqlite3* locker = nullptr;
-  ASSERT_EQ(sqlite3_open(main.c_str(), &locker), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  auto saving = std::async(std::launch::async, [&] { return store->Save(ctx, "default", ItemTable(), kRows[1]); });
-  for (;;) {  // until a short statement finds the connection taken
-    auto [probing, cancel_probe] = WithTimeout(ctx, std::chrono::milliseconds(100));
-    auto probe = store->Count(probing, "default", ItemTable(), {});
-    cancel_probe();
-    if (!probe) break;
-    ASSERT_NE(saving.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "the save did not wait";
-  }
+  SaveHoldingTheConnection held(*store, main);
+  ASSERT_TRUE(held.Holding()) << "the save did not wait";
 
   cleanup();
   auto refused = store->Count(ctx, "default", ItemTable(), {});
@@ -840,9 +856,8 @@ TEST(ConnectionPool, CloseLeavesALeasedConnectionToItsHolder) {
   EXPECT_EQ(refused.error().Response()->StatusCode, 503);
   EXPECT_EQ(refused.error().Response()->Message, "数据库连接已关闭");
 
-  sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(locker);
-  auto saved = saving.get();
+  held.Unlock();
+  auto saved = held.saving.get();
   EXPECT_TRUE(saved) << saved.error().Text();
   EXPECT_EQ(CountInFile(main, "item"), 2);
 }
