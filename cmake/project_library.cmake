@@ -20,6 +20,9 @@ function(tavren_test name)
   if(ARG_TIMEOUT)
     set(timeout ${ARG_TIMEOUT})
   endif()
+  # googletest reports the tests of a suite whose set-up failed as skipped, and ctest would
+  # count them as skipped, not failed. No test here skips on purpose: the skip pattern is one
+  # that no output holds, so such a run fails.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${timeout} LABELS "${ARG_LABELS}")
+    PROPERTIES TIMEOUT ${timeout} LABELS "${ARG_LABELS}" SKIP_REGULAR_EXPRESSION "no-test-of-this-project-skips")
 endfunction()

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -59,7 +60,12 @@ class DriverProcess {
   // One HTTP request to the program.
   HttpResponse Fetch(const std::string& method, const std::string& target, const HeaderList& headers = {},
                      const std::string& body = {}) const {
-    return testing::Fetch(http_port_, method, target, headers, body);
+    try {
+      return testing::Fetch(http_port_, method, target, headers, body);
+    } catch (const std::exception& e) {
+      // An unanswered request: the service's log says why (a stop, a sanitizer's report).
+      throw std::runtime_error(std::string(e.what()) + "\n--- the service's log\n" + Log());
+    }
   }
 
   // SIGTERM; the exit status (-1 when it did not end within `timeout`).
