@@ -123,9 +123,15 @@ TEST(QueryOption, RefusesNestingPastTheLimit) {
   ASSERT_FALSE(r);
   expect_too_deep(r.error());
 
-  // Options built in code: 10,000 levels of $and.
+  // Options built in code: 1,000 levels of $and (outside input is bounded by the parsers at
+  // 512 levels; far deeper documents overflow a debug build's stack while being copied).
   json deep = {{"name", "x"}};
-  for (int i = 0; i < 10000; ++i) deep = json{{"$and", json::array({std::move(deep)})}};
+  for (int i = 0; i < 1000; ++i) {
+    // Moved in, never copied: copying a deep document recurses once per level.
+    json level = {{"$and", json::array()}};
+    level["$and"].push_back(std::move(deep));
+    deep = std::move(level);
+  }
   const auto now = timex::LocalTime(2024, 5, 15);
   for (auto db : {DBType::kMySQL, DBType::kPostgres, DBType::kSQLite}) {
     auto where = BuildWhere(db, deep, now);
