@@ -336,7 +336,7 @@ TEST_F(Commands, TagWritesAreSentAndRecorded) {
   answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "valve"}, {"params", 1}});
   ASSERT_EQ(answer.status, 200) << answer.body;
   ASSERT_EQ(p_->Received().size(), 1u);
-  EXPECT_EQ(json::parse(p_->Received()[0].payload), json({{"id", "valve"}, {"params", 1}}));
+  EXPECT_EQ(json::parse(p_->Received()[0].payload), json({{"id", "valve"}, {"address", "coil 4"}, {"params", 1}}));
   p_->TakePlatformLogs();
 
   answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "nope"}, {"params", 1}});
