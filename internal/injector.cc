@@ -112,9 +112,12 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
 
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
-  auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient);
-  // One operation service client for the instances and the driver packages.
-  auto operation = std::make_shared<apiclient::OperationClient>(OperationOptions());
+  auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient, config::C.Service.UserFields);
+  // One operation service client for the instances and the driver packages. An encrypted
+  // signing key ends the start here (no passphrase can be given).
+  auto ops = apiclient::OperationClient::New(OperationOptions());
+  if (!ops) return fail(ops.error());
+  auto operation = std::move(*ops);
   auto instance_base = std::make_shared<bll::DriverInstanceBase>(instance_model, operation);
   auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
   auto instruct_log_model = std::make_shared<model::DriverInstructLog>(inj.DB, inj.RedisDB);
@@ -146,7 +149,8 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
             return flows->TriggerExecCmdFlow(ctx, project, trigger_type, user_id, payload);
           },
       .Settings = bll::CommandOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
-                                      .CloseLogWithService = config::C.Service.CloseLogWithService},
+                                      .CloseLogWithService = config::C.Service.CloseLogWithService,
+                                      .MaxRetry = config::C.Service.MaxRetry},
       .BatchLogExpiry = std::chrono::seconds(config::C.Service.BatchLogExpiry),
       .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
       .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),

@@ -63,6 +63,7 @@ using CmdFlowTrigger =
 struct CommandOptions {
   bool CloseDriverInstruct = false;  // no instruct record, relation or instruct log entry
   bool CloseLogWithService = false;  // no platform log entry for trigger type "service"
+  int MaxRetry = 10;                 // the largest `retry` a command or batch may ask for
 };
 
 // What NewDriver is built from.
@@ -92,7 +93,8 @@ struct DriverDeps {
 using Assignment = std::vector<InstanceConfig>;
 
 
-// A driver's answer document {"code", "error", "result"}. Numbers inside Result are doubles.
+// A driver's answer document {"code", "error", "result"}. Numbers inside Result keep the
+// kind the driver wrote (integer or float), so that answers relay them in the same form.
 struct grpcResult {
   long long Code = 0;  // 200: success; a missing key reads as 0
   std::string Error;
@@ -187,8 +189,10 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                          const std::vector<entity::DriverInstanceSchema>& instances,
                                          const std::vector<GroupTable>& tables);
 
-  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
-  // last attempt's result or error. A negative `retry` runs nothing (null, no error).
+  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success or
+  // once `ctx` has ended (the caller no longer waits); the last attempt's result or error. A
+  // negative `retry` runs nothing (null, no error). A command refused by checkCommand runs
+  // nothing either.
   [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
                                                    const std::string& client_ip, const std::string& project_id,
                                                    const std::string& user_id, const entity::Command& command);
@@ -223,6 +227,10 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // The outcomes of batch `id` so far, by record id ("batchRun" for mode "all"); empty when
   // the id is unknown, has no outcome yet or has expired.
   std::map<std::string, std::string> GetBatchRunLog(const Context& ctx, const std::string& id);
+  // What a command from a caller must be beyond its JSON kinds, refused with the decode
+  // error of the caller's request (400, 100020001): `params` an object (or absent), `retry`
+  // at most Settings.MaxRetry.
+  [[nodiscard]] errors::Error checkCommand(const entity::Command& command) const;
   // One driver request for `ids` (mode "all"): one instruct record listing them all.
   [[nodiscard]] errors::Result<nlohmann::json> batchRun(const Context& ctx, const std::string& trigger_type,
                                                         const std::string& client_ip, const std::string& user_id,

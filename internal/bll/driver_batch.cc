@@ -92,6 +92,8 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
                                              const std::string& client_ip, const std::string& user_id,
                                              const std::string& project_id, const entity::BatchRunConfig& config) {
   CommandCount counted(CommandOp::kBatch);
+  // Refused as an unreadable body is: before the batch exists, without a log entry.
+  if (auto e = checkCommand(config.Command_)) return counted.Done(errors::Result<std::string>(errors::Fail(std::move(e))));
   auto refused = [&](errors::Error err) -> errors::Result<std::string> {
     auto entry = BatchLogEntry(client_ip, user_id, config);
     entry["message"] = err.Text();

@@ -89,14 +89,29 @@ json CommandLogEntry(const std::string& client_ip, const std::string& user_id, c
 
 }  // namespace
 
+errors::Error Driver::checkCommand(const entity::Command& command) const {
+  if (!command.Params.is_null() && !command.Params.is_object()) {
+    const std::string what = fmt::format("params must be a JSON object, not {}", command.Params.type_name());
+    return httpx::ParseJSONError("解析请求参数发生错误 - " + what, what);
+  }
+  if (command.Retry > Settings.MaxRetry) {
+    const std::string what = fmt::format("retry {} is above the largest allowed, {}", command.Retry, Settings.MaxRetry);
+    return httpx::ParseJSONError("解析请求参数发生错误 - " + what, what);
+  }
+  return {};
+}
+
 errors::Result<json> Driver::Run(const Context& ctx, const std::string& trigger_type, const std::string& client_ip,
                                  const std::string& project_id, const std::string& user_id,
                                  const entity::Command& command) {
   CommandCount counted(CommandOp::kCommand);
+  if (auto e = checkCommand(command)) return counted.Done(errors::Result<json>(errors::Fail(std::move(e))));
   errors::Result<json> last = json();
   for (int n = command.Retry; n >= 0; --n) {
     last = run(ctx, trigger_type, client_ip, user_id, project_id, command);
-    if (last) break;
+    // Retried only while the caller waits: an attempt made after it has gone would fail at
+    // once on the ended context, and its error would replace the one that ended the wait.
+    if (last || ctx.Done()) break;
   }
   return counted.Done(std::move(last));
 }

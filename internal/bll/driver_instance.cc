@@ -69,6 +69,10 @@ errors::Error DriverInstanceBase::updateOrReplace(const Context& ctx, const std:
   }
   auto record = s.ToEntity();
   if (!record) return record.error();
+  // An update writes the booleans the caller gave, and only those: a body without
+  // `disable` must not enable a disabled instance. A replace writes every column.
+  if (!replace && !s.DisableSet) record->Disable.reset();
+  if (!replace && !s.IsDriverTemplateSet) record->IsDriverTemplate.reset();
   auto written = replace ? DriverInstanceModel->Replace(ctx, project, id, std::move(*record))
                          : DriverInstanceModel->Update(ctx, project, id, std::move(*record));
   return written ? errors::Error() : written.error();

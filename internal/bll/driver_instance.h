@@ -34,8 +34,8 @@ class DriverInstanceBase {
   // when empty: a new instance starts a group of its own).
   [[nodiscard]] errors::Error Create(const Context& ctx, const std::string& project, const std::string& user_id,
                                      entity::DriverInstanceSchema& s);
-  // Writes the set fields of `s` into instance `id` (`disable` and `isDriverTemplate`
-  // always); a non-empty name must be free.
+  // Writes the set fields of `s` into instance `id` (`disable` and `isDriverTemplate` only
+  // when `s` gives them: DisableSet, IsDriverTemplateSet); a non-empty name must be free.
   [[nodiscard]] errors::Error Update(const Context& ctx, const std::string& project, const std::string& id,
                                      entity::DriverInstanceSchema& s);
   // Writes every column of instance `id` from `s`; stores it when there is none.

@@ -30,7 +30,17 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
     if (!docs) return docs.error();
     if (auto e = loader.Scan(path, *docs, out)) return e;
   }
+  // A negative bound would make every scheduled reload and batch attempt fail at once, and
+  // refuse every retry: a mistake to report, not a value to run with.
+  if (out.Service.Timeout < 0) {
+    return errors::Newf("config check err, Service.Timeout must not be negative: {}", out.Service.Timeout);
+  }
+  if (out.Service.MaxRetry < 0) {
+    return errors::Newf("config check err, Service.MaxRetry must not be negative: {}", out.Service.MaxRetry);
+  }
   if (out.Service.Timeout == 0) out.Service.Timeout = 60;
+  if (out.Service.MaxRetry == 0) out.Service.MaxRetry = 10;
+  if (out.Service.UserFields.empty()) out.Service.UserFields = kDefaultUserFields;
   if (out.Service.ScriptTimeout == 0) out.Service.ScriptTimeout = 5;
   if (out.Service.ScriptMemoryLimit == 0) out.Service.ScriptMemoryLimit = 64;
   if (out.Service.BatchLogExpiry <= 0) out.Service.BatchLogExpiry = 3600;

@@ -53,6 +53,16 @@ struct Outgoing {
 //    whole answer at once, the rest is written asynchronously from the event loop.
 //  - One timer per connection enforces the keep-alive idle limit and the write limit. It is
 //    set when it fires, not per request: it compares the time of the last answer.
+// "ip:port" of a peer. An IPv4 caller of the dual-stack listener arrives as ::ffff:a.b.c.d
+// and is written a.b.c.d, as it would be on an IPv4 listener.
+std::string PeerText(const tcp::endpoint& peer) {
+  auto address = peer.address();
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  }
+  return address.to_string() + ":" + std::to_string(peer.port());
+}
+
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(std::shared_ptr<ServerState> state, tcp::socket socket)
@@ -61,7 +71,7 @@ class Session : public std::enable_shared_from_this<Session> {
     idle_since_ = Clock::now().time_since_epoch().count();
     beast::error_code ec;
     auto remote = socket_.remote_endpoint(ec);
-    if (!ec) remote_ = remote.address().to_string() + ":" + std::to_string(remote.port());
+    if (!ec) remote_ = PeerText(remote);
   }
 
   ~Session() {

@@ -81,7 +81,9 @@ template <class T>
 }
 
 // Encodes `value` as the service writes JSON: object keys sorted; "<", ">" and "&" inside
-// strings as \u003c, \u003e, \u0026; invalid UTF-8 replaced by U+FFFD.
+// strings as \u003c, \u003e, \u0026; invalid UTF-8 replaced by U+FFFD; numbers in the kind
+// they hold (5 as 5, 5.0 as 5.0), whole floats below 1e21 in digits (1e20 as
+// 100000000000000000000, as JavaScript and Go write it; nlohmann writes 1e+20).
 std::string EncodeJSON(const nlohmann::json& value);
 // EncodeJSON(nlohmann::json(item)), written directly.
 std::string EncodeJSON(const ErrorItem& item);

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "service/jsonx/jsonx.h"
 #include "service/logger/logger.h"
 #include "service/sqlstore/projects.h"
 #include "service/timex/filter.h"
@@ -26,7 +28,12 @@ errors::Error NameError(std::string_view name) {
                                       fmt::format("字段名不合法: {}", name));
 }
 
+// A whole number within 64 bits (sort directions, the text of numbers); nullopt otherwise.
 std::optional<std::int64_t> IntOf(const json& v) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    return std::in_range<std::int64_t>(u) ? std::optional<std::int64_t>(static_cast<std::int64_t>(u)) : std::nullopt;
+  }
   if (v.is_number_integer()) return v.get<std::int64_t>();
   if (v.is_number_float()) {
     double d = v.get<double>();
@@ -37,6 +44,7 @@ std::optional<std::int64_t> IntOf(const json& v) {
 
 // A number in plain decimal form (whole doubles without a fraction).
 std::string NumberText(const json& v) {
+  if (v.is_number_unsigned()) return std::to_string(v.get<std::uint64_t>());
   if (auto i = IntOf(v)) return std::to_string(*i);
   return v.dump();
 }
@@ -56,7 +64,12 @@ Param ParamOf(const json& v) {
     case json::value_t::string: return v.get<std::string>();
     case json::value_t::boolean: return static_cast<long long>(v.get<bool>() ? 1 : 0);
     case json::value_t::number_integer: return static_cast<long long>(v.get<std::int64_t>());
-    case json::value_t::number_unsigned: return static_cast<long long>(v.get<std::uint64_t>());
+    case json::value_t::number_unsigned: {
+      // Above the largest bound integer: compared as the 64-bit float JSON numbers are.
+      const auto u = v.get<std::uint64_t>();
+      if (std::in_range<long long>(u)) return static_cast<long long>(u);
+      return static_cast<double>(u);
+    }
     case json::value_t::number_float: return v.get<double>();
     default: return v.dump();
   }
@@ -387,15 +400,8 @@ void from_json(const json& j, QueryOption& q) {
   obj("groupBy", q.groupBy);
   obj("groupFields", q.groupFields);
   obj("distinct", q.distinct);
-  auto integer = [&](const char* key, std::optional<std::int64_t>& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) {
-      auto v = IntOf(*it);
-      if (!v) throw json::type_error::create(302, std::string(key) + " must be an integer", &*it);
-      out = v;
-    }
-  };
-  integer("skip", q.skip);
-  integer("limit", q.limit);
+  q.skip = jsonx::FindInteger<std::int64_t>(j, "skip");
+  q.limit = jsonx::FindInteger<std::int64_t>(j, "limit");
   auto boolean = [&](const char* key, bool& out) {
     if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->get<bool>();
   };

@@ -51,7 +51,8 @@ inline constexpr int kMaxQueryDepth = 64;
 errors::Error CheckDepth(const nlohmann::json& v, int level = 1);
 
 // Reads the JSON form; wrong kinds of the keys and nesting past kMaxQueryDepth are an error
-// (nlohmann::json exceptions are caught by ParseQueryOption).
+// (nlohmann::json exceptions are caught by ParseQueryOption). `skip` and `limit` must be
+// integer literals of 64 bits (jsonx::Integer): 2.0, 1e3, true and "5" are refused.
 void from_json(const nlohmann::json& j, QueryOption& q);
 void to_json(nlohmann::json& j, const QueryOption& q);
 // Reads the `query` text of a list request. An empty text is the empty option. Nesting

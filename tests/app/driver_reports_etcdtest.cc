@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "driver.grpc.pb.h"
 #include "internal/model/entity/records.h"
@@ -260,23 +261,29 @@ TEST_F(DriverReports, BadReportsAnswerTheirErrorAndStoreNothing) {
   // Copying or writing a document recurses once per level: a deep one must be refused, not
   // crash the service.
   const std::string deep(1'000'000, '[');
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"Event", R"({"table":"t","id":"r","eventId":"e","data":)" + deep, "nested deeper"},
       {"CommandLog", R"({"serialNo":)" + deep, "nested deeper"},
       {"UpdateTableData", R"({"table":"t","id":"r","data":)" + deep, "nested deeper"},
       {"Event", "", "unexpected end of input"},
       {"Event", "{\"table\":", "parse error"},
       {"Event", "null", "type must be object"},
-      {"Event", json{{"table", kTable}, {"id", kRecord}, {"eventId", "e"}, {"time", "soon"}}.dump(),
-       "type must be number"},
-      {"Event", json{{"table", kTable}, {"id", kRecord}, {"eventId", "e"}, {"time", 1.5}}.dump(), "whole number"},
       {"Event", json{{"table", 7}}.dump(), "type must be string"},
       {"Event", json{{"table", "no-such-table"}, {"id", kRecord}, {"eventId", "e"}}.dump(), "工作表不存在"},
       {"CommandLog", "", "unexpected end of input"},
       {"CommandLog", "[1]", "type must be object"},
       {"CommandLog", json{{"serialNo", 5}}.dump(), "type must be string"},
-      {"CommandLog", json{{"serialNo", "S"}, {"time", "now"}}.dump(), "type must be number"},
   };
+  // Times are integers of 64 bits, read strictly: no fraction, exponent, boolean, text or
+  // value out of range is cast.
+  for (const char* method : {"Event", "CommandLog"}) {
+    for (const char* time : {"1.5", "1e12", "1700000000000.0", "true", "\"1700000000000\"", "\"now\"",
+                             "9223372036854775808", "-9223372036854775809"}) {
+      const std::string data = std::string(R"({"table":")") + kTable + R"(","id":")" + kRecord +
+                               R"(","eventId":"e","serialNo":"S","time":)" + time + "}";
+      cases.push_back({method, data, "time"});
+    }
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.data);
     auto status = Raw(c.method, c.data);

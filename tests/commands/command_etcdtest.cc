@@ -416,6 +416,68 @@ TEST_F(Commands, ChangeCommandChecksItsTokenAndRunsAsTheService) {
   EXPECT_THAT(bad_reply.detail() + bad.error_message(), HasSubstr("unmarshal req data err,"));
 }
 
+// The driver's result keeps the form of its numbers through the HTTP answer and the
+// ChangeCommand result: integers as integers, floats as floats, integers too large for 64
+// bits in digits.
+TEST_F(Commands, ResultsKeepTheFormOfTheirNumbers) {
+  const std::string result =
+      R"({"big":100000000000000000000,"f":2.5,"i":5,"list":[3,-4,1.0],"n":{"m":3},"u":18446744073709551615})";
+  p_->SetBehaviour([&](const sdk::Request&, const sdk::Answer& a) {
+    a.SendRaw(R"({"code":200,"result":)" + result + "}");
+  });
+  auto answer = p_->Post("/driver/driver/command", Command("start", json::object()));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(answer.body, result);
+  p_->SetBehaviour([](const sdk::Request&, const sdk::Answer& a) { a.SendRaw(R"({"code":200,"result":5})"); });
+  answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "setpoint"}, {"params", 1}});
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(answer.body, "5");
+
+  p_->SetBehaviour([&](const sdk::Request&, const sdk::Answer& a) {
+    a.SendRaw(R"({"code":200,"result":)" + result + "}");
+  });
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel(p_->program().grpc_target(), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext ctx;
+  ctx.AddMetadata("authorization", testing::MintToken({.project = p_->project(), .subject = testing::kUser}));
+  ctx.AddMetadata("x-request-project", p_->project());
+  ctx.set_deadline(std::chrono::system_clock::now() + 20s);
+  api::UpdateRequest req;
+  req.set_data(Command("start", json::object()).dump());
+  api::Response reply;
+  auto status = stub->ChangeCommand(&ctx, req, &reply);
+  ASSERT_TRUE(status.ok()) << status.error_message();
+  EXPECT_EQ(reply.result(), result);
+}
+
+// What a platform service sends in ChangeCommand is read as strictly as an HTTP body: an
+// integer `retry` (no fraction, exponent, boolean, text or value out of range) of at most
+// Service.MaxRetry, and `params` an object.
+TEST_F(Commands, ChangeCommandReadsItsCommandStrictly) {
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel(p_->program().grpc_target(), grpc::InsecureChannelCredentials()));
+  auto call = [&](const std::string& data) {
+    grpc::ClientContext ctx;
+    ctx.AddMetadata("authorization", testing::MintToken({.project = p_->project(), .subject = testing::kUser}));
+    ctx.AddMetadata("x-request-project", p_->project());
+    ctx.set_deadline(std::chrono::system_clock::now() + 20s);
+    api::UpdateRequest req;
+    req.set_data(data);
+    api::Response reply;
+    auto status = stub->ChangeCommand(&ctx, req, &reply);
+    return status.error_message() + reply.detail();
+  };
+  const std::string start = R"({"table":")" + std::string(kTable) + R"(","tableData":")" + kRecord +
+                            R"(","name":"start",)";
+  for (const char* retry : {"1e10", "2.7", "true", "\"3\"", "4294967296"}) {
+    SCOPED_TRACE(retry);
+    EXPECT_THAT(call(start + R"("retry":)" + retry + "}"), HasSubstr("unmarshal req data err,"));
+  }
+  EXPECT_THAT(call(start + R"("retry":11})"), HasSubstr("retry 11 is above the largest allowed, 10"));
+  EXPECT_THAT(call(start + R"("params":[1]})"), HasSubstr("params must be a JSON object"));
+  EXPECT_TRUE(p_->Received().empty());
+}
+
 TEST_F(Commands, UpdateTableDataUpdatesThePlatformRecord) {
   sdk::Options o;
   o.target = p_->program().grpc_target();
@@ -429,6 +491,32 @@ TEST_F(Commands, UpdateTableDataUpdatesThePlatformRecord) {
   auto refused = reporter.UpdateTableData(p_->project(), {{"table", kTable}, {"id", "650000000000000000000199"},
                                                           {"data", {{"name", "x"}}}});
   EXPECT_TRUE(!refused || !refused->status());
+}
+
+// A program whose HTTP requests end after a second, listening on every interface (IPv6 and,
+// mapped, IPv4), and that allows three retries.
+TEST(CommandCaller, RetriesEndWithTheCallersRequestAndTheAddressIsIPv4) {
+  CommandProgram p("sqlite3", {{"app", {{"server", {{"http", {{"host", "::"}, {"timeout", 1}}}}}}},
+                               {"service", {{"maxRetry", 3}}}});
+  p.ConnectDriver();
+  // The driver never answers: the first attempt waits until the request's deadline, and no
+  // further attempt is made after it (it would fail at once on the ended request and answer
+  // its own error instead).
+  p.SetBehaviour([](const sdk::Request&, const sdk::Answer&) {});
+  auto answer = p.Post("/driver/driver/command", Command("start", json::object(), 3));
+  EXPECT_EQ(answer.status, 400);
+  EXPECT_EQ(Body(answer)["code"], 130010028) << answer.body;
+  EXPECT_EQ(p.Received().size(), 1u);
+  EXPECT_EQ(Body(p.Post("/driver/driver/command", Command("start", json::object(), 4)))["code"], 100020001);
+
+  // A caller reaching the dual-stack listener over IPv4 is 127.0.0.1, not ::ffff:127.0.0.1.
+  p.SetBehaviour({});
+  p.TakePlatformLogs();
+  answer = p.Post("/driver/driver/command", Command("start", json::object()));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  auto logs = p.TakePlatformLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0]["remoteAddr"], "127.0.0.1");
 }
 
 // The settings that turn records off: no instruct record, relation or log entry at all, and

@@ -47,6 +47,10 @@ while IFS= read -r -t 180 line <&3; do
 done
 grep -q "^curl -s http://127.0.0.1:$HTTP_PORT/driver/metrics" "$WORK/out" || fail "the demo printed no curl lines"
 
+# The settings written by scripts/run hold secrets: readable by their owner only.
+mode="$(stat -c %a "$WORK/run/config.yaml")"
+[ "$mode" = 600 ] || fail ".run/config.yaml has mode $mode, not 600"
+
 # Runs the printed line that contains $1; its answer goes to stdout.
 run_line() {
   local line

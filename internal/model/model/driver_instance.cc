@@ -4,6 +4,7 @@
 
 #include "internal/model/entity/store.h"
 #include "service/ids/ids.h"
+#include "service/logger/logger.h"
 
 namespace tavren::model {
 namespace {
@@ -24,8 +25,8 @@ struct UserWish {
 };
 
 // Takes the "user" and "user.<field>" keys out of `projection` (putting `userId` in their
-// place) and tells which user fields are wanted.
-UserWish TakeUserKeys(json& projection) {
+// place) and tells which user fields are wanted: those of `allowed`; the others are dropped.
+UserWish TakeUserKeys(const Context& ctx, json& projection, const std::set<std::string, std::less<>>& allowed) {
   UserWish wish;
   for (auto it = projection.begin(); it != projection.end();) {
     const std::string& key = it.key();
@@ -34,7 +35,14 @@ UserWish TakeUserKeys(json& projection) {
       continue;
     }
     wish.wanted = true;
-    if (key.size() > 5) wish.projection[key.substr(5)] = it.value();
+    if (key.size() > 5) {
+      const std::string field = key.substr(5);
+      if (allowed.contains(field)) {
+        wish.projection[field] = it.value();
+      } else {
+        logger::WithContext(ctx).Debugf("用户字段 {} 不在 Service.UserFields 中, 不查询", field);
+      }
+    }
     it = projection.erase(it);
   }
   if (wish.wanted) projection["userId"] = 1;
@@ -99,7 +107,7 @@ errors::Result<entity::DriverInstance> DriverInstance::Get(const Context& ctx, c
 errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> DriverInstance::Query(
     const Context& ctx, const std::string& project, sqlstore::QueryOption q) {
   if (!q.project.is_object()) q.project = json::object();
-  const UserWish users = TakeUserKeys(q.project);
+  const UserWish users = TakeUserKeys(ctx, q.project, UserFields);
   q.project["id"] = 1;
   q.project["name"] = 1;
 
