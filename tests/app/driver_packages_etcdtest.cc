@@ -269,9 +269,7 @@ TEST(DriverPackagesKey, AnEncryptedSigningKeyEndsTheStart) {
           {"log", {{"level", 4}, {"output", "stdout"}}},
           {"redis", {{"addrs", {options.redis}}}},
           {"database", {{"dbType", "sqlite3"}, {"sqlite3", {{"path", dir / "driver.db"}}}}},
-          {"server",
-           {{"http", {{"host", "127.0.0.1"}, {"port", testing::FreePort()}}},
-            {"grpc", {{"host", "127.0.0.1"}, {"port", testing::FreePort()}}}}}}},
+          {"server", {{"http", {{"host", "127.0.0.1"}, {"port", 0}}}, {"grpc", {{"host", "127.0.0.1"}, {"port", 0}}}}}}},
         {"operation",
          {{"host", options.operation_host},
           {"privateKey", testing::EncryptedPem(options.private_key_pem, "passphrase", pkcs8)}}}};
