@@ -149,7 +149,10 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
                                       .CloseLogWithService = config::C.Service.CloseLogWithService},
       .BatchLogExpiry = std::chrono::seconds(config::C.Service.BatchLogExpiry),
       .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
+      .BatchDriverConcurrency = static_cast<std::size_t>(config::C.Service.BatchDriverConcurrency),
+      .BatchQueue = static_cast<std::size_t>(config::C.Service.BatchQueue),
       .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),
+      .OutcomeTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .Operation = operation,
   });

@@ -34,7 +34,13 @@ struct ServiceConfig {
   // value means no cap.
   int ScriptMemoryLimit = 0;
   int BatchLogExpiry = 0;    // seconds a batch's outcomes are kept; 0 becomes 3600 after loading
-  int BatchConcurrency = 0;  // records of "async" batches run at once; 0 becomes 64 after loading
+  int BatchConcurrency = 0;  // records of "sync" and "async" batches run at once; 0 becomes 64 after loading
+  // Records of one driver process's batches run at once; 0 becomes 16 after loading (at most
+  // BatchConcurrency).
+  int BatchDriverConcurrency = 0;
+  // Batches of one driver process waiting for records to start; a further one is refused
+  // with 429. 0 becomes 64 after loading.
+  int BatchQueue = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
@@ -44,6 +50,8 @@ struct ServiceConfig {
     v("ScriptMemoryLimit", s.ScriptMemoryLimit);
     v("BatchLogExpiry", s.BatchLogExpiry);
     v("BatchConcurrency", s.BatchConcurrency);
+    v("BatchDriverConcurrency", s.BatchDriverConcurrency);
+    v("BatchQueue", s.BatchQueue);
   }
 };
 
