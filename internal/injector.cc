@@ -121,7 +121,8 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   auto instruct_bll = std::make_shared<bll::DriverInstruct>(instruct_model, instruct_log_model);
   inj.DriverInstructLogBll = std::make_shared<bll::DriverInstructLog>(
       instruct_log_model, bll::DriverInstructLogOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
-                                                        .Clock = {}});
+                                                        .Clock = {},
+                                                        .Timeout = std::chrono::seconds(config::C.Service.Timeout)});
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   // One flow trigger (and so one set of in-process caches) for commands and driver events.
   inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, cache_cli, inj.APIClient);

@@ -121,7 +121,8 @@ TEST_P(CommandPath, ACommandReachesTheDriverAndLeavesItsRecords) {
 // The database does not take the instruct log entry: another connection holds its table
 // locked from the moment the driver has the request. Saving ends when the database's own
 // bound (Service.Timeout) ends the statement, the entry is logged with its content, and the
-// answer and the platform log entry come all the same.
+// answer and the platform log entry come all the same. The driver's own progress report is
+// refused after the same bound, and logged too.
 TEST_P(CommandPath, AnInstructLogEntryTheDatabaseDoesNotTakeIsBoundedAndLogged) {
   // The tables exist once a command has been recorded.
   ASSERT_EQ(p_->Post("/driver/driver/command", Command("start", json::object())).status, 200);
@@ -152,6 +153,11 @@ TEST_P(CommandPath, AnInstructLogEntryTheDatabaseDoesNotTakeIsBoundedAndLogged) 
   auto platform = p_->TakePlatformLogs();
   ASSERT_EQ(platform.size(), 1u);
   EXPECT_EQ(platform[0]["message"], kGreen);
+
+  auto reported = p_->driver().CommandLog(
+      p_->project(), {{"serialNo", serial}, {"status", "执行中"}, {"desc", "阀门已打开"}}, 60s);
+  EXPECT_FALSE(reported) << "saved while the table is locked";
+  EXPECT_THAT(p_->program().Log(), HasSubstr("阀门已打开"));
 
   lock.Release();
   EXPECT_TRUE(ServiceLogs(*p_, serial).empty()) << "the entry was not saved after all";

@@ -85,7 +85,16 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   EXPECT_EQ(s.Service.Timeout, 60);
   EXPECT_EQ(s.Service.ScriptTimeout, 5);
   EXPECT_EQ(s.Service.ScriptMemoryLimit, 64);
+  EXPECT_EQ(s.Service.BatchConcurrency, 64);
+  EXPECT_EQ(s.Service.BatchDriverConcurrency, 16);
+  EXPECT_EQ(s.Service.BatchQueue, 64);
   EXPECT_TRUE(s.App.RunMode.empty());
+
+  // One driver process's share is at most the whole lane.
+  Write(dir / "lane.yaml", "service:\n  batchConcurrency: 8\n  batchDriverConcurrency: 32\n");
+  ServiceSettings lane;
+  ASSERT_FALSE(Load(dir / "lane.yaml", lane));
+  EXPECT_EQ(lane.Service.BatchDriverConcurrency, 8);
 
   Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n");
   ServiceSettings unbounded;
