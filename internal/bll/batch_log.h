@@ -2,9 +2,10 @@
 // map.
 //
 // A batch belongs to the project that started it: its project is part of its identity, so
-// the same id read in another project is an unknown batch. A batch's result map maps a record id (or "batchRun" for a batch sent in one request) to
-// the outcome of its latest attempt. The map enters the log with its first outcome, so a
-// batch read before any outcome gives an empty map. Expire removes the entry a fixed time
+// the same id read in another project is an unknown batch. A batch's result map maps a
+// record id (or "batchRun" for a batch sent in one request) to the outcome of its latest
+// attempt. The map enters the log with its first outcome, so a batch read before any
+// outcome gives an empty map. Expire removes the entry a fixed time
 // later; the timers are deadlines of Contexts, all served by the one process-wide deadline
 // thread, so no thread sleeps per batch. An outcome recorded after the removal stores the
 // map again and arms a new removal the same time later, so no entry stays forever.

@@ -194,7 +194,7 @@ errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::s
   outcome.batch = true;
 
   auto steps = [&]() -> errors::Result<nlohmann::json> {
-    // Steps before the send: bounded with the attempt (see AttemptContexts).
+    // The steps before the send (see AttemptContexts).
     const Context& prep = attempt.Prepare();
     const std::string serial_no = ids::NewUUID();
     entity::DriverInstructSchema instruct;

@@ -112,7 +112,7 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
   outcome.record_id = cmd.TableData;
 
   auto steps = [&]() -> errors::Result<json> {
-    // Steps before the send: bounded with the attempt (see AttemptContexts).
+    // The steps before the send (see AttemptContexts).
     const Context& prep = attempt.Prepare();
     auto table = readTable(prep, project_id, cmd.Table);
     if (!table) return errors::Fail(table.error());

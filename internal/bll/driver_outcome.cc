@@ -118,7 +118,8 @@ void Driver::finish(const Context& ctx, const std::string& trigger_type, const s
     entry.Time = timex::FormatRFC3339(timex::Now());
     write([&](const Context& c) {
       if (auto e = DriverInstructLogBll->Create(c, project_id, entry)) {
-        log.WithField("unsaved", nlohmann::json(entry).dump()).Errorf("保存项目[{}]、指令日志错误, {}", project_id, e.Text());
+        log.WithField("unsaved", nlohmann::json(entry).dump())
+            .Errorf("保存项目[{}]、指令日志错误, {}", project_id, e.Text());
       }
     });
   }

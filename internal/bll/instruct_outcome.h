@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "service/context/context.h"
-
 #include <nlohmann/json.hpp>
 
 #include "internal/bll/driver.h"
 #include "internal/model/entity/schemas.h"
+#include "service/context/context.h"
 
 namespace tavren::bll {
 
