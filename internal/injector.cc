@@ -124,7 +124,8 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   auto instruct_bll = std::make_shared<bll::DriverInstruct>(instruct_model, instruct_log_model);
   inj.DriverInstructLogBll = std::make_shared<bll::DriverInstructLog>(
       instruct_log_model, bll::DriverInstructLogOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
-                                                        .Clock = {}});
+                                                        .Clock = {},
+                                                        .Timeout = std::chrono::seconds(config::C.Service.Timeout)});
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   // One flow trigger (and so one set of in-process caches) for commands and driver events.
   inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, cache_cli, inj.APIClient);
@@ -153,7 +154,10 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
                                       .MaxRetry = config::C.Service.MaxRetry},
       .BatchLogExpiry = std::chrono::seconds(config::C.Service.BatchLogExpiry),
       .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
+      .BatchDriverConcurrency = static_cast<std::size_t>(config::C.Service.BatchDriverConcurrency),
+      .BatchQueue = static_cast<std::size_t>(config::C.Service.BatchQueue),
       .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),
+      .OutcomeTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .Operation = operation,
   });

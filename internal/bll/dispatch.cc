@@ -135,8 +135,12 @@ Driver::Driver(DriverDeps deps)
                                                    })),
       Settings(deps.Settings),
       batchRunLog(deps.BatchLogExpiry),
-      batchLane(std::make_shared<Lane>(Executor::Shared(), deps.BatchConcurrency)),
+      batchLane(std::make_shared<Lane>(Executor::Shared(),
+                                       Lane::Options{.max_workers = deps.BatchConcurrency,
+                                                     .max_per_key = deps.BatchDriverConcurrency,
+                                                     .max_queued_per_key = deps.BatchQueue})),
       BatchTimeout(deps.BatchTimeout),
+      OutcomeTimeout(deps.OutcomeTimeout),
       ReloadTimeout(deps.ReloadTimeout),
       Operation(std::move(deps.Operation)) {
   ExposeRegistry(Service);

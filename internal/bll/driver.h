@@ -77,12 +77,20 @@ struct DriverDeps {
   std::shared_ptr<script::Runner> Script;                     // parameter scripts
   CmdFlowTrigger TriggerExecCmdFlow;                          // unset: instruction events start no flow
   CommandOptions Settings;
-  // Batch commands: how long a batch's log is kept, how many records of "async" batches
-  // run at once (all such batches together), and how long one attempt of a batch may wait
-  // for its driver (batches outlive their callers, so the caller gives no deadline).
+  // Batch commands: how long a batch's log is kept; how many records of "sync" and "async"
+  // batches run at once, all batches together and those of one driver process; how many
+  // batches of one driver process may wait for their records to start (a further one is
+  // refused, 130010051); and how long one attempt of a batch may prepare and may wait for
+  // its driver (batches outlive their callers, so the caller gives no deadline).
   std::chrono::seconds BatchLogExpiry{3600};
   std::size_t BatchConcurrency = 64;
+  std::size_t BatchDriverConcurrency = 16;
+  std::size_t BatchQueue = 64;
   std::chrono::seconds BatchTimeout{60};
+  // How long each write of an attempt's outcome (instruct log entry, flow trigger, platform
+  // log entry) may take. They run without the caller's cancellation, so that what happened
+  // is written also when the caller has gone or the attempt's time is up.
+  std::chrono::seconds OutcomeTimeout{60};
   // How long a reload may wait for its drivers when its caller gives no deadline: the
   // scheduled reload runs and the reloads started by a start stream connecting or ending.
   std::chrono::seconds ReloadTimeout{60};
@@ -200,11 +208,14 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // project. It reads the table, stores the instruct record and its relation to a fresh
   // serial number, finds and converts the definition, runs the parameter script, sends the
   // definition to the instance serving the table and waits for the answer (until `ctx`
-  // ends). On every way out it saves the instruct log entry (with a background context),
-  // triggers the "success" or "fail" flows and writes the platform operation log.
+  // ends; with `bound`, the steps before the send and the wait for the driver each end
+  // `bound` after they began). On every way out it saves the instruct log entry, triggers
+  // the "success" or "fail" flows and writes the platform operation log, each on a context
+  // of its own (see DriverDeps::OutcomeTimeout).
   [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
                                                    const std::string& client_ip, const std::string& user_id,
-                                                   const std::string& project_id, entity::Command command);
+                                                   const std::string& project_id, entity::Command command,
+                                                   std::optional<Context::Clock::duration> bound = std::nullopt);
   // Writes one tag value of one record, recorded as commands are (no conversion, no script,
   // no retry).
   [[nodiscard]] errors::Result<nlohmann::json> WriteTag(const Context& ctx, const std::string& trigger_type,
@@ -215,28 +226,33 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                         const std::string& user_id, const entity::WriteTag& tag);
 
   // Runs `config.command` over the records of `config`: by mode "all" in one driver request
-  // (retried here; returns when done), "sync" record by record on one background task,
-  // "async" every record on the batch lane; the last two return at once. Returns the batch
-  // id, whose outcomes GetBatchRunLog reads. A refused batch (130010015 to 130010018, or the
-  // record query's error) writes a platform log entry; driver failures never fail the call,
-  // they are the batch's outcomes.
+  // (retried here; returns when done), "sync" record by record and "async" every record at
+  // once, both on the batch lane under the driver process serving the table; the last two
+  // return at once. Returns the batch id, whose outcomes GetBatchRunLog reads in the same
+  // project. A refused batch (130010015 to 130010018, the record query's error, or 130010051
+  // (HTTP 429) when the driver process has BatchQueue batches waiting) writes a platform log
+  // entry; driver failures never fail the call, they are the batch's outcomes.
   [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
                                                      const std::string& client_ip, const std::string& user_id,
                                                      const std::string& project_id,
                                                      const entity::BatchRunConfig& config);
-  // The outcomes of batch `id` so far, by record id ("batchRun" for mode "all"); empty when
-  // the id is unknown, has no outcome yet or has expired.
-  std::map<std::string, std::string> GetBatchRunLog(const Context& ctx, const std::string& id);
   // What a command from a caller must be beyond its JSON kinds, refused with the decode
   // error of the caller's request (400, 100020001): `params` an object (or absent), `retry`
   // at most Settings.MaxRetry.
   [[nodiscard]] errors::Error checkCommand(const entity::Command& command) const;
+  // The outcomes of the project's batch `id` so far, by record id ("batchRun" for mode
+  // "all"); empty when the project has no such batch (unknown, another project's), it has no
+  // outcome yet or has expired.
+  std::map<std::string, std::string> GetBatchRunLog(const Context& ctx, const std::string& project_id,
+                                                    const std::string& id);
   // One driver request for `ids` (mode "all"): one instruct record listing them all.
+  // `bound` as for `run`.
   [[nodiscard]] errors::Result<nlohmann::json> batchRun(const Context& ctx, const std::string& trigger_type,
                                                         const std::string& client_ip, const std::string& user_id,
                                                         const std::string& project_id, const std::string& table_id,
                                                         const std::vector<std::string>& ids,
-                                                        const entity::Command& command);
+                                                        const entity::Command& command,
+                                                        std::optional<Context::Clock::duration> bound = std::nullopt);
 
   // Which instance serves each table of a project (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
@@ -256,11 +272,12 @@ class Driver : public std::enable_shared_from_this<Driver> {
   const CmdFlowTrigger TriggerExecCmdFlow;
   const CommandOptions Settings;
 
-  // The outcomes of batch commands, and the share of the executor their "async" records
-  // run on.
+  // The outcomes of batch commands, and the share of the executor their "sync" and "async"
+  // records run on (keyed by driver process).
   BatchRunLog batchRunLog;
   const std::shared_ptr<Lane> batchLane;
   const std::chrono::seconds BatchTimeout;
+  const std::chrono::seconds OutcomeTimeout;
   // The scheduled reload of each instance group.
   AutoReloadConfigMap AutoReloadConfig;
   // The deadline of reloads whose caller gives none (see DriverDeps).
@@ -301,6 +318,8 @@ class Driver : public std::enable_shared_from_this<Driver> {
   struct BatchJob;
   // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
   void batchRecord(const BatchJob& job, const std::string& record_id);
+  // Whose share of the batch lane a batch of the table takes: the driver process serving it.
+  std::string laneKey(const std::string& project_id, const std::string& table_id) const;
 
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,

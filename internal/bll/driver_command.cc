@@ -117,7 +117,9 @@ errors::Result<json> Driver::Run(const Context& ctx, const std::string& trigger_
 }
 
 errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_type, const std::string& client_ip,
-                                 const std::string& user_id, const std::string& project_id, entity::Command cmd) {
+                                 const std::string& user_id, const std::string& project_id, entity::Command cmd,
+                                 std::optional<Context::Clock::duration> bound) {
+  AttemptContexts attempt(ctx, bound);
   Outcome outcome;
   outcome.log = CommandLogEntry(client_ip, user_id, cmd);
   outcome.success_desc = "指令执行成功";
@@ -125,7 +127,9 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
   outcome.record_id = cmd.TableData;
 
   auto steps = [&]() -> errors::Result<json> {
-    auto table = readTable(ctx, project_id, cmd.Table);
+    // The steps before the send (see AttemptContexts).
+    const Context& prep = attempt.Prepare();
+    auto table = readTable(prep, project_id, cmd.Table);
     if (!table) return errors::Fail(table.error());
     const std::string serial_no = ids::NewUUID();
     entity::DriverInstructSchema instruct;
@@ -135,17 +139,17 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
     instruct.TableData = json::array({{{"id", cmd.TableData}}});
     instruct.Command_ = cmd;
     instruct.Time = timex::FormatRFC3339(timex::Now());
-    if (auto e = storeInstruct(ctx, project_id, std::move(instruct), serial_no, outcome)) return errors::Fail(e);
+    if (auto e = storeInstruct(prep, project_id, std::move(instruct), serial_no, outcome)) return errors::Fail(e);
 
-    auto record = readRecord(ctx, project_id, cmd.Table, cmd.TableData);
+    auto record = readRecord(prep, project_id, cmd.Table, cmd.TableData);
     if (!record) return errors::Fail(errors::Wrapf(record.error(), 400, 130010039, "{}", record.error().Text()));
     if (!*record) return errors::Fail(errors::New400f(130010040, "未查询到 {} 设备 {} 记录", cmd.Table, cmd.TableData));
 
     bool own_params = false;
     auto definition = command(*table, **record, cmd, own_params);
     if (!definition) return definition;
-    logger::WithContext(ctx).Debugf("处理后查询到的指令信息为: {}", definition->dump());
-    auto script_err = RunParamsScript(ctx, Script.get(), *definition);
+    logger::WithContext(prep).Debugf("处理后查询到的指令信息为: {}", definition->dump());
+    auto script_err = RunParamsScript(prep, Script.get(), *definition);
     if (own_params) {
       // The command carries the parameters it sent, as rewritten by the script, into the
       // flow triggers and the platform log.
@@ -160,10 +164,10 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
     } catch (const std::exception& e) {
       return errors::Fail(errors::Wrapf(errors::Error::New(e.what()), 400, 130010036, "{}", e.what()));
     }
-    trigger(ctx, trigger_type, project_id, user_id, cmd.Table, cmd.TableData, json(cmd), "send");
+    trigger(prep, trigger_type, project_id, user_id, cmd.Table, cmd.TableData, json(cmd), "send");
     auto instance = servingInstance(project_id, cmd.Table);
     if (!instance) return errors::Fail(instance.error());
-    return GrpcRun(ctx, *instance, cmd.Table, cmd.TableData, serial_no, encoded);
+    return GrpcRun(attempt.Wait(), *instance, cmd.Table, cmd.TableData, serial_no, encoded);
   };
 
   auto result = steps();

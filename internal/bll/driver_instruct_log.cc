@@ -60,11 +60,19 @@ errors::Error DriverInstructLog::Handler(const Context& ctx, const std::string& 
                                   .Status = log.Status,
                                   .Desc = log.Desc,
                                   .Time = timex::FormatRFC3339(*time)};
-    err = Create(ctx, project, entry);
+    auto [bounded, cancel] = options_.Timeout.count() > 0 ? WithTimeout(ctx, options_.Timeout)
+                                                          : std::pair<Context, CancelFunc>(ctx, [] {});
+    err = Create(bounded, project, entry);
+    cancel();
+    if (err) {
+      logger::WithContext(ctx)
+          .WithField("unsaved", nlohmann::json(entry).dump())
+          .Errorf("保存项目[{}]、指令日志错误, {}", project, err.Text());
+    }
   } else {
     err = time.error();
+    logger::WithContext(ctx).Errorf("保存项目[{}]、指令日志错误, {}", project, err.Text());
   }
-  if (err) logger::WithContext(ctx).Errorf("保存项目[{}]、指令日志错误, {}", project, err.Text());
   return err;
 }
 

@@ -5,6 +5,7 @@
 // every task; holds no state of its own. Operations block on the database.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ struct DriverInstructLogOptions {
   bool CloseDriverInstruct = false;
   // "Now" for reports without a time; the system clock when unset.
   timex::Clock Clock;
+  // How long saving a report may take (the setting Service.Timeout), also when the driver's
+  // call has no deadline; zero: the call's context alone.
+  std::chrono::milliseconds Timeout{0};
 };
 
 class DriverInstructLog {
@@ -49,7 +53,8 @@ class DriverInstructLog {
 
   // A driver's progress report: stored as an entry of type "驱动" at the report's time
   // (milliseconds; the time of arrival when absent or not positive), unless
-  // CloseDriverInstruct is set. The serial number is not checked against the relations.
+  // CloseDriverInstruct is set. The serial number is not checked against the relations. An
+  // entry not saved within Timeout is logged with its content and the error returned.
   [[nodiscard]] errors::Error Handler(const Context& ctx, const std::string& project, const entity::Log& log);
 
   const std::shared_ptr<model::DriverInstructLog> DriverInstructLogModel;

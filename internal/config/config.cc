@@ -1,5 +1,6 @@
 #include "internal/config/config.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -45,6 +46,9 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
   if (out.Service.ScriptMemoryLimit == 0) out.Service.ScriptMemoryLimit = 64;
   if (out.Service.BatchLogExpiry <= 0) out.Service.BatchLogExpiry = 3600;
   if (out.Service.BatchConcurrency <= 0) out.Service.BatchConcurrency = 64;
+  if (out.Service.BatchDriverConcurrency <= 0) out.Service.BatchDriverConcurrency = 16;
+  out.Service.BatchDriverConcurrency = std::min(out.Service.BatchDriverConcurrency, out.Service.BatchConcurrency);
+  if (out.Service.BatchQueue <= 0) out.Service.BatchQueue = 64;
   return {};
 }
 

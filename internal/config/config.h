@@ -39,13 +39,19 @@ struct ServiceConfig {
   // value means no cap.
   int ScriptMemoryLimit = 0;
   int BatchLogExpiry = 0;    // seconds a batch's outcomes are kept; 0 becomes 3600 after loading
-  int BatchConcurrency = 0;  // records of "async" batches run at once; 0 becomes 64 after loading
+  int BatchConcurrency = 0;  // records of "sync" and "async" batches run at once; 0 becomes 64 after loading
   // The largest `retry` a command may ask for; 0 becomes 10 after loading, a negative value
   // fails the load.
   int MaxRetry = 0;
   // The fields of "user.<field>" projections forwarded to the platform; empty becomes
   // kDefaultUserFields after loading.
   std::vector<std::string> UserFields;
+  // Records of one driver process's batches run at once; 0 becomes 16 after loading (at most
+  // BatchConcurrency).
+  int BatchDriverConcurrency = 0;
+  // Batches of one driver process waiting for records to start; a further one is refused
+  // with 429. 0 becomes 64 after loading.
+  int BatchQueue = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
@@ -57,6 +63,8 @@ struct ServiceConfig {
     v("BatchConcurrency", s.BatchConcurrency);
     v("MaxRetry", s.MaxRetry);
     v("UserFields", s.UserFields);
+    v("BatchDriverConcurrency", s.BatchDriverConcurrency);
+    v("BatchQueue", s.BatchQueue);
   }
 };
 

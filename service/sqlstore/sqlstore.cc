@@ -1,5 +1,6 @@
 #include "service/sqlstore/sqlstore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +24,9 @@ using nlohmann::json;
 namespace {
 
 constexpr int kDefaultPoolSize = 10;
+// How long a SQLite statement waits for another connection's lock at most (the connection
+// string's "timeout=30").
+constexpr std::chrono::milliseconds kSqliteBusy{30000};
 
 // The error of an operation on a SQLite project whose database file does not exist yet;
 // CheckErr classifies it as the project's database missing.
@@ -254,7 +258,8 @@ class Store : public Client {
           ps.attach_limit = sqlite_api::sqlite3_limit(backend->conn_, SQLITE_LIMIT_ATTACHED, -1);
         }
         ps.opened = now;
-        ps.timeout_ms = 0;
+        // SQLite: the busy timeout of the connection string.
+        ps.timeout_ms = db_ == DBType::kSQLite ? kSqliteBusy.count() : 0;
         open_count_.fetch_add(1);
       }
       BoundStatements(ps, ctx);
@@ -305,25 +310,62 @@ class Store : public Client {
     return {};
   }
 
-  // Lets the server end statements at the context's deadline (rounded up to a whole
-  // second, so that requests with similar deadlines reuse the setting). SQLite statements
-  // run locally and are bounded only by the wait for a connection.
+  // Lets the database end a statement at the context's deadline, by its own means:
+  // - PostgreSQL: statement_timeout;
+  // - MariaDB: max_statement_time; MySQL, which has none: max_execution_time (SELECTs);
+  //   on both, lock_wait_timeout and innodb_lock_wait_timeout bound waits for locks that
+  //   another connection holds;
+  // - SQLite: the busy timeout, how long a statement waits for another connection's lock
+  //   (the statements themselves run in-process).
+  // The server-side bounds are rounded up to a whole second, so that requests with similar
+  // deadlines reuse the setting; without a deadline the server's defaults apply, and
+  // SQLite's kSqliteBusy.
   void BoundStatements(PooledSession& ps, const Context& ctx) {
-    if (db_ == DBType::kSQLite || timeouts_unsupported_.load()) return;
-    soci::session& s = ps.session;
-    long long want = 0;
-    if (auto deadline = ctx.Deadline()) {
-      auto left = std::chrono::ceil<std::chrono::seconds>(*deadline - Context::Clock::now()).count();
-      want = std::max<long long>(left, 1) * 1000;
+    const auto deadline = ctx.Deadline();
+    const auto left = deadline ? std::chrono::ceil<std::chrono::milliseconds>(*deadline - Context::Clock::now())
+                               : std::chrono::milliseconds::max();
+    if (db_ == DBType::kSQLite) {
+      const long long want = std::clamp<long long>(left.count(), 1, kSqliteBusy.count());
+      if (want == ps.timeout_ms) return;
+      auto* backend = static_cast<soci::sqlite3_session_backend*>(ps.session.get_backend());
+      sqlite_api::sqlite3_busy_timeout(backend->conn_, static_cast<int>(want));
+      ps.timeout_ms = want;
+      return;
     }
+    const long long seconds =
+        deadline ? std::max<long long>(std::chrono::ceil<std::chrono::seconds>(left).count(), 1) : 0;
+    const long long want = seconds * 1000;
     if (want == ps.timeout_ms) return;
+    soci::session& s = ps.session;
     if (db_ == DBType::kPostgres) {
       s << "SET statement_timeout = " << want;
-    } else {
+      ps.timeout_ms = want;
+      return;
+    }
+    if (mysql_bound_ == MySQLBound::kNone) return;
+    const std::string locks = seconds > 0 ? fmt::format(", lock_wait_timeout = {0}, innodb_lock_wait_timeout = {0}", seconds)
+                                          : ", lock_wait_timeout = DEFAULT, innodb_lock_wait_timeout = DEFAULT";
+    auto set = [&](MySQLBound bound) {
+      if (bound == MySQLBound::kStatementTime) {
+        s << "SET SESSION max_statement_time = " + std::to_string(seconds) + locks;
+      } else {
+        s << "SET SESSION max_execution_time = " + std::to_string(want) + locks;
+      }
+    };
+    try {
+      set(mysql_bound_);
+    } catch (const soci::soci_error&) {
+      // The first server that refuses MariaDB's setting is MySQL; one that refuses both
+      // gets no bound beyond the wait for a connection.
+      if (mysql_bound_ != MySQLBound::kStatementTime) {
+        mysql_bound_ = MySQLBound::kNone;
+        return;
+      }
+      mysql_bound_ = MySQLBound::kExecutionTime;
       try {
-        s << "SET SESSION max_statement_time = " << want / 1000;  // MariaDB
+        set(MySQLBound::kExecutionTime);
       } catch (const soci::soci_error&) {
-        timeouts_unsupported_ = true;  // MySQL has no such setting
+        mysql_bound_ = MySQLBound::kNone;
         return;
       }
     }
@@ -854,7 +896,9 @@ class Store : public Client {
   const timex::Clock clock_;
   // A session's PooledSession state is only touched by the holder of its lease.
   ConnectionPool pool_;
-  std::atomic<bool> timeouts_unsupported_{false};
+  // How MySQL-protocol servers bound a statement (see BoundStatements).
+  enum class MySQLBound { kStatementTime, kExecutionTime, kNone };
+  std::atomic<MySQLBound> mysql_bound_{MySQLBound::kStatementTime};
   std::atomic<int> open_count_{0};
   std::atomic<int> busy_{0};
 };

@@ -13,6 +13,7 @@
 #include "api.pb.h"
 #include "driver.grpc.pb.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/table_lock.h"
 #include "tests/support/test_database.h"
 
 namespace tavren {
@@ -57,12 +58,15 @@ std::vector<std::string> SerialsOf(CommandProgram& p, const std::string& name) {
   return out;
 }
 
+// How long the programs below give each write of an attempt's outcome (Service.Timeout).
+constexpr int kOutcomeSeconds = 5;
+
 // One program per database kind, shared by the tests of that kind.
 CommandProgram& Program(const std::string& kind) {
   static std::map<std::string, std::unique_ptr<CommandProgram>> programs;
   auto& p = programs[kind];
   if (!p) {
-    p = std::make_unique<CommandProgram>(kind);
+    p = std::make_unique<CommandProgram>(kind, json{{"service", {{"timeout", kOutcomeSeconds}}}});
     p->ConnectDriver();
   }
   return *p;
@@ -112,6 +116,51 @@ TEST_P(CommandPath, ACommandReachesTheDriverAndLeavesItsRecords) {
   EXPECT_EQ(platform[0]["user"]["id"], testing::kUser);
   EXPECT_EQ(platform[0]["remoteAddr"], "127.0.0.1");
   EXPECT_EQ(platform[0]["data"], json({{"name", "start"}, {"params", {{"speed", 3}}}}));
+}
+
+// The database does not take the instruct log entry: another connection holds its table
+// locked from the moment the driver has the request. Saving ends when the database's own
+// bound (Service.Timeout) ends the statement, the entry is logged with its content, and the
+// answer and the platform log entry come all the same. The driver's own progress report is
+// refused after the same bound, and logged too.
+TEST_P(CommandPath, AnInstructLogEntryTheDatabaseDoesNotTakeIsBoundedAndLogged) {
+  // The tables exist once a command has been recorded.
+  ASSERT_EQ(p_->Post("/driver/driver/command", Command("start", json::object())).status, 200);
+  p_->TakePlatformLogs();
+
+  testing::TableLock lock(p_->program().options().database, p_->project(), "driver_instruct_log");
+  p_->SetBehaviour([&lock](const sdk::Request&, const sdk::Answer& a) {
+    try {
+      lock.Take();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    a.Reply("done");
+  });
+  auto answer = p_->Post("/driver/driver/command", Command("start", {{"speed", 7}}));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(Body(answer), "done");
+  const std::string serial = p_->Received().back().serial_no;
+
+  // The line names the project and carries the entry.
+  const std::string log = p_->program().Log();
+  const auto at = log.find("保存项目[" + p_->project() + "]、指令日志错误");
+  ASSERT_NE(at, std::string::npos) << log;
+  const std::string line = log.substr(at, log.find('\n', at) - at);
+  EXPECT_THAT(line, HasSubstr(serial));
+  EXPECT_THAT(line, HasSubstr("指令执行成功"));
+
+  auto platform = p_->TakePlatformLogs();
+  ASSERT_EQ(platform.size(), 1u);
+  EXPECT_EQ(platform[0]["message"], kGreen);
+
+  auto reported = p_->driver().CommandLog(
+      p_->project(), {{"serialNo", serial}, {"status", "执行中"}, {"desc", "阀门已打开"}}, 60s);
+  EXPECT_FALSE(reported) << "saved while the table is locked";
+  EXPECT_THAT(p_->program().Log(), HasSubstr("阀门已打开"));
+
+  lock.Release();
+  EXPECT_TRUE(ServiceLogs(*p_, serial).empty()) << "the entry was not saved after all";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, CommandPath, ::testing::Values("sqlite3", "postgres", "mysql"),

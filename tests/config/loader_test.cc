@@ -85,6 +85,9 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   EXPECT_EQ(s.Service.Timeout, 60);
   EXPECT_EQ(s.Service.ScriptTimeout, 5);
   EXPECT_EQ(s.Service.ScriptMemoryLimit, 64);
+  EXPECT_EQ(s.Service.BatchConcurrency, 64);
+  EXPECT_EQ(s.Service.BatchDriverConcurrency, 16);
+  EXPECT_EQ(s.Service.BatchQueue, 64);
   EXPECT_EQ(s.Service.MaxRetry, 10);
   EXPECT_THAT(s.Service.UserFields,
               ::testing::ElementsAre("id", "name", "username", "nickname", "email", "phone", "avatar", "dept"));
@@ -95,6 +98,12 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   ASSERT_FALSE(Load(dir / "fields.yaml", chosen));
   EXPECT_EQ(chosen.Service.MaxRetry, 3);
   EXPECT_THAT(chosen.Service.UserFields, ::testing::ElementsAre("id", "name", "email"));
+
+  // One driver process's share is at most the whole lane.
+  Write(dir / "lane.yaml", "service:\n  batchConcurrency: 8\n  batchDriverConcurrency: 32\n");
+  ServiceSettings lane;
+  ASSERT_FALSE(Load(dir / "lane.yaml", lane));
+  EXPECT_EQ(lane.Service.BatchDriverConcurrency, 8);
 
   Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n");
   ServiceSettings unbounded;
