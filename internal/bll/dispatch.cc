@@ -148,7 +148,10 @@ Driver::Driver(DriverDeps deps)
       batchRunLog(deps.BatchLogExpiry),
       batchLane(std::make_shared<Lane>(Executor::Shared(), deps.BatchConcurrency)),
       BatchTimeout(deps.BatchTimeout),
+      AutoReloadConfig(Cron),
       ReloadTimeout(deps.ReloadTimeout),
+      reloadTurns(deps.ReloadTimeout),
+      memoryTrim(std::chrono::seconds(10)),
       Operation(std::move(deps.Operation)) {
   ExposeRegistry(Service);
 }
