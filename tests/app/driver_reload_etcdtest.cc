@@ -304,10 +304,10 @@ TEST_F(DriverReload, SharesTablesOutAmongTheClustersConnectedProcesses) {
   Store(Instance("c1", "cluster", "g-share", "customized", cluster_device));
   Store(Instance("n1", "node", "g-share", "", Device("g-share", {{"own", true}})));
   Store(Instance("n2", "node", "g-share"));
+  const double requests = FinishedReloadRequests();
   for (const char* id : {"c1", "n1", "n2"}) Connect(id);
-  // Past its table query, a reload has read its instances: no reload of a connection can
-  // see the modes set below.
-  ASSERT_TRUE(WaitForTableQueries("g-share", 0, 3));
+  // Once the connections' reload requests are answered, none can see the modes set below.
+  ASSERT_TRUE(WaitForReloadRequests(requests + 3));
 
   using Ids = std::vector<std::string>;
   const Ids all{"T1", "T2", "T3", "T4", "T5"};
@@ -534,7 +534,9 @@ TEST_F(ReloadStorm, AClusterConnectingAtOnceSharesAFewReloads) {
     SCOPED_TRACE(phase);
     gate_.Open();
     ASSERT_TRUE(WaitForReloadRequests(requests)) << env_->driver.Log();
-    EXPECT_LE(TableQueries("g-storm") - queries_before, max_reloads) << "reloads run";
+    const auto reloads = TableQueries("g-storm") - queries_before;
+    EXPECT_LE(reloads, max_reloads) << "reloads run";
+    RecordProperty(std::string(phase) + "_reloads", static_cast<int>(reloads));
     std::size_t total = 0;
     for (int i = 0; i < kStormProcesses; ++i) {
       SCOPED_TRACE(ids[i]);
@@ -549,14 +551,21 @@ TEST_F(ReloadStorm, AClusterConnectingAtOnceSharesAFewReloads) {
   requests += kStormProcesses;
   settle("connect", 0, 3);
 
-  gate_.Close();
-  pushes_.Clear();
+  // All go at once, then all come back. The processes going are served as they go (a push
+  // to a process that has gone fails at once and ends its reload), so their reloads may
+  // take up to one turn each; what is bounded is what the processes coming back receive.
   const auto queries = TableQueries("g-storm");
-  for (auto& c : clients_) c->Stop();
+  {
+    std::vector<std::thread> stops;
+    for (auto& c : clients_) stops.emplace_back([&c] { c->Stop(); });
+    for (auto& t : stops) t.join();
+  }
   clients_.clear();
+  gate_.Close();
+  pushes_.Clear();  // a stopped process is no longer registered: nothing is pushed to it
   for (const auto& id : ids) Connect(id, "modbus", Starts::kGate);
   requests += 2 * kStormProcesses;
-  settle("reconnect", queries, 6);
+  settle("reconnect", queries, kStormProcesses + 3);
 }
 
 }  // namespace
