@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "service/sqlstore/sqlstore.h"
 #include "service/timex/timex.h"
 #include "tests/support/instances.h"
+#include "tests/support/prometheus.h"
 #include "tests/support/service_environment.h"
 
 namespace {
@@ -56,24 +56,14 @@ std::string WriteFixture(const testing::TempDir& dir, int tables) {
   return path;
 }
 
-// The sum of the samples of counter `name` in a metrics scrape.
-double MetricSum(const std::string& scrape, const std::string& name) {
-  double sum = 0;
-  std::istringstream lines(scrape);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with(name) || (line[name.size()] != '{' && line[name.size()] != ' ')) continue;
-    sum += std::stod(line.substr(line.rfind(' ') + 1));
-  }
-  return sum;
-}
-
 struct Figures {
   double reloads = 0, coalesced = 0;
 };
 
 Figures Read(const testing::DriverProcess& driver) {
   const auto scrape = driver.Fetch("GET", "/driver/metrics").body;
-  return {MetricSum(scrape, "driver_reloads_total"), MetricSum(scrape, "driver_reloads_coalesced_total")};
+  return {testing::SampleSum(scrape, "driver_reloads_total"),
+          testing::SampleSum(scrape, "driver_reloads_coalesced_total")};
 }
 
 class Pushes {

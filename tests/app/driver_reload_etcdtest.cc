@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/opened_store.h"
 #include "tests/support/instances.h"
+#include "tests/support/prometheus.h"
 #include "tests/support/service_environment.h"
 
 namespace tavren {
@@ -152,17 +152,6 @@ class Gate {
   std::vector<sdk::Answer> held_;
 };
 
-// The sum of the samples of counter `name` in a metrics scrape.
-double MetricSum(const std::string& scrape, const std::string& name) {
-  double sum = 0;
-  std::istringstream lines(scrape);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with(name) || (line[name.size()] != '{' && line[name.size()] != ' ')) continue;
-    sum += std::stod(line.substr(line.rfind(' ') + 1));
-  }
-  return sum;
-}
-
 // The ids of the tables of a pushed configuration.
 std::vector<std::string> TableIds(const json& config) {
   std::vector<std::string> ids;
@@ -276,7 +265,8 @@ class DriverReload : public ::testing::Test {
   // (driver_reloads_coalesced_total).
   static double FinishedReloadRequests() {
     const auto scrape = env_->driver.Fetch("GET", "/driver/metrics").body;
-    return MetricSum(scrape, "driver_reloads_total") + MetricSum(scrape, "driver_reloads_coalesced_total");
+    return testing::SampleSum(scrape, "driver_reloads_total") +
+           testing::SampleSum(scrape, "driver_reloads_coalesced_total");
   }
   // Waits until the program has finished `n` reload requests.
   static bool WaitForReloadRequests(double n) {

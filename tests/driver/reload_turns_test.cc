@@ -79,30 +79,44 @@ struct Recorder {
   }
 };
 
-TEST(ReloadTurns, RequestsMadeWhileATurnRunsShareTheNextOne) {
-  bll::GroupTurns turns(60s);
+// Group "g" of project "p" with a first turn that runs until the test lets it end.
+struct HeldGroup : ::testing::Test {
+  void SetUp() override {
+    first = Join(Context::Background(), "", rec.Work(&hold));
+    ASSERT_TRUE(Eventually([&] { return rec.running == 1; }));
+  }
+  // A request of the group, waiting on a thread of its own.
+  std::future<errors::Error> Join(Context ctx, std::string origin, bll::GroupTurns::Work work) {
+    return std::async(std::launch::async, [this, ctx, origin, work] { return turns.Join(group, ctx, origin, work); });
+  }
+  // Lets the first turn end; its result.
+  errors::Error Release() {
+    hold.Open();
+    return first.get();
+  }
+
+  bll::GroupTurns turns{60s};
   const GroupKey group{"p", "g"};
   Recorder rec;
-  Latch first_turn;
-  auto first = std::async(std::launch::async, [&] { return turns.Join(group, Context::Background(), "", rec.Work(&first_turn)); });
-  ASSERT_TRUE(Eventually([&] { return rec.running == 1; }));
+  Latch hold;
+  std::future<errors::Error> first;
+};
 
+using ReloadTurns = HeldGroup;
+
+TEST_F(ReloadTurns, RequestsMadeWhileATurnRunsShareTheNextOne) {
   // Five requests while it runs: one turn after it answers them all with its error.
   std::vector<std::future<errors::Error>> later;
-  for (int i = 0; i < 5; ++i) {
-    later.push_back(std::async(std::launch::async, [&, i] {
-      return turns.Join(group, Context::Background(), i == 0 ? "grpc" : "",
-                        rec.Work(nullptr, errors::New400Response(130010014, "none connected")));
-    }));
-  }
+  for (int i = 0; i < 5; ++i)
+    later.push_back(Join(Context::Background(), i == 0 ? "grpc" : "",
+                         rec.Work(nullptr, errors::New400Response(130010014, "none connected"))));
   ASSERT_TRUE(Eventually([&] { return turns.Waiting(group) == 5; }));
   // Another group does not wait for this one.
   EXPECT_FALSE(turns.Join({"q", "g"}, Context::Background(), "", rec.Work()));
   // Nor does the same group id in another project.
   EXPECT_FALSE(turns.Join({"p2", "g"}, Context::Background(), "", rec.Work()));
 
-  first_turn.Open();
-  EXPECT_FALSE(first.get());
+  EXPECT_FALSE(Release());
   for (auto& f : later) EXPECT_EQ(CodeOf(f.get()), 130010014);
   ASSERT_EQ(rec.turns.size(), 4u) << "two other groups, then the first turn and the shared one";
   EXPECT_EQ(rec.turns[2].count, 1u);
@@ -111,25 +125,17 @@ TEST(ReloadTurns, RequestsMadeWhileATurnRunsShareTheNextOne) {
   EXPECT_EQ(turns.Waiting(group), 0u);
 }
 
-TEST(ReloadTurns, TurnsOfAGroupNeverOverlapAndAloneIsNeverShared) {
-  bll::GroupTurns turns(60s);
-  const GroupKey group{"p", "g"};
-  Recorder rec;
-  Latch hold;
-  auto first = std::async(std::launch::async, [&] { return turns.Join(group, Context::Background(), "", rec.Work(&hold)); });
-  ASSERT_TRUE(Eventually([&] { return rec.running == 1; }));
+TEST_F(ReloadTurns, TurnsOfAGroupNeverOverlapAndAloneIsNeverShared) {
   // Queued in this order: a shared turn, a turn alone, and one more shared turn (a request
   // cannot join a turn queued before a turn alone that was asked before it).
   std::vector<std::future<errors::Error>> queued;
-  queued.push_back(std::async(std::launch::async, [&] { return turns.Join(group, Context::Background(), "", rec.Work()); }));
+  queued.push_back(Join(Context::Background(), "", rec.Work()));
   ASSERT_TRUE(Eventually([&] { return turns.Waiting(group) == 1; }));
   queued.push_back(std::async(std::launch::async, [&] { return turns.Alone(group, Context::Background(), rec.Work()); }));
   ASSERT_TRUE(Eventually([&] { return turns.Waiting(group) == 2; }));
-  for (int i = 0; i < 2; ++i)
-    queued.push_back(std::async(std::launch::async, [&] { return turns.Join(group, Context::Background(), "", rec.Work()); }));
+  for (int i = 0; i < 2; ++i) queued.push_back(Join(Context::Background(), "", rec.Work()));
   ASSERT_TRUE(Eventually([&] { return turns.Waiting(group) == 4; }));
-  hold.Open();
-  EXPECT_FALSE(first.get());
+  EXPECT_FALSE(Release());
   for (auto& f : queued) EXPECT_FALSE(f.get());
   EXPECT_EQ(rec.most, 1);
   ASSERT_EQ(rec.turns.size(), 4u);
@@ -138,24 +144,16 @@ TEST(ReloadTurns, TurnsOfAGroupNeverOverlapAndAloneIsNeverShared) {
   EXPECT_EQ(rec.turns[3].count, 2u);
 }
 
-TEST(ReloadTurns, RequestsThatStopWaitingCancelTheirTurn) {
-  bll::GroupTurns turns(60s);
-  const GroupKey group{"p", "g"};
-  Recorder rec;
-  Latch hold;
-  auto first = std::async(std::launch::async, [&] { return turns.Join(group, Context::Background(), "", rec.Work(&hold)); });
-  ASSERT_TRUE(Eventually([&] { return rec.running == 1; }));
-
+TEST_F(ReloadTurns, RequestsThatStopWaitingCancelTheirTurn) {
   // A queued turn whose only request has gone does not run; a later request starts anew.
   auto [gone, leave] = WithCancel(Context::Background());
-  auto left = std::async(std::launch::async, [&, gone = gone] { return turns.Join(group, gone, "", rec.Work()); });
+  auto left = Join(gone, "", rec.Work());
   ASSERT_TRUE(Eventually([&] { return turns.Waiting(group) == 1; }));
   leave();
   EXPECT_EQ(CodeOf(left.get()), 130010028);
-  auto stays = std::async(std::launch::async, [&] { return turns.Join(group, Context::Background(), "", rec.Work()); });
+  auto stays = Join(Context::Background(), "", rec.Work());
   ASSERT_TRUE(Eventually([&] { return turns.Waiting(group) == 1; }));
-  hold.Open();
-  EXPECT_FALSE(first.get());
+  EXPECT_FALSE(Release());
   EXPECT_FALSE(stays.get());
   ASSERT_EQ(rec.turns.size(), 2u);
   EXPECT_EQ(rec.turns[1].count, 1u) << "the abandoned turn took no one and did not run";
@@ -163,12 +161,14 @@ TEST(ReloadTurns, RequestsThatStopWaitingCancelTheirTurn) {
   // A running turn ends early when its last request leaves, and has a deadline of its own.
   bll::GroupTurns bounded(1s);
   std::promise<std::optional<std::chrono::steady_clock::duration>> time_left;
+  std::promise<std::string> ended_by;
   auto [caller, hang_up] = WithCancel(Context::Background());
   auto running = std::async(std::launch::async, [&, caller = caller] {
     return bounded.Join(group, caller, "", [&](const Context& ctx, const TurnRequests&) {
       const auto deadline = ctx.Deadline();
       time_left.set_value(deadline ? std::optional(*deadline - std::chrono::steady_clock::now()) : std::nullopt);
       ctx.Wait();
+      ended_by.set_value(ctx.Err().Text());
       return ctx.Err();
     });
   });
@@ -177,10 +177,10 @@ TEST(ReloadTurns, RequestsThatStopWaitingCancelTheirTurn) {
   EXPECT_LE(*left_then, 1s);
   hang_up();
   EXPECT_EQ(CodeOf(running.get()), 130010028);
-  EXPECT_TRUE(Eventually([&] { return bounded.Waiting(group) == 0; }));
+  EXPECT_EQ(ended_by.get_future().get(), "context canceled");
 }
 
-TEST(ReloadTurns, TrimmingFollowsABurstOnceAndAtMostOncePerInterval) {
+TEST(MemoryTrim, FollowsABurstOnceAndRunsAtMostOncePerInterval) {
   std::mutex mu;
   std::condition_variable cv;
   std::vector<std::chrono::steady_clock::time_point> trims;
