@@ -166,11 +166,6 @@ bool AutoReloadConfigMap::Remove(const GroupKey& key, const AutoReloadJob* job) 
   return true;
 }
 
-std::size_t AutoReloadConfigMap::Size() const {
-  std::lock_guard lock(mu_);
-  return runs_.size();
-}
-
 errors::Error Driver::autoReload(const std::string& project_id, const std::string& group_id,
                                  const std::vector<entity::DriverInstanceSchema>& instances,
                                  const std::vector<GroupTable>& tables) {

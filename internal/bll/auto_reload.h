@@ -10,7 +10,6 @@
 // left) removes itself.
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -60,12 +59,10 @@ class AutoReloadConfigMap {
                                       std::shared_ptr<AutoReloadJob> job);
   // Removes the group's job if it still is `job`; true when it did.
   bool Remove(const GroupKey& key, const AutoReloadJob* job);
-  // Groups with a job.
-  std::size_t Size() const;
 
  private:
   const std::shared_ptr<cron::CustomCron> cron_;
-  mutable std::mutex mu_;
+  std::mutex mu_;
   std::map<GroupKey, AutoReloadRunning> runs_;  // guarded by mu_
 };
 
