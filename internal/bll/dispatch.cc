@@ -141,7 +141,10 @@ Driver::Driver(DriverDeps deps)
                                                      .max_queued_per_key = deps.BatchQueue})),
       BatchTimeout(deps.BatchTimeout),
       OutcomeTimeout(deps.OutcomeTimeout),
+      AutoReloadConfig(Cron),
       ReloadTimeout(deps.ReloadTimeout),
+      reloadTurns(deps.ReloadTimeout),
+      memoryTrim(std::chrono::seconds(10)),
       Operation(std::move(deps.Operation)) {
   ExposeRegistry(Service);
 }

@@ -26,7 +26,9 @@
 #include "apiclient/data_aquisition.h"
 #include "internal/bll/auto_reload.h"
 #include "internal/bll/group_table.h"
+#include "internal/bll/group_turns.h"
 #include "internal/bll/batch_log.h"
+#include "internal/bll/memory_trim.h"
 #include "apiclient/operation.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
@@ -91,8 +93,7 @@ struct DriverDeps {
   // log entry) may take. They run without the caller's cancellation, so that what happened
   // is written also when the caller has gone or the attempt's time is up.
   std::chrono::seconds OutcomeTimeout{60};
-  // How long a reload may wait for its drivers when its caller gives no deadline: the
-  // scheduled reload runs and the reloads started by a start stream connecting or ending.
+  // How long one reload may take, whoever asked for it, and one run of a scheduled reload.
   std::chrono::seconds ReloadTimeout{60};
   std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
 };
@@ -164,13 +165,23 @@ class Driver : public std::enable_shared_from_this<Driver> {
   [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
 
 
-  // Reloads the configuration of instance group `group_id`: reads its instances and tables,
-  // (re)schedules its auto reload, shares the tables out among its connected processes
-  // (recording the routes in srvIdConfig) and pushes each its configuration. With origin
-  // "grpc" a failure is also recorded as a Start error for every connected process of the
-  // group's driver type, for their next health check.
+  // Reloads the configuration of instance group `group_id` of the project: reads its
+  // instances and tables, (re)schedules its auto reload, shares the tables out among its
+  // connected processes and pushes each its configuration (routing in srvIdConfig the tables
+  // of each process that accepts it). With origin "grpc" a failure is also recorded as a
+  // Start error for every connected process of the project and the group's driver type, for
+  // their next health check.
+  //
+  // Reloads of one group take turns (reloadTurns): a request made while a reload of the
+  // group runs waits, with any others made meanwhile, for the one reload that follows, and
+  // returns its error. The reload runs with a deadline of ReloadTimeout; the caller stops
+  // waiting when `ctx` ends (130010028).
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                                      const std::string& group_id);
+  // One reload of the group, as Reload describes it, in the caller's turn; `tell_drivers`:
+  // a failure is recorded for the drivers (some request had origin "grpc").
+  [[nodiscard]] errors::Error reloadGroup(const Context& ctx, bool tell_drivers, const std::string& project_id,
+                                          const std::string& group_id);
   // The group's tables with their enabled records, each as its text; 130010019 when the
   // platform fails.
   [[nodiscard]] errors::Result<std::vector<GroupTable>> query(const Context& ctx, const std::string& project_id,
@@ -178,20 +189,21 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                               const std::string& group_id);
   // The push: shares `tables` out among the group's connected instances by the first
   // instance's `distributed` and sends each its configuration; disabled connected instances
-  // get an empty table list. 130010014 when no instance of the group is connected.
+  // get an empty table list. 130010014 when no instance of the group is connected. Run it in
+  // the group's turn (see Reload).
   [[nodiscard]] errors::Error reload(const Context& ctx, const std::string& project_id,
                                      const std::vector<entity::DriverInstanceSchema>& instances,
                                      const nlohmann::json& device, std::vector<GroupTable> tables);
   // Every enabled instance gets every table; each table is routed to the last instance.
-  Assignment all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
-                 const std::vector<GroupTable>& tables);
+  Assignment all(const std::vector<entity::DriverInstanceSchema>& enabled, const std::vector<GroupTable>& tables);
   // Consecutive runs of tables: T/E each, the last instance also the remainder; with more
-  // instances than tables one table each and none for the rest.
-  Assignment loadBalance(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
-                         std::vector<GroupTable> tables);
-  // Pushes every configuration concurrently; the first failure (130010031) cancels the
-  // pushes still waiting and is returned.
-  [[nodiscard]] errors::Error reloadData(const Context& ctx, Assignment assignment);
+  // instances than tables one table each and none for the rest. Each table is routed to the
+  // instance that gets it.
+  Assignment loadBalance(const std::vector<entity::DriverInstanceSchema>& enabled, std::vector<GroupTable> tables);
+  // Pushes every configuration concurrently; an instance that accepts its configuration
+  // gets its routes in srvIdConfig. The first failure (130010031) cancels the pushes still
+  // waiting and is returned.
+  [[nodiscard]] errors::Error reloadData(const Context& ctx, const std::string& project_id, Assignment assignment);
   // (Re)schedules the group's auto reload from its instances' settings.
   [[nodiscard]] errors::Error autoReload(const std::string& project_id, const std::string& group_id,
                                          const std::vector<entity::DriverInstanceSchema>& instances,
@@ -280,8 +292,12 @@ class Driver : public std::enable_shared_from_this<Driver> {
   const std::chrono::seconds OutcomeTimeout;
   // The scheduled reload of each instance group.
   AutoReloadConfigMap AutoReloadConfig;
-  // The deadline of reloads whose caller gives none (see DriverDeps).
+  // The deadline of a reload, and of a run of a scheduled reload (see DriverDeps).
   const std::chrono::seconds ReloadTimeout;
+  // Reloads and scheduled reload runs of one group take turns.
+  GroupTurns reloadTurns;
+  // Memory freed by reloads goes back to the system after them, at most every 10 s.
+  MemoryTrim memoryTrim;
   const std::shared_ptr<apiclient::OperationClient> Operation;
 
  private:

@@ -56,6 +56,14 @@ metrics::Family<metrics::Counter>& Reloads() {
   return f;
 }
 
+metrics::Counter& Coalesced() {
+  static auto& c = Default()
+                       .CounterFamily("driver_reloads_coalesced_total",
+                                      "Reload requests answered by a reload another request of the group asked for.", {})
+                       .With({});
+  return c;
+}
+
 // One sample per stream kind.
 std::vector<metrics::Sample> PerKindSamples(const model::PerKind& values) {
   std::vector<metrics::Sample> out;
@@ -120,6 +128,10 @@ void CountPush(const errors::Error& err) { Pushes().With({OutcomeOf(err)}).Inc()
 
 void CountReload(const errors::Error& err) { Reloads().With({OutcomeOf(err)}).Inc(); }
 
+void CountCoalescedReloads(std::size_t n) {
+  if (n > 0) Coalesced().Inc(static_cast<double>(n));
+}
+
 CommandCount::CommandCount(CommandOp op) : op_(op) { Running().With({kOps[static_cast<std::size_t>(op)]}).Inc(); }
 
 CommandCount::~CommandCount() {
@@ -137,6 +149,7 @@ void ExposeRegistry(std::weak_ptr<model::DriverService> registry) {
   // Listed in every scrape, also before their operations first run.
   Pushes();
   Reloads();
+  Coalesced();
   Commands();
   Running();
   auto& r = Default();

@@ -3,6 +3,8 @@
 //     to drivers by stream kind; outcome ok, driver_error, timeout or no_stream.
 //   driver_pushes_total{outcome}: configuration pushes over the start stream.
 //   driver_reloads_total{outcome}: reloads of an instance group.
+//   driver_reloads_coalesced_total: reload requests answered by a reload another request of
+//     the group asked for (requests made while one ran, served by the next together).
 //   driver_commands_total{op,outcome}, driver_commands_running{op}: commands, tag writes and
 //     batch commands (op command, tag, batch).
 //   driver_connected, driver_streams_open{kind}, driver_pending_requests{kind},
@@ -12,6 +14,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -31,6 +34,8 @@ RequestOutcome RequestOutcomeOf(const errors::Error& err);
 void CountPush(const errors::Error& err);
 // One reload of an instance group: call with the reload's error (empty on success).
 void CountReload(const errors::Error& err);
+// `n` reload requests served by a reload that another request asked for.
+void CountCoalescedReloads(std::size_t n);
 
 // The outcome label of an operation's error (see the header comment).
 std::string_view OutcomeOf(const errors::Error& err);
