@@ -35,6 +35,8 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
   if (out.Service.ScriptMemoryLimit == 0) out.Service.ScriptMemoryLimit = 64;
   if (out.Service.BatchLogExpiry <= 0) out.Service.BatchLogExpiry = 3600;
   if (out.Service.BatchConcurrency <= 0) out.Service.BatchConcurrency = 64;
+  if (out.Service.EventFlowConcurrency <= 0) out.Service.EventFlowConcurrency = 16;
+  if (out.Service.EventFlowQueueSize <= 0) out.Service.EventFlowQueueSize = 10000;
   return {};
 }
 

@@ -35,6 +35,11 @@ struct ServiceConfig {
   int ScriptMemoryLimit = 0;
   int BatchLogExpiry = 0;    // seconds a batch's outcomes are kept; 0 becomes 3600 after loading
   int BatchConcurrency = 0;  // records of "async" batches run at once; 0 becomes 64 after loading
+  // Reported driver events whose flows are evaluated at once; 0 becomes 16 after loading.
+  int EventFlowConcurrency = 0;
+  // Reported driver events that may wait for flow triggering; those beyond are not
+  // triggered (logged and counted). 0 becomes 10000 after loading.
+  int EventFlowQueueSize = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
@@ -44,6 +49,8 @@ struct ServiceConfig {
     v("ScriptMemoryLimit", s.ScriptMemoryLimit);
     v("BatchLogExpiry", s.BatchLogExpiry);
     v("BatchConcurrency", s.BatchConcurrency);
+    v("EventFlowConcurrency", s.EventFlowConcurrency);
+    v("EventFlowQueueSize", s.EventFlowQueueSize);
   }
 };
 

@@ -85,13 +85,16 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   EXPECT_EQ(s.Service.Timeout, 60);
   EXPECT_EQ(s.Service.ScriptTimeout, 5);
   EXPECT_EQ(s.Service.ScriptMemoryLimit, 64);
+  EXPECT_EQ(s.Service.EventFlowConcurrency, 16);
+  EXPECT_EQ(s.Service.EventFlowQueueSize, 10000);
   EXPECT_TRUE(s.App.RunMode.empty());
 
-  Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n");
+  Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n  eventFlowQueueSize: -1\n");
   ServiceSettings unbounded;
   ASSERT_FALSE(Load(dir / "nocap.yaml", unbounded));
   EXPECT_EQ(unbounded.Service.ScriptMemoryLimit, -1);  // negative: no cap, left as it is
   EXPECT_EQ(unbounded.Service.ScriptTimeout, -1);
+  EXPECT_EQ(unbounded.Service.EventFlowQueueSize, 10000);  // a queue is always bounded
 }
 
 TEST(LoaderTest, Failures) {
