@@ -30,8 +30,6 @@ class BoundedQueue {
   [[nodiscard]] bool TryPost(std::function<void()> task);
 
   std::size_t Waiting() const;  // tasks posted and not started yet
-  std::size_t Capacity() const { return capacity_; }
-  std::size_t Workers() const { return lane_.MaxWorkers(); }
 
  private:
   Lane lane_;
