@@ -148,9 +148,11 @@ int main(int argc, char** argv) {
                       << "      port: 0\n";
   const std::string log = dir / "driver.log";
   support::ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
-  int grpc_port = 0;
+  int grpc_port = 0, http_port = 0;
   try {
-    grpc_port = support::AwaitServicePorts(support::PortsFile(dir), driver, log).grpc;
+    const auto ports = support::AwaitServicePorts(support::PortsFile(dir), driver, log);
+    grpc_port = ports.grpc;
+    http_port = ports.http;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
