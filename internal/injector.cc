@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "internal/config/config.h"
+#include "internal/flow_platform.h"
 #include "service/app/grpc_server.h"
 #include "internal/bll/driver_instruct.h"
 #include "internal/grpc/provider/driver_provider.h"
@@ -128,7 +129,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
                                                         .Timeout = std::chrono::seconds(config::C.Service.Timeout)});
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   // One flow trigger (and so one set of in-process caches) for commands and driver events.
-  inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, cache_cli, inj.APIClient);
+  inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, FlowPlatform::Over(cache_cli, inj.APIClient));
   // The parameter scripts' libraries are carried in the binary; compiling them cannot fail
   // unless the build is broken.
   auto programs = script::Programs::Load();
@@ -169,6 +170,8 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
                                                             const flow::DriverEvent& event) {
                          return flows->TriggerExecDriverEvent(ctx, project, event);
                        },
+                       .FlowConcurrency = static_cast<std::size_t>(config::C.Service.EventFlowConcurrency),
+                       .FlowQueueSize = static_cast<std::size_t>(config::C.Service.EventFlowQueueSize),
                        .Clock = {},
                    });
   inj.HttpRouter = std::make_shared<router::Router>(

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "apiclient/client.h"
+#include "internal/bll/driver_metrics.h"
 #include "internal/bll/joins.h"
 #include "internal/bll/report_time.h"
 #include "internal/bll/schema_writes.h"
@@ -34,7 +35,10 @@ errors::Error NoFlowTrigger(const Context& ctx, const std::string& project, cons
 DriverEvent::DriverEvent(std::shared_ptr<model::DriverEvent> event_model, DriverEventOptions options)
     : DriverEventModel(std::move(event_model)),
       trigger_(options.Trigger ? std::move(options.Trigger) : DriverEventTrigger(NoFlowTrigger)),
-      clock_(std::move(options.Clock)) {}
+      clock_(std::move(options.Clock)),
+      flow_queue_(std::make_shared<BoundedQueue>(Executor::Shared(), options.FlowConcurrency, options.FlowQueueSize)) {
+  ExposeEventFlowQueue(flow_queue_);
+}
 
 errors::Error DriverEvent::Handler(const Context& ctx, const std::string& project, const flow::DriverEvent& event) {
   auto log = logger::WithContext(ctx);
@@ -58,8 +62,9 @@ errors::Error DriverEvent::Handler(const Context& ctx, const std::string& projec
     return e;
   }
 
-  // The driver does not wait for the flows; they run on their own, past the driver's call.
-  Executor::Shared().Post([trigger = trigger_, project, event] {
+  // The driver does not wait for the flows; they run on their own, past the driver's call,
+  // on a bounded share of the executor (a flood of events must not hold a thread each).
+  const bool queued = flow_queue_->TryPost([trigger = trigger_, project, event] {
     const Context background = Context::Background();
     errors::Error err;
     try {
@@ -69,6 +74,11 @@ errors::Error DriverEvent::Handler(const Context& ctx, const std::string& projec
     }
     if (err) logger::WithContext(background).Errorf("触发驱动事件流程错误,{}", err.Text());
   });
+  if (!queued) {
+    log.Errorf("驱动事件流程排队已满,丢弃事件流程触发:项目[{}] 表[{}] 资产[{}] 事件[{}]", project, event.Table, event.ID,
+               event.EventId);
+    CountDroppedEventFlow();
+  }
   return {};
 }
 

@@ -64,6 +64,14 @@ metrics::Counter& Coalesced() {
   return c;
 }
 
+metrics::Counter& DroppedEventFlows() {
+  static auto& c = Default()
+                       .CounterFamily("driver_event_flows_dropped_total",
+                                      "Reported driver events whose flows were not triggered: the queue was full.")
+                       .With({});
+  return c;
+}
+
 // One sample per stream kind.
 std::vector<metrics::Sample> PerKindSamples(const model::PerKind& values) {
   std::vector<metrics::Sample> out;
@@ -163,6 +171,17 @@ void ExposeRegistry(std::weak_ptr<model::DriverService> registry) {
               {"kind"}, [registry] { return PerKindSamples(SumOver(registry, [](auto& s) { return s.Pending(); })); });
   r.GaugeFunc("driver_write_queue_depth", "Requests queued for writing on driver streams, by stream kind.", {"kind"},
               [registry] { return PerKindSamples(SumOver(registry, [](auto& s) { return s.WriteQueued(); })); });
+}
+
+void CountDroppedEventFlow() { DroppedEventFlows().Inc(); }
+
+void ExposeEventFlowQueue(std::weak_ptr<const BoundedQueue> queue) {
+  DroppedEventFlows();  // listed from the start, at 0
+  Default().GaugeFunc("driver_event_flows_waiting", "Reported driver events waiting for flow triggering.", {},
+                      [queue] {
+                        auto q = queue.lock();
+                        return std::vector<metrics::Sample>{{{}, q ? static_cast<double>(q->Waiting()) : 0.0}};
+                      });
 }
 
 }  // namespace tavren::bll

@@ -9,6 +9,8 @@
 //     batch commands (op command, tag, batch).
 //   driver_connected, driver_streams_open{kind}, driver_pending_requests{kind},
 //     driver_write_queue_depth{kind}: read from the connection registry when scraped.
+//   driver_event_flows_dropped_total: reported driver events whose flows were not triggered
+//     because the queue was full; driver_event_flows_waiting: events waiting in that queue.
 // Operation outcomes other than ok name the dispatch failure found among the error's causes
 // (driver_error, timeout, no_stream), else "error".
 #pragma once
@@ -21,6 +23,7 @@
 #include "internal/model/model/driver_service.h"
 #include "internal/model/model/stream_kind.h"
 #include "service/errors/errors.h"
+#include "service/executor/bounded_queue.h"
 
 namespace tavren::bll {
 
@@ -73,5 +76,11 @@ class CommandCount {
 
 // Installs the gauges read from `registry` when scraped (replacing those of an earlier one).
 void ExposeRegistry(std::weak_ptr<model::DriverService> registry);
+
+// One reported driver event whose flows were dropped: the queue was full.
+void CountDroppedEventFlow();
+// Installs the gauge of the events waiting for flow triggering in `queue` (replacing that
+// of an earlier queue).
+void ExposeEventFlowQueue(std::weak_ptr<const BoundedQueue> queue);
 
 }  // namespace tavren::bll

@@ -49,6 +49,8 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
   if (out.Service.BatchDriverConcurrency <= 0) out.Service.BatchDriverConcurrency = 16;
   out.Service.BatchDriverConcurrency = std::min(out.Service.BatchDriverConcurrency, out.Service.BatchConcurrency);
   if (out.Service.BatchQueue <= 0) out.Service.BatchQueue = 64;
+  if (out.Service.EventFlowConcurrency <= 0) out.Service.EventFlowConcurrency = 16;
+  if (out.Service.EventFlowQueueSize <= 0) out.Service.EventFlowQueueSize = 10000;
   return {};
 }
 

@@ -52,6 +52,11 @@ struct ServiceConfig {
   // Batches of one driver process waiting for records to start; a further one is refused
   // with 429. 0 becomes 64 after loading.
   int BatchQueue = 0;
+  // Reported driver events whose flows are evaluated at once; 0 becomes 16 after loading.
+  int EventFlowConcurrency = 0;
+  // Reported driver events that may wait for flow triggering; those beyond are not
+  // triggered (logged and counted). 0 becomes 10000 after loading.
+  int EventFlowQueueSize = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
@@ -65,6 +70,8 @@ struct ServiceConfig {
     v("UserFields", s.UserFields);
     v("BatchDriverConcurrency", s.BatchDriverConcurrency);
     v("BatchQueue", s.BatchQueue);
+    v("EventFlowConcurrency", s.EventFlowConcurrency);
+    v("EventFlowQueueSize", s.EventFlowQueueSize);
   }
 };
 

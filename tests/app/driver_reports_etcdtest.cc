@@ -19,6 +19,7 @@
 #include "sdk/driver_client.h"
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/opened_store.h"
+#include "tests/support/prometheus.h"
 #include "tests/support/service_environment.h"
 
 namespace tavren {
@@ -234,6 +235,68 @@ TEST_F(DriverReports, EventsWithoutTheirIdsStartNoFlow) {
     EXPECT_EQ(env_->driver.AwaitLog(c.logged), 1u) << env_->driver.Log();
   }
   EXPECT_EQ(PressureStarts(env_->env.platform).size(), 0u);
+}
+
+// A flood of events against a slow flow engine: the flows of one event are evaluated at a
+// time, one more event may wait, and the flows of any event beyond are dropped, logged and
+// counted; the events themselves are stored and answered all the same.
+TEST_F(DriverReports, EventsBeyondTheFlowQueueAreStoredButTheirFlowsDropped) {
+  const std::string project = "flood";
+  auto options = env_->env.DriverOptions("sqlite3");
+  options.database = {};  // a SQLite file of its own
+  options.extra_settings = {{"service", {{"eventFlowConcurrency", 1}, {"eventFlowQueueSize", 1}}}};
+  options.extra_app = {{"api", {{"timeout", 120}}}};  // the held start must outlast the test's steps
+  testing::DriverProcess driver(options);
+  const auto& sim = env_->env.platform;
+  const std::string run = "/engine.EngineService/Run";
+  sim.Hold(run);
+  struct Released {
+    const testing::PlatformSim& sim;
+    std::string method;
+    ~Released() { sim.Release(method); }
+  } released{sim, run};
+
+  sdk::Options o;
+  o.target = driver.grpc_target();
+  o.identity = {project, "modbus", "modbus-driver", "instance-1"};
+  sdk::DriverClient client(o);
+  auto report = [&](const char* record) {
+    auto answer = client.Event(project, {{"table", kTable}, {"id", record}, {"eventId", "pressure"}});
+    ASSERT_TRUE(answer) << answer.error().Text();
+    EXPECT_TRUE(answer->status()) << answer->info();
+  };
+  // The first event's flows wait in the engine; the second waits for them; the next two find
+  // no place.
+  report(kRecord);
+  ASSERT_EQ(sim.AwaitHeld(run, 1), 1) << driver.Log();
+  report(kRecord);
+  report(kOtherRecord);
+  report(kOtherRecord);
+  EXPECT_EQ(driver.AwaitLog(fmt::format("驱动事件流程排队已满,丢弃事件流程触发:项目[{}] 表[{}] 资产[{}] 事件[pressure]",
+                                        project, kTable, kOtherRecord), 2),
+            2u)
+      << driver.Log();
+  const auto scrape = driver.Fetch("GET", "/driver/metrics");
+  const auto families = testing::ParsePrometheusText(scrape.body);
+  EXPECT_EQ(testing::SampleValue(families, "driver_event_flows_dropped_total"), 2.0) << scrape.body;
+  EXPECT_EQ(testing::SampleValue(families, "driver_event_flows_waiting"), 1.0) << scrape.body;
+
+  // Once the engine answers, the two queued events start their two flows each; the dropped
+  // one starts none.
+  sim.Release(run);
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  json starts = sim.Starts(project);
+  while (starts.size() < 4 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(20ms);
+    starts = sim.Starts(project);
+  }
+  std::multiset<std::string> records;
+  for (const auto& s : starts) records.insert(s["variables"][s["flow"].get<std::string>()]["#$tableData"]["id"]);
+  EXPECT_EQ(records, (std::multiset<std::string>{kRecord, kRecord, kRecord, kRecord})) << starts.dump();
+  testing::OpenedStore store{driver.options().database};
+  auto stored = entity::FindRecords<entity::DriverEvent>(*store, Context::Background(), project, {});
+  ASSERT_TRUE(stored) << stored.error().Text();
+  EXPECT_EQ(stored->first.size(), 4u) << "every event is stored";
 }
 
 TEST_F(DriverReports, CommandLogStoresADriverLogEntry) {

@@ -89,6 +89,8 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   EXPECT_EQ(s.Service.BatchDriverConcurrency, 16);
   EXPECT_EQ(s.Service.BatchQueue, 64);
   EXPECT_EQ(s.Service.MaxRetry, 10);
+  EXPECT_EQ(s.Service.EventFlowConcurrency, 16);
+  EXPECT_EQ(s.Service.EventFlowQueueSize, 10000);
   EXPECT_THAT(s.Service.UserFields,
               ::testing::ElementsAre("id", "name", "username", "nickname", "email", "phone", "avatar", "dept"));
   EXPECT_TRUE(s.App.RunMode.empty());
@@ -105,11 +107,12 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   ASSERT_FALSE(Load(dir / "lane.yaml", lane));
   EXPECT_EQ(lane.Service.BatchDriverConcurrency, 8);
 
-  Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n");
+  Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n  eventFlowQueueSize: -1\n");
   ServiceSettings unbounded;
   ASSERT_FALSE(Load(dir / "nocap.yaml", unbounded));
   EXPECT_EQ(unbounded.Service.ScriptMemoryLimit, -1);  // negative: no cap, left as it is
   EXPECT_EQ(unbounded.Service.ScriptTimeout, -1);
+  EXPECT_EQ(unbounded.Service.EventFlowQueueSize, 10000);  // a queue is always bounded
 }
 
 TEST(LoaderTest, Failures) {

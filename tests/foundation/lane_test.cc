@@ -1,6 +1,7 @@
 // The bounded lane: never more workers than its limit, every unit runs once, jobs take turns,
 // a key never holds more than its share, sequential jobs run one unit at a time, and a key
 // with its queue full is refused.
+// The bounded queue over it: a bounded wait, what is beyond it refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "service/executor/bounded_queue.h"
 #include "service/executor/lane.h"
 
 namespace tavren {
@@ -146,6 +148,45 @@ TEST(LaneTest, ASequentialJobRunsOneUnitAtATimeInOrder) {
   ASSERT_TRUE(done.Wait(10s));
   EXPECT_EQ(peak.load(), 1);
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], i);
+}
+
+TEST(BoundedQueueTest, RefusesTasksBeyondItsWaitAndRunsTheRest) {
+  Executor ex(Executor::Options{.max_threads = 16, .idle_timeout = 1s});
+  BoundedQueue queue(ex, 2, 3);
+  std::atomic<int> running{0}, peak{0}, ran{0};
+  Latch started(2), gate(1), done(5);
+  auto task = [&](bool hold) {
+    return [&, hold] {
+      const int now = ++running;
+      int p = peak.load();
+      while (now > p && !peak.compare_exchange_weak(p, now)) {
+      }
+      if (hold) {
+        started.CountDown();
+        gate.Wait(10s);
+      }
+      ++ran;
+      --running;
+      done.CountDown();
+    };
+  };
+  // Two tasks hold both workers; three may wait; the sixth is refused.
+  ASSERT_TRUE(queue.TryPost(task(true)));
+  ASSERT_TRUE(queue.TryPost(task(true)));
+  ASSERT_TRUE(started.Wait(10s));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(queue.TryPost(task(false))) << i;
+  EXPECT_FALSE(queue.TryPost(task(false)));
+  EXPECT_EQ(queue.Waiting(), 3u);
+
+  gate.CountDown();
+  ASSERT_TRUE(done.Wait(10s));
+  EXPECT_EQ(ran.load(), 5) << "the refused task never ran";
+  EXPECT_LE(peak.load(), 2);
+  EXPECT_EQ(queue.Waiting(), 0u);
+  // Places free up as tasks start.
+  Latch again(1);
+  ASSERT_TRUE(queue.TryPost([&] { again.CountDown(); }));
+  EXPECT_TRUE(again.Wait(10s));
 }
 
 }  // namespace
