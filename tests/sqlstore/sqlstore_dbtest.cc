@@ -138,6 +138,16 @@ struct QueryCase {
   std::int64_t count = 0;
 };
 
+// `wanted` among more values than a statement may bind (PostgreSQL takes 65,535 parameters),
+// some of them written to trip an array or JSON literal.
+json LongList(const std::vector<json>& wanted, bool with_null = false) {
+  json list = {"q\"uote", "back\\slash", "{brace}", "com,ma", "NULL", "", 7, 2.5};
+  if (with_null) list.push_back(nullptr);
+  for (int i = 0; i < 70000; ++i) list.push_back("x" + std::to_string(i));
+  for (const auto& w : wanted) list.push_back(w);
+  return list;
+}
+
 TEST_P(StoreTest, QueryOptions) {
   Fill();
   const std::vector<QueryCase> cases = {
@@ -156,6 +166,12 @@ TEST_P(StoreTest, QueryOptions) {
       {"nin", {{"filter", {{"runMode", {{"$nin", {"one", "cluster"}}}}}}}, {"r2", "r4"}},
       {"empty in matches nothing", {{"filter", {{"runMode", {{"$in", json::array()}}}}}}, {}},
       {"not in", {{"filter", {{"runMode", {{"$not", {{"$in", {"one"}}}}}}}}}, {"r2", "r3", "r4"}},
+      {"long in", {{"filter", {{"id", {{"$in", LongList({"r1", "r3"}, true)}}}}}}, {"r1", "r3"}},
+      {"long nin with a null matches nothing", {{"filter", {{"runMode", {{"$nin", LongList({"one"}, true)}}}}}}, {}},
+      {"long nin", {{"filter", {{"runMode", {{"$nin", LongList({"one"})}}}}}}, {"r2", "r3", "r4"}},
+      {"long list is IN", {{"filter", {{"name", LongList({"alpha", "gamma"})}}}}, {"r1", "r3"}},
+      {"long not in", {{"filter", {{"runMode", {{"$not", {{"$in", LongList({"one"})}}}}}}}}, {"r2", "r3", "r4"}},
+      {"long in on a time field", {{"filter", {{"time", {{"$in", LongList({"2024-05-15 08:00:00"})}}}}}}, {"r1"}},
       {"or groups", {{"filter", {{"$or", {{{"name", "alpha"}}, {{"runMode", "cluster"}}}}}}}, {"r1", "r3"}},
       {"and groups",
        {{"filter", {{"$and", {{{"runMode", "node"}}, {{"name", {{"$regex", "^d"}}}}}}}}},
