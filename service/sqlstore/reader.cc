@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <type_traits>
 
 #include <soci/mysql/soci-mysql.h>
-#include <soci/postgresql/soci-postgresql.h>
 
 #include "service/timex/timex.h"
 
@@ -74,13 +74,12 @@ void MakeNumeric(json& doc, const std::vector<std::string>& numeric) {
   }
 }
 
-// SQLite and PostgreSQL through SOCI. PostgreSQL's statement is made in single-row mode
-// (SOCI reads the flag of the session when the statement is made), so libpq hands over
-// one row at a time instead of the whole result.
+// A statement through SOCI: SQLite steps it row by row; PostgreSQL's result arrives whole
+// (libpq), so PostgreSQL lists are read through PgCursorReader below.
 class SociReader : public RowReader {
  public:
-  SociReader(DBType db, soci::session& session, const Sql& sql, RowShape shape)
-      : shape_(std::move(shape)), binder_(sql.params), st_(MakeStatement(db, session)) {
+  SociReader(soci::session& session, const Sql& sql, RowShape shape)
+      : shape_(std::move(shape)), binder_(sql.params), st_(session) {
     binder_.Bind(st_);
     if (shape_.def) {
       for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));  // once, not per row
@@ -107,17 +106,6 @@ class SociReader : public RowReader {
   void Abandon() override { more_ = false; }
 
  private:
-  static soci::statement MakeStatement(DBType db, soci::session& session) {
-    if (db != DBType::kPostgres) return soci::statement(session);
-    auto* backend = static_cast<soci::postgresql_session_backend*>(session.get_backend());
-    struct Restore {
-      soci::postgresql_session_backend* b;
-      ~Restore() { b->single_row_mode_ = false; }
-    } restore{backend};
-    backend->single_row_mode_ = true;
-    return soci::statement(session);
-  }
-
   json Record() const {
     json row = json::object();
     for (std::size_t i = 0; i < values_.size(); ++i) {
@@ -142,6 +130,72 @@ class SociReader : public RowReader {
   soci::row row_;
   soci::statement st_;
   bool more_ = false;
+};
+
+// Runs a statement that returns no rows.
+void Run(soci::session& session, const Sql& sql) {
+  Binder binder(sql.params);
+  soci::statement st(session);
+  binder.Bind(st);
+  st.alloc();
+  st.prepare(sql.text, soci::details::st_one_time_query);
+  st.define_and_bind();
+  st.execute(true);
+}
+
+// PostgreSQL through a cursor of the server's, in a transaction of its own: libpq takes a
+// statement's whole result before handing over its first row, so rows are fetched a batch
+// at a time (FETCH FORWARD). The cursor is planned for reading every row, as the plain
+// statement is (cursor_tuple_fraction 1), so rows come in the same order.
+class PgCursorReader : public RowReader {
+ public:
+  static constexpr std::size_t kBatch = 500;
+
+  PgCursorReader(soci::session& session, const Sql& sql, RowShape shape) : s_(session), shape_(std::move(shape)) {
+    s_ << "BEGIN";
+    open_ = true;
+    try {
+      s_ << "SET LOCAL cursor_tuple_fraction = 1";
+      Run(s_, Sql{"DECLARE tavren_rows NO SCROLL CURSOR FOR " + sql.text, sql.params});
+    } catch (...) {
+      Rollback();
+      throw;
+    }
+  }
+  ~PgCursorReader() override { Rollback(); }
+
+  bool Read(std::size_t n, std::vector<json>& out) override {
+    while (open_ && n > 0) {
+      const std::size_t batch = std::min(n, kBatch);
+      const std::size_t before = out.size();
+      SociReader(s_, Sql{"FETCH FORWARD " + std::to_string(batch) + " FROM tavren_rows", {}}, shape_)
+          .Read(batch, out);
+      const std::size_t got = out.size() - before;
+      n -= got;
+      if (got < batch) {
+        s_ << "COMMIT";
+        open_ = false;
+      }
+    }
+    return open_;
+  }
+
+  void Abandon() override {}  // the transaction ends with the reader
+
+ private:
+  // Ends the transaction after a failure, or with rows left unread.
+  void Rollback() noexcept {
+    if (!open_) return;
+    open_ = false;
+    try {
+      s_ << "ROLLBACK";
+    } catch (...) {
+    }
+  }
+
+  soci::session& s_;
+  const RowShape shape_;
+  bool open_ = false;  // the transaction, and with it the cursor
 };
 
 // MySQL through its client library: SOCI's MySQL backend stores every result whole
@@ -337,15 +391,11 @@ void Binder::Bind(soci::statement& st) {
   }
 }
 
-void Settle(DBType db, soci::session& session) {
-  if (db != DBType::kPostgres || session.get_backend() == nullptr) return;
-  PGconn* conn = static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
-  while (PGresult* r = PQgetResult(conn)) PQclear(r);
-}
-
-std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const Sql& sql, RowShape shape) {
+std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const Sql& sql, RowShape shape,
+                                      bool whole) {
   if (db == DBType::kMySQL) return std::make_unique<MySqlReader>(session, sql, std::move(shape));
-  return std::make_unique<SociReader>(db, session, sql, std::move(shape));
+  if (db == DBType::kPostgres && !whole) return std::make_unique<PgCursorReader>(session, sql, std::move(shape));
+  return std::make_unique<SociReader>(session, sql, std::move(shape));
 }
 
 }  // namespace tavren::sqlstore::detail

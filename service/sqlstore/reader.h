@@ -2,9 +2,9 @@
 // binding a statement's parameters. Not part of the store's interface (sqlstore.h).
 //
 // A reader takes rows from the server as they are read, never the whole result at once:
-// SQLite steps its statement, PostgreSQL runs in libpq's single-row mode, MySQL reads an
-// unbuffered result (mysql_use_result). Memory therefore follows the rows read, not the
-// rows the statement selects.
+// SQLite steps its statement, PostgreSQL fetches batches from a cursor of the server's,
+// MySQL reads an unbuffered result (mysql_use_result). Memory therefore follows the rows
+// read, not the rows the statement selects.
 //
 // Thread safety: a reader belongs to the holder of its session's lease.
 #pragma once
@@ -48,17 +48,16 @@ class RowReader {
   // Appends up to `n` rows to `out`. False once the statement has no rows left. Driver
   // failures throw (soci::soci_error).
   virtual bool Read(std::size_t n, std::vector<nlohmann::json>& out) = 0;
-  // Stops reading before the end. The session is unusable afterwards: close it.
+  // Stops reading before the end. Close the session afterwards: it may still be receiving
+  // the rows left.
   virtual void Abandon() = 0;
 };
 
-// Runs the query `sql` on `session` and returns the reader of its rows. Throws
+// Runs the query `sql` on `session` and returns the reader of its rows. `whole`: the
+// statement selects few rows (a page, one record), which PostgreSQL may then hand over at
+// once rather than through a cursor (a transaction and three more round trips). Throws
 // soci::soci_error when the statement fails.
-std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const Sql& sql, RowShape shape);
-
-// After a statement read to its end or failed: takes what libpq still holds for it
-// (single-row mode ends with a result that marks the end), so that the session can run
-// the next statement. Nothing to do on the other databases.
-void Settle(DBType db, soci::session& session);
+std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const Sql& sql, RowShape shape,
+                                      bool whole);
 
 }  // namespace tavren::sqlstore::detail

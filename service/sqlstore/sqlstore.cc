@@ -26,6 +26,8 @@ using nlohmann::json;
 namespace {
 
 constexpr int kDefaultPoolSize = 10;
+// A listing limited to this many rows is read at once, without a cursor of the server's.
+constexpr std::int64_t kWholeRows = 1000;
 
 // The error of an operation on a SQLite project whose database file does not exist yet;
 // CheckErr classifies it as the project's database missing.
@@ -402,16 +404,16 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
     std::unique_ptr<Lease> lease;
     std::unique_ptr<detail::RowReader> reader;
   };
-  errors::Result<Opened> Open(const Context& ctx, std::string_view project, const Sql& sql, detail::RowShape shape) {
+  errors::Result<Opened> Open(const Context& ctx, std::string_view project, const Sql& sql, detail::RowShape shape,
+                              bool whole) {
     auto lease = Acquire(ctx);
     if (!lease) return errors::Fail(lease.error());
     if (auto e = Place(**lease, project, /*create=*/false)) return errors::Fail(e);
     LogStatement(ctx, sql);
     try {
-      auto reader = detail::OpenReader(db_, (*lease)->session(), sql, std::move(shape));
+      auto reader = detail::OpenReader(db_, (*lease)->session(), sql, std::move(shape), whole);
       return Opened{std::move(*lease), std::move(reader)};
     } catch (const std::exception& e) {
-      detail::Settle(db_, (*lease)->session());
       auto err = DriverError(e);
       LogFailure(ctx, sql, err);
       if (ctx.Done()) err = ctx.Err();  // the server ended it at the deadline
@@ -422,20 +424,24 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
   // Every row of `sql`, read at once (lists of bounded size: a page, one record).
   errors::Result<std::vector<json>> ReadAll(const Context& ctx, std::string_view project, const Sql& sql,
                                             detail::RowShape shape) {
-    auto opened = Open(ctx, project, sql, std::move(shape));
+    auto opened = Open(ctx, project, sql, std::move(shape), /*whole=*/true);
     if (!opened) return errors::Fail(opened.error());
     std::vector<json> rows;
     try {
       opened->reader->Read(std::numeric_limits<std::size_t>::max(), rows);
-      detail::Settle(db_, opened->lease->session());
     } catch (const std::exception& e) {
-      detail::Settle(db_, opened->lease->session());
       auto err = DriverError(e);
       LogFailure(ctx, sql, err);
       if (ctx.Done()) err = ctx.Err();
       return errors::Fail(err);
     }
     return rows;
+  }
+
+  // A listing whose limit keeps it within a page of rows.
+  static bool Bounded(const QueryOption& q) {
+    return q.limit && *q.limit >= 0 && *q.limit <= kWholeRows &&
+           (!q.skip || *q.skip >= 0);
   }
 
   static detail::RowShape Shape(const SelectPlan& plan, const TableDef& def) {
@@ -768,7 +774,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
                                       out.count = *n;
                                       if (q.withoutBody) return out;
                                     }
-                                    auto opened = Open(ctx, project, plan->select, Shape(*plan, def));
+                                    auto opened = Open(ctx, project, plan->select, Shape(*plan, def), Bounded(q));
                                     if (!opened) return errors::Fail(opened.error());
                                     out.rows = std::make_unique<Cursor>(shared_from_this(), ctx, plan->select.text,
                                                                         std::move(opened->lease),
@@ -908,7 +914,6 @@ errors::Error Cursor::Read(std::size_t n, std::vector<json>& out) {
   } catch (const std::exception& e) {
     auto err = DriverError(e);
     store_->LogFailure(ctx_, Sql{text_, {}}, err);
-    detail::Settle(store_->Type(), lease_->session());
     Finish(true);
     if (ctx_.Done()) return ctx_.Err();
     return StatementError(err);
@@ -917,11 +922,7 @@ errors::Error Cursor::Read(std::size_t n, std::vector<json>& out) {
 
 void Cursor::Finish(bool complete) {
   if (!reader_) return;
-  if (complete) {
-    detail::Settle(store_->Type(), lease_->session());
-  } else {
-    reader_->Abandon();
-  }
+  if (!complete) reader_->Abandon();
   reader_.reset();
   if (!complete) store_->CloseSession(lease_->state());
   lease_.reset();

@@ -234,6 +234,55 @@ TEST_P(StoreTest, QueryOptions) {
   }
 }
 
+// A list read page by page gives FindFilter's rows in its order. Of the pool's four
+// connections, cursors keep three between pages (the fourth cursor reads at once), so the
+// store still serves; a cursor left before its end leaves the store usable.
+TEST_P(StoreTest, CursorsReadPageByPage) {
+  Fill();
+  const QueryOption q = json{{"sort", {{"time", 1}}}, {"withCount", true}}.get<QueryOption>();
+  auto whole = store_->FindFilter(ctx_, project_, def_, q);
+  ASSERT_TRUE(whole) << whole.error().Text();
+  std::vector<std::unique_ptr<RowCursor>> cursors;
+  std::vector<FindResult> read(4);
+  for (auto& r : read) {
+    auto found = store_->FindPages(ctx_, project_, def_, q);
+    ASSERT_TRUE(found) << found.error().Text();
+    EXPECT_EQ(found->count, 6);
+    auto page = found->rows->Next(2);
+    ASSERT_TRUE(page) << page.error().Text();
+    r.rows = std::move(*page);
+    cursors.push_back(std::move(found->rows));
+  }
+  auto meanwhile = Find({{"filter", {{"name", "beta"}}}});
+  ASSERT_TRUE(meanwhile) << meanwhile.error().Text();
+  EXPECT_EQ(Ids(*meanwhile), std::vector<std::string>{"r2"});
+  for (std::size_t i = 0; i < 3; ++i) {  // the last cursor is left after its first page
+    for (;;) {
+      auto page = cursors[i]->Next(2);
+      ASSERT_TRUE(page) << page.error().Text();
+      read[i].rows.insert(read[i].rows.end(), page->begin(), page->end());
+      if (page->size() < 2) break;
+    }
+    EXPECT_EQ(read[i].rows, whole->rows);
+    auto after = cursors[i]->Next(2);
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->empty());
+  }
+  cursors.clear();
+  for (int i = 0; i < 4; ++i) {  // every connection serves again
+    auto again = Find({{"sort", {{"time", 1}}}});
+    ASSERT_TRUE(again) << again.error().Text();
+    EXPECT_EQ(again->rows, whole->rows);
+  }
+  // A project without table has no rows, in pages as at once.
+  auto none = store_->FindPages(ctx_, project_ + "_none", def_, q);
+  ASSERT_TRUE(none) << none.error().Text();
+  EXPECT_EQ(none->count, 0);
+  auto empty = none->rows->Next(10);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+}
+
 // Times at both ends of the years 0001-9999 are stored, read back and compared as the
 // dates they are, also through relative periods.
 TEST_P(StoreTest, TimesAcrossTheYears0001To9999) {
