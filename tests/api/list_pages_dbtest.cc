@@ -31,7 +31,8 @@ class ListPages : public testing::StartedProgram {
     options.extra_app = {{"gzip", {{"enable", true}}}};
     driver_ = std::make_unique<testing::DriverProcess>(options);
     db_ = std::make_unique<testing::OpenedStore>(options.database);
-    project_ = "pages_" + std::to_string(::getpid());
+    static int tests = 0;  // the databases outlive a test: each has a project of its own
+    project_ = "pages_" + std::to_string(::getpid()) + "_" + std::to_string(++tests);
   }
 
   // The i-th second of a day, distinct per row, so that sorting by time orders every row.
@@ -119,7 +120,8 @@ TEST_P(ListPages, LongListsKeepTheirBytes) {
   EXPECT_EQ(events[0]["tableData"]["name"], "1号泵");
   EXPECT_EQ(events[kRows - 1]["tableData"]["name"], "1号泵");
   EXPECT_EQ(events[kRows - 51]["tableData"]["name"], "2号泵");
-  EXPECT_EQ(Body(Call("GET", "/driver/instructLog"))[kRows - 1]["status"], "it's done");
+  const json logs = json::parse(List("/driver/instructLog", {{"sort", {{"time", 1}}}, {"project", {{"status", 1}}}}));
+  EXPECT_EQ(logs[kRows - 1]["status"], "it's done");
 
   // A list that fails after its start is cut short: the client cannot take it for whole.
   entity::DriverEvent unknown;
