@@ -89,6 +89,8 @@ Answer Download(int port, const std::string& target) {
 void Run(const std::string& db, testing::ServiceEnvironment& env, const std::vector<long>& counts) {
   auto options = env.DriverOptions(db);
   options.log_level = 2;
+  // A long list takes longer than the default request deadline (60 s) on a loaded machine.
+  options.extra_app = {{"server", {{"http", {{"timeout", 0}}}}}};
   auto opened = sqlstore::NewDB(options.database);
   if (!opened) bench::SeedFail(db + ": " + opened.error().Text());
   bench::CreateTables(*opened->first, kProject);
