@@ -217,7 +217,8 @@ errors::Result<std::vector<DriverInstructSchema>> DriverInstruct::joinPage(
 
   // Logs: the entries of each instruct's serial numbers, serial number by serial number in
   // the order of the relations, each one's entries oldest first.
-  if (!instruct_ids.empty()) {    sqlstore::QueryOption rq;
+  if (!instruct_ids.empty()) {
+    sqlstore::QueryOption rq;
     rq.filter = {{"instructid", {{"$in", instruct_ids}}}};
     rq.project = {{"id", 1}, {"instructid", 1}, {"serialNo", 1}};
     auto relations = DriverInstructLogModel->QueryRelations(ctx, project, rq);

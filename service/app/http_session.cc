@@ -2,11 +2,14 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <sys/uio.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -402,7 +405,9 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     if (chunked) head += "Transfer-Encoding: chunked\r\n";
     head += close ? "Connection: close\r\n\r\n" : "\r\n";
-    bool ok = fd >= 0 && SendAll(fd, head);
+    const auto deadline = r.Context().Deadline();
+    auto send = [&](std::string_view bytes) { return SendAll(fd, bytes, deadline); };
+    bool ok = fd >= 0 && send(head);
     std::string piece;
     while (ok) {
       piece.clear();
@@ -418,11 +423,12 @@ class Session : public std::enable_shared_from_this<Session> {
         break;
       }
       // An empty chunk would end the body.
-      if (!piece.empty()) ok = (!chunked || SendAll(fd, fmt::format("{:x}\r\n", piece.size()))) && SendAll(fd, piece) &&
-                               (!chunked || SendAll(fd, "\r\n"));
+      if (!piece.empty()) {
+        ok = (!chunked || send(fmt::format("{:x}\r\n", piece.size()))) && send(piece) && (!chunked || send("\r\n"));
+      }
       if (!*more) break;
     }
-    if (ok && chunked) ok = SendAll(fd, "0\r\n\r\n");
+    if (ok && chunked) ok = send("0\r\n\r\n");
     if (fd >= 0) ::close(fd);
     r.StreamedBody() = nullptr;  // what the stream held (a database cursor) goes now
 
@@ -435,8 +441,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // Sends all of `bytes` on `fd`, waiting for the client to take them at most the write
-  // limit each time it takes nothing. False when the connection failed or stalled.
-  static bool SendAll(int fd, std::string_view bytes) {
+  // limit each time it takes nothing, and never past the request's deadline. False when
+  // the connection failed or stalled, or the deadline passed.
+  static bool SendAll(int fd, std::string_view bytes, std::optional<Context::Clock::time_point> deadline) {
     while (!bytes.empty()) {
       const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
       if (sent > 0) {
@@ -448,7 +455,12 @@ class Session : public std::enable_shared_from_this<Session> {
       pollfd p{fd, POLLOUT, 0};
       int ready = 0;
       do {
-        ready = ::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kWriteTimeout).count()));
+        auto wait = std::chrono::milliseconds(kWriteTimeout);
+        if (deadline) {
+          wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Context::Clock::now()));
+          if (wait.count() <= 0) return false;
+        }
+        ready = ::poll(&p, 1, static_cast<int>(wait.count()));
       } while (ready < 0 && errno == EINTR);
       if (ready <= 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
     }

@@ -2,11 +2,13 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <type_traits>
 
 #include <soci/mysql/soci-mysql.h>
@@ -295,15 +297,21 @@ class MySqlReader : public RowReader {
           if constexpr (std::is_same_v<V, std::nullptr_t>) {
             return "NULL";
           } else if constexpr (std::is_same_v<V, std::string>) {
+            // Escaped for the connection's character set and quoting mode (with
+            // NO_BACKSLASH_ESCAPES the client doubles quotes instead).
             std::string escaped(v.size() * 2 + 1, '\0');
-            escaped.resize(mysql_real_escape_string(conn_, escaped.data(), v.data(), v.size()));
+            const unsigned long n = mysql_real_escape_string(conn_, escaped.data(), v.data(), v.size());
+            if (n == static_cast<unsigned long>(-1)) throw soci::soci_error("a text value could not be escaped");
+            escaped.resize(n);
             return "'" + escaped + "'";
           } else if constexpr (std::is_same_v<V, long long>) {
             return std::to_string(v);
           } else {
+            // As SOCI's MySQL backend: the server has no literal for them.
+            if (!std::isfinite(v)) throw soci::soci_error("infinity or NaN cannot be written for MySQL");
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%.20g", v);
-            return buf;
+            const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;  // the C locale's text, whatever the process's
+            return std::string(buf, end);
           }
         },
         p);

@@ -130,10 +130,25 @@ bool Execute(soci::statement& st, const std::string& text) {
   return st.execute(true);
 }
 
-// The cursor of a list without rows (no table yet, or only counted).
-class NoRows : public RowCursor {
+// Rows already read, given a page at a time; none for a list without rows (no table yet,
+// or only counted).
+class HeldRows : public RowCursor {
  public:
-  errors::Result<std::vector<json>> Next(std::size_t) override { return std::vector<json>(); }
+  HeldRows() = default;
+  explicit HeldRows(std::vector<json> rows) : rows_(std::move(rows)) {}
+  bool Empty() const { return pos_ == rows_.size(); }
+  errors::Result<std::vector<json>> Next(std::size_t n) override {
+    const auto from = rows_.begin() + static_cast<std::ptrdiff_t>(pos_);
+    const std::size_t take = std::min(n, rows_.size() - pos_);
+    std::vector<json> out(std::make_move_iterator(from), std::make_move_iterator(from + static_cast<std::ptrdiff_t>(take)));
+    pos_ += take;
+    if (Empty()) *this = HeldRows();  // frees them
+    return out;
+  }
+
+ private:
+  std::vector<json> rows_;
+  std::size_t pos_ = 0;
 };
 
 // The rows of one statement on a leased session. When rows remain after the first page,
@@ -152,7 +167,7 @@ class Cursor : public RowCursor {
 
  private:
   // Gives the connection back: kept as it is after the last row, closed when rows are
-  // left unread (its statement is still under way).
+  // left unread (its statement is still under way) or reading them failed.
   void Finish(bool complete);
   errors::Error Read(std::size_t n, std::vector<json>& out);
 
@@ -161,9 +176,8 @@ class Cursor : public RowCursor {
   const std::string text_;  // the statement, for the log of a failure
   std::unique_ptr<Lease> lease_;
   std::unique_ptr<detail::RowReader> reader_;
-  bool kept_ = false;            // granted to keep the connection past the first page
-  std::vector<json> rest_;       // rows read at once when the connection could not be kept
-  std::size_t rest_pos_ = 0;
+  bool kept_ = false;  // granted to keep the connection past the first page
+  HeldRows rest_;      // rows read at once when the connection could not be kept
 };
 
 class Store : public Client, public std::enable_shared_from_this<Store> {
@@ -181,7 +195,7 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
         acquire_timeout_(acquire_timeout),
         clock_(std::move(clock)),
         pool_(cfg.MaxOpenConns > 0 ? cfg.MaxOpenConns : kDefaultPoolSize),
-        max_cursors_kept_(static_cast<int>(pool_.size()) - 1) {}
+        max_cursors_kept_(static_cast<int>(pool_.size()) / 2) {}
 
   DBType Type() const override { return db_; }
 
@@ -304,6 +318,17 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
 
   void GiveBack(std::size_t pos) {
     PooledSession& ps = pool_.At(pos);
+    // A session comes back outside any transaction; one still in a transaction (a list's
+    // cursor whose ROLLBACK failed) or with its connection broken is closed, not reused.
+    if (db_ == DBType::kPostgres && ps.session.get_backend() != nullptr) {
+      auto* pg = static_cast<soci::postgresql_session_backend*>(ps.session.get_backend());
+      if (PQtransactionStatus(pg->conn_) != PQTRANS_IDLE) {
+        try {
+          CloseSession(ps);
+        } catch (...) {
+        }
+      }
+    }
     // Keep at most MaxIdleConns open sessions idle (0 or less: no limit beyond the pool).
     if (max_idle_ > 0 && ps.session.get_backend() != nullptr) {
       const int idle = open_count_.load() - (busy_.load() - 1);  // with this one back
@@ -444,14 +469,23 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
            (!q.skip || *q.skip >= 0);
   }
 
+  // `q` limited to one row more than a page (kWholeRows), its offset kept.
+  static QueryOption ProbeOption(QueryOption q) {
+    if (q.skip && *q.skip < 0) q.skip.reset();  // no offset, which also drops the limit
+    if (!q.limit || *q.limit < 0 || *q.limit > kWholeRows + 1) q.limit = kWholeRows + 1;
+    return q;
+  }
+
   static detail::RowShape Shape(const SelectPlan& plan, const TableDef& def) {
     if (plan.as_records) return {&def, plan.columns, {}};
     return {nullptr, {}, plan.numeric};
   }
 
-  // A connection kept by a cursor past its first page: granted while fewer than all but
-  // one of the pool's connections are kept, so that the requests a list makes while it
-  // is being read (the joins of an instruct list read logs) always find one.
+  // A connection kept by a cursor past its first page: granted while fewer than half the
+  // pool's connections are kept. A kept connection is held as long as its client takes
+  // the answer (up to the request's deadline), so slow readers of long lists must leave
+  // the other half to everything else: drivers' records and events, commands, the reads
+  // a list makes while it is sent (the joins of an instruct list read logs).
   bool KeepForCursor() {
     int kept = cursors_kept_.load();
     while (kept < max_cursors_kept_) {
@@ -763,16 +797,36 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
   errors::Result<FindCursor> FindPages(const Context& ctx, std::string_view project, const TableDef& def,
                                        const QueryOption& q, bool records) override {
     if (auto e = CheckProject(project)) return errors::Fail(e);
-    auto plan = BuildSelect(db_, Table(project, def), def, q, records, clock_());
+    const auto now = clock_();
+    auto plan = BuildSelect(db_, Table(project, def), def, q, records, now);
     if (!plan) return errors::Fail(plan.error());
-    return WithRepair<FindCursor>(ctx, Op::kFind, project, def, FindCursor{std::make_unique<NoRows>(), 0},
+    // PostgreSQL's cursor costs a transaction and three more round trips, worth it only for
+    // a list longer than a page: a list its limit does not bound is first read at once with
+    // the limit of one row more than a page. A list that ends within it is answered from
+    // those rows; a longer one is read again through the cursor, from its start and in one
+    // snapshot (the probe's rows are dropped).
+    std::optional<SelectPlan> probe;
+    if (db_ == DBType::kPostgres && !Bounded(q)) {
+      auto probed = BuildSelect(db_, Table(project, def), def, ProbeOption(q), records, now);
+      if (!probed) return errors::Fail(probed.error());
+      probe = std::move(*probed);
+    }
+    return WithRepair<FindCursor>(ctx, Op::kFind, project, def, FindCursor{std::make_unique<HeldRows>(), 0},
                                   [&]() -> errors::Result<FindCursor> {
-                                    FindCursor out{std::make_unique<NoRows>(), 0};
+                                    FindCursor out{std::make_unique<HeldRows>(), 0};
                                     if (q.withoutBody || q.withCount) {
                                       auto n = QueryCount(ctx, project, plan->count);
                                       if (!n) return errors::Fail(n.error());
                                       out.count = *n;
                                       if (q.withoutBody) return out;
+                                    }
+                                    if (probe) {
+                                      auto rows = ReadAll(ctx, project, probe->select, Shape(*probe, def));
+                                      if (!rows) return errors::Fail(rows.error());
+                                      if (static_cast<std::int64_t>(rows->size()) <= kWholeRows) {
+                                        out.rows = std::make_unique<HeldRows>(std::move(*rows));
+                                        return out;
+                                      }
                                     }
                                     auto opened = Open(ctx, project, plan->select, Shape(*plan, def), Bounded(q));
                                     if (!opened) return errors::Fail(opened.error());
@@ -881,15 +935,8 @@ Lease::~Lease() { store_->GiveBack(pos_); }
 PooledSession& Lease::state() { return store_->At(pos_); }
 
 errors::Result<std::vector<json>> Cursor::Next(std::size_t n) {
+  if (!rest_.Empty()) return rest_.Next(n);
   std::vector<json> out;
-  if (rest_pos_ < rest_.size()) {
-    const std::size_t take = std::min(n, rest_.size() - rest_pos_);
-    out.assign(std::make_move_iterator(rest_.begin() + static_cast<std::ptrdiff_t>(rest_pos_)),
-               std::make_move_iterator(rest_.begin() + static_cast<std::ptrdiff_t>(rest_pos_ + take)));
-    rest_pos_ += take;
-    if (rest_pos_ == rest_.size()) std::vector<json>().swap(rest_);
-    return out;
-  }
   if (!reader_) return out;
   if (ctx_.Done()) {
     Finish(false);
@@ -901,7 +948,9 @@ errors::Result<std::vector<json>> Cursor::Next(std::size_t n) {
   if (reader_ && !kept_) {
     kept_ = store_->KeepForCursor();
     if (!kept_) {
-      if (auto e = Read(std::numeric_limits<std::size_t>::max(), rest_)) return errors::Fail(e);
+      std::vector<json> rest;
+      if (auto e = Read(std::numeric_limits<std::size_t>::max(), rest)) return errors::Fail(e);
+      rest_ = HeldRows(std::move(rest));
     }
   }
   return out;
@@ -914,7 +963,7 @@ errors::Error Cursor::Read(std::size_t n, std::vector<json>& out) {
   } catch (const std::exception& e) {
     auto err = DriverError(e);
     store_->LogFailure(ctx_, Sql{text_, {}}, err);
-    Finish(true);
+    Finish(false);  // the session's state is unknown (a transaction aborted, a result half read)
     if (ctx_.Done()) return ctx_.Err();
     return StatementError(err);
   }

@@ -96,9 +96,9 @@ class Client {
                                                               const TableDef& def, const QueryOption& q,
                                                               bool records = true) = 0;
   // FindFilter whose rows are read as the caller goes (RowCursor). The count, when asked
-  // for, is taken before the first row. A connection is kept by at most all but one
-  // cursor at a time beyond its first page; a cursor that finds none left reads its
-  // remaining rows at once instead (so a list never waits for another list to end).
+  // for, is taken before the first row. Cursors keep at most half the pool's connections
+  // beyond their first page; a cursor that finds none left reads its remaining rows at
+  // once instead (so a list never waits for another list to end).
   [[nodiscard]] virtual errors::Result<FindCursor> FindPages(const Context& ctx, std::string_view project,
                                                              const TableDef& def, const QueryOption& q,
                                                              bool records = true) = 0;
