@@ -10,6 +10,7 @@
 #include "internal/bll/instruct_outcome.h"
 #include "service/httpx/respond.h"
 #include "service/ids/ids.h"
+#include "service/logger/lazy.h"
 #include "service/logger/logger.h"
 #include "service/sqlstore/query.h"
 #include "service/timex/timex.h"
@@ -179,7 +180,7 @@ std::map<std::string, std::string> Driver::GetBatchRunLog(const Context& ctx, co
   if (outcomes.empty()) {
     logger::WithContext(ctx).Debugf("批量执行日志数据为空！");
   } else {
-    logger::WithContext(ctx).Debugf("批量执行日志数据: {}\n", nlohmann::json(outcomes).dump());
+    logger::WithContext(ctx).Debugf("批量执行日志数据: {}\n", logger::Lazy([&] { return nlohmann::json(outcomes).dump(); }));
   }
   return outcomes;
 }
@@ -218,7 +219,7 @@ errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::s
     auto script_err = RunParamsScript(prep, Script.get(), *definition);
     if (own_params) outcome.log["data"]["params"] = (*definition)["params"];
     if (script_err) return errors::Fail(script_err);
-    logger::WithContext(prep).Debugf("处理后查询到的指令信息为: {}", definition->dump());
+    logger::WithContext(prep).Debugf("处理后查询到的指令信息为: {}", logger::Lazy([&] { return definition->dump(); }));
 
     std::string encoded;
     try {

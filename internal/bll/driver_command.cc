@@ -9,6 +9,7 @@
 #include "script/runner.h"
 #include "service/httpx/respond.h"
 #include "service/ids/ids.h"
+#include "service/logger/lazy.h"
 #include "service/logger/logger.h"
 #include "service/timex/timex.h"
 
@@ -58,7 +59,8 @@ errors::Error RunParamsScript(const Context& ctx, script::Runner* runner, json& 
   log.Debugf("执行的脚本信息为: {}", script->get_ref<const std::string&>());
   auto params = definition.find("params");
   if (params == definition.end() || !params->is_object()) {
-    log.Debugf("执行脚本的params参数信息类型不对: {}", params == definition.end() ? "null" : params->dump());
+    log.Debugf("执行脚本的params参数信息类型不对: {}",
+               logger::Lazy([&] { return params == definition.end() ? std::string("null") : params->dump(); }));
     return {};
   }
   if (!runner) return errors::Wrapf(errors::Error::New("脚本运行器未配置"), 400, 130010035, "脚本运行器未配置");
@@ -68,8 +70,8 @@ errors::Error RunParamsScript(const Context& ctx, script::Runner* runner, json& 
     if (!out) return errors::Wrapf(out.error(), 400, 130010035, "{}", out.error().Text());
     value = std::move(*out);
   }
-  log.Debugf("执行脚本后参数信息为: {}", params->dump());
-  log.Debugf("执行脚本后指令信息为: {}", definition.dump());
+  log.Debugf("执行脚本后参数信息为: {}", logger::Lazy([&] { return params->dump(); }));
+  log.Debugf("执行脚本后指令信息为: {}", logger::Lazy([&] { return definition.dump(); }));
   return {};
 }
 
@@ -148,7 +150,7 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
     bool own_params = false;
     auto definition = command(*table, **record, cmd, own_params);
     if (!definition) return definition;
-    logger::WithContext(prep).Debugf("处理后查询到的指令信息为: {}", definition->dump());
+    logger::WithContext(prep).Debugf("处理后查询到的指令信息为: {}", logger::Lazy([&] { return definition->dump(); }));
     auto script_err = RunParamsScript(prep, Script.get(), *definition);
     if (own_params) {
       // The command carries the parameters it sent, as rewritten by the script, into the

@@ -126,9 +126,21 @@ errors::Result<DriverEventSchema> DriverEvent::Get(const Context& ctx, const std
 
 errors::Result<std::pair<std::int64_t, std::vector<DriverEventSchema>>> DriverEvent::Query(
     const Context& ctx, const std::string& project, const sqlstore::QueryOption& q) {
-  auto found = DriverEventModel->Query(ctx, project, q);
+  return model::WholeList(QueryPages(ctx, project, q));
+}
+
+errors::Result<model::ListPages<DriverEventSchema>> DriverEvent::QueryPages(const Context& ctx,
+                                                                            const std::string& project,
+                                                                            const sqlstore::QueryOption& q) {
+  auto found = DriverEventModel->QueryPages(ctx, project, q);
   if (!found) return errors::Fail(found.error());
-  const auto& records = found->second;
+  return model::Paginate<DriverEventSchema>(
+      found->first, std::move(found->second),
+      [this, ctx, project](const std::vector<entity::DriverEvent>& records) { return joinPage(ctx, project, records); });
+}
+
+errors::Result<std::vector<DriverEventSchema>> DriverEvent::joinPage(const Context& ctx, const std::string& project,
+                                                                     const std::vector<entity::DriverEvent>& records) {
   std::vector<DriverEventSchema> list(records.size());
   std::map<std::string, std::vector<std::string>> record_ids;  // table id -> record ids, in list order
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -137,7 +149,7 @@ errors::Result<std::pair<std::int64_t, std::vector<DriverEventSchema>>> DriverEv
       record_ids[records[i].Table_].push_back(records[i].TableData);
     }
   }
-  if (record_ids.empty()) return std::make_pair(found->first, std::move(list));
+  if (record_ids.empty()) return list;
 
   logger::WithContext(ctx).Debugf("数据数组: {}", record_ids);
   auto& platform = *DriverEventModel->GrpcClient;
@@ -162,7 +174,7 @@ errors::Result<std::pair<std::int64_t, std::vector<DriverEventSchema>>> DriverEv
       if (auto it = by_id.find(records[i].TableData); it != by_id.end()) list[i].TableData = it->second;
     }
   }
-  return std::make_pair(found->first, std::move(list));
+  return list;
 }
 
 }  // namespace tavren::bll

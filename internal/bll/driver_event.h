@@ -68,11 +68,19 @@ class DriverEvent {
   // (count, events), each event's record expanded when the platform still has it.
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverEventSchema>>> Query(
       const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
+  // Query a page at a time (model::ListPages): the records of each page are joined with
+  // that page (one platform read per table and page).
+  [[nodiscard]] errors::Result<model::ListPages<entity::DriverEventSchema>> QueryPages(
+      const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
   [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
 
   const std::shared_ptr<model::DriverEvent> DriverEventModel;
 
  private:
+  // The schemas of a page of events, their records joined.
+  errors::Result<std::vector<entity::DriverEventSchema>> joinPage(const Context& ctx, const std::string& project,
+                                                                  const std::vector<entity::DriverEvent>& records);
+
   const DriverEventTrigger trigger_;
   const timex::Clock clock_;
   // Flow triggering of reported events; exposed as a metric while it lives.

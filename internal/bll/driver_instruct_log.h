@@ -49,6 +49,9 @@ class DriverInstructLog {
                                                                     const std::string& id);
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstructLogSchema>>> Query(
       const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
+  // Query a page at a time (model::ListPages).
+  [[nodiscard]] errors::Result<model::ListPages<entity::DriverInstructLogSchema>> QueryPages(
+      const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
   [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
 
   // A driver's progress report: stored as an entry of type "驱动" at the report's time

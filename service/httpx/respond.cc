@@ -23,13 +23,17 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 
 bool IsWriteMethod(std::string_view m) { return m == "PUT" || m == "POST" || m == "PATCH"; }
 
+// The answer's JSON bytes as they are sent: for GET requests "__project_id__" becomes the
+// project name; "u+0027" becomes "'".
+void Unmark(std::string& bytes, bool get, std::string_view project) {
+  constexpr std::string_view kProjectPlaceholder = "__project_id__";
+  if (get && bytes.find(kProjectPlaceholder) != std::string::npos) ReplaceAll(bytes, kProjectPlaceholder, project);
+  ReplaceAll(bytes, "u+0027", "'");
+}
+
 // Writes the JSON bytes of an answer and stops the chain (see ResJSONValue).
 void Answer(Request& r, int status, std::string bytes) {
-  constexpr std::string_view kProjectPlaceholder = "__project_id__";
-  if (r.Method() == "GET" && bytes.find(kProjectPlaceholder) != std::string::npos) {
-    ReplaceAll(bytes, kProjectPlaceholder, GetProjectName(r));
-  }
-  ReplaceAll(bytes, "u+0027", "'");
+  Unmark(bytes, r.Method() == "GET", GetProjectName(r));
   r.SetContext(r.Context().WithValue(std::string(kResBodyKey), bytes));
   r.Write(status, "application/json; charset=utf-8", std::move(bytes));
   r.Abort();
@@ -224,6 +228,47 @@ void ResJSONValue(Request& r, int status, const nlohmann::json& value) { Answer(
 void ResJSON(Request& r, int status, const ErrorItem& item) { Answer(r, status, EncodeJSON(item)); }
 
 void ResOK(Request& r) { ResJSON(r, 200, StatusResult{"OK"}); }
+
+void ResJSONPages(Request& r, int status, std::vector<nlohmann::json> first, JSONPages next) {
+  struct Pages {
+    std::vector<nlohmann::json> page;
+    JSONPages next;
+    bool opened = false;  // "[" is out
+    bool ended = false;   // "]" is out
+    bool any = false;     // an element is out
+  };
+  auto pages = std::make_shared<Pages>();
+  pages->page = std::move(first);
+  pages->next = std::move(next);
+  // The placeholders are replaced per element: none spans two elements.
+  r.Stream(status, "application/json; charset=utf-8",
+           [pages, get = r.Method() == "GET", project = GetProjectName(r)](std::string& piece) -> errors::Result<bool> {
+             if (pages->ended) return false;
+             if (!pages->opened) {
+               pages->opened = true;
+               piece += '[';
+             } else {
+               auto page = pages->next();
+               if (!page) return errors::Fail(page.error());
+               pages->page = std::move(*page);
+               if (pages->page.empty()) {
+                 pages->ended = true;
+                 piece += ']';
+                 return true;
+               }
+             }
+             for (const auto& element : pages->page) {
+               if (pages->any) piece += ',';
+               pages->any = true;
+               std::string bytes = EncodeJSON(element);
+               Unmark(bytes, get, project);
+               piece += bytes;
+             }
+             pages->page.clear();
+             return true;
+           });
+  r.Abort();
+}
 
 void ResError(Request& r, const errors::Error& err, std::optional<int> status) {
   // The record answered: the error's own (read in place), else a copy of a predefined one.

@@ -186,6 +186,52 @@ class Builder {
     return s;
   }
 
+  // col IN (list) / col NOT IN (list) for a non-empty list. A list longer than
+  // kMaxListParams travels as one parameter on PostgreSQL (an array) and SQLite (a JSON
+  // array read by json_each): both bound the parameters of a statement (65,535 and
+  // 250,000), and an id list can be longer. MySQL's client writes the values into the
+  // statement text, which has no such bound below max_allowed_packet.
+  std::string In(const std::string& col, const json& list, bool negate) {
+    if (list.size() <= kMaxListParams || db_ == DBType::kMySQL) {
+      return col + (negate ? " NOT IN (" : " IN (") + List(list) + ")";
+    }
+    if (db_ == DBType::kPostgres) {
+      // The parameter's type is taken from the column: an array of its type.
+      const std::string any = col + " = ANY(" + Bind(PostgresArray(list)) + ")";
+      return negate ? "NOT (" + any + ")" : any;
+    }
+    json values = json::array();
+    for (const auto& e : list) {
+      std::visit([&](const auto& v) { values.push_back(v); }, ParamOf(e));
+    }
+    return col + (negate ? " NOT IN" : " IN") + " (SELECT value FROM json_each(" + Bind(values.dump()) + "))";
+  }
+
+  // The PostgreSQL array literal of the list's values ({"a","b",NULL}), each as its
+  // parameter would bind.
+  static std::string PostgresArray(const json& list) {
+    std::string out = "{";
+    for (const auto& e : list) {
+      if (out.size() > 1) out += ',';
+      const Param p = ParamOf(e);
+      if (std::holds_alternative<std::nullptr_t>(p)) {
+        out += "NULL";
+        continue;
+      }
+      std::string text;
+      if (const auto* str = std::get_if<std::string>(&p)) text = *str;
+      if (const auto* n = std::get_if<long long>(&p)) text = std::to_string(*n);
+      if (const auto* d = std::get_if<double>(&p)) text = fmt::format("{}", *d);
+      out += '"';
+      for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+      }
+      out += '"';
+    }
+    return out + "}";
+  }
+
   errors::Result<std::string> Like(std::string_view c, const json& v, bool negate) {
     std::string pattern;
     if (v.is_string()) {
@@ -212,7 +258,7 @@ class Builder {
       auto col = Col(c, v.empty() ? json() : v[0]);
       if (!col) return col;
       if (v.empty()) return std::string("1=0");
-      return *col + " IN (" + List(v) + ")";
+      return In(*col, v, false);
     }
     if (v.is_null()) {
       auto col = Col(c, v);
@@ -277,7 +323,7 @@ class Builder {
       auto col = Col(c, v.empty() ? json() : v[0]);
       if (!col) return col;
       if (v.empty()) return std::string(k == "$in" ? "1=0" : "1=1");
-      return *col + (k == "$in" ? " IN (" : " NOT IN (") + List(v) + ")";
+      return In(*col, v, k == "$nin");
     }
     if (k == "$regex") return Like(c, v, false);
     if (k == "$exists") {

@@ -11,6 +11,7 @@
 // from fixed tables and are never copied from the caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,6 +80,11 @@ errors::Error CheckName(std::string_view name);
 // The quoted identifier (after CheckName): `name` on MySQL, "name" elsewhere. A pair of
 // surrounding double quotes is stripped first.
 std::string Quote(DBType db, std::string_view name);
+
+// The longest list whose values are bound one parameter each in `IN (...)`; a longer one
+// travels as one parameter (an array) where the database bounds the parameters of a
+// statement (PostgreSQL, SQLite).
+inline constexpr std::size_t kMaxListParams = 1000;
 
 using Param = std::variant<std::nullptr_t, std::string, long long, double>;
 struct Sql {

@@ -106,20 +106,35 @@ errors::Result<entity::DriverInstance> DriverInstance::Get(const Context& ctx, c
 
 errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> DriverInstance::Query(
     const Context& ctx, const std::string& project, sqlstore::QueryOption q) {
+  return WholeList(QueryPages(ctx, project, std::move(q)));
+}
+
+errors::Result<ListPages<entity::DriverInstanceSchema>> DriverInstance::QueryPages(const Context& ctx,
+                                                                                   const std::string& project,
+                                                                                   sqlstore::QueryOption q) {
   if (!q.project.is_object()) q.project = json::object();
-  const UserWish users = TakeUserKeys(ctx, q.project, UserFields);
+  UserWish users = TakeUserKeys(ctx, q.project, UserFields);
   q.project["id"] = 1;
   q.project["name"] = 1;
 
-  auto found = entity::FindRecords<entity::DriverInstance>(*DB, ctx, project, q);
+  auto found = entity::FindRecordPages<entity::DriverInstance>(*DB, ctx, project, q);
   if (!found) return errors::Fail(Wrap(found.error(), 130030019));
-  auto& [records, total] = *found;
+  return Paginate<entity::DriverInstanceSchema>(
+      found->second, std::move(found->first),
+      [this, ctx, project, users = std::move(users)](const std::vector<entity::DriverInstance>& records) {
+        return schemas(ctx, project, users.wanted, users.projection, records);
+      },
+      [](const errors::Error& e) { return Wrap(e, 130030019); });
+}
 
+errors::Result<std::vector<entity::DriverInstanceSchema>> DriverInstance::schemas(
+    const Context& ctx, const std::string& project, bool with_users, const json& user_projection,
+    const std::vector<entity::DriverInstance>& records) {
   std::vector<entity::DriverInstanceSchema> out(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (auto converted = out[i].FromEntity(records[i]); !converted) return errors::Fail(converted.error());
   }
-  if (!users.wanted) return std::make_pair(total, std::move(out));
+  if (!with_users) return out;
 
   json user_ids = json::array();
   for (const auto& r : records) {
@@ -128,7 +143,7 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>
   std::map<std::string, json> by_id;
   if (!user_ids.empty()) {
     std::vector<json> fetched;
-    const json query{{"filter", {{"id", user_ids}}}, {"project", users.projection}};
+    const json query{{"filter", {{"id", user_ids}}}, {"project", user_projection}};
     auto answer = GrpcClient->QueryUser(ctx, project, query, apiclient::Into(fetched));
     if (!answer) return errors::Fail(Wrap(answer.error(), 130030020));
     for (auto& user : fetched) {
@@ -140,7 +155,7 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>
     auto it = by_id.find(records[i].UserId);
     out[i].User = it == by_id.end() ? json() : it->second;
   }
-  return std::make_pair(total, std::move(out));
+  return out;
 }
 
 }  // namespace tavren::model

@@ -16,6 +16,7 @@
 #include "apiclient/client.h"
 #include "internal/model/entity/records.h"
 #include "internal/model/entity/schemas.h"
+#include "internal/model/model/list_pages.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 #include "service/sqlstore/sqlstore.h"
@@ -55,6 +56,10 @@ class DriverInstance {
   // count is filled when `q` asks for it (withCount, withoutBody).
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> Query(
       const Context& ctx, const std::string& project, sqlstore::QueryOption q);
+  // Query read page by page: the users of each page are fetched with that page.
+  [[nodiscard]] errors::Result<ListPages<entity::DriverInstanceSchema>> QueryPages(const Context& ctx,
+                                                                                  const std::string& project,
+                                                                                  sqlstore::QueryOption q);
 
   const std::shared_ptr<sqlstore::Client> DB;
   const std::shared_ptr<apiclient::Client> GrpcClient;
@@ -65,6 +70,12 @@ class DriverInstance {
  private:
   // The number of instances matching `filter`.
   errors::Result<std::int64_t> count(const Context& ctx, const std::string& project, nlohmann::json filter);
+  // The schemas of a page of records, with their users when `with_users` (the user fields
+  // of `user_projection`).
+  errors::Result<std::vector<entity::DriverInstanceSchema>> schemas(const Context& ctx, const std::string& project,
+                                                                    bool with_users,
+                                                                    const nlohmann::json& user_projection,
+                                                                    const std::vector<entity::DriverInstance>& records);
 };
 
 }  // namespace tavren::model
