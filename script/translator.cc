@@ -143,7 +143,7 @@ errors::Result<std::shared_ptr<const std::string>> Translator::Make(std::string_
   auto heap = ReadyHeap();
   if (!heap) return errors::Fail(heap.error());
   heap_used_ = Now();
-  TranslateJob job{script};
+  TranslateJob job{script, {}, {}};
   auto failure = (*heap)->Protected(Translate, &job);
   if (failure) {
     // A translation stopped half-way may leave Babel's caches inconsistent: start afresh.

@@ -63,9 +63,9 @@ var options = {
   plugins: plugins,
 };
 
-// "unknown file: Unexpected token (2:7)\n\n> code frame" becomes "Unexpected token".
+// "unknown: Unexpected token (2:7)\n\n> code frame" becomes "Unexpected token".
 function reason(message) {
-  return String(message).split('\n')[0].replace(/^unknown file: /, '').replace(/ \(\d+:\d+\)$/, '');
+  return String(message).split('\n')[0].replace(/^unknown(?: file)?: /, '').replace(/ \(\d+:\d+\)$/, '');
 }
 
 function translate(source) {

@@ -84238,7 +84238,7 @@ var options = {
   plugins: plugins
 };
 function reason(message) {
-  return String(message).split('\n')[0].replace(/^unknown file: /, '').replace(/ \(\d+:\d+\)$/, '');
+  return String(message).split('\n')[0].replace(/^unknown(?: file)?: /, '').replace(/ \(\d+:\d+\)$/, '');
 }
 function translate(source) {
   try {

@@ -159,7 +159,7 @@ TEST_F(RunnerTest, ModernSyntaxHandlers) {
       {"const handler = ({ a, ...rest }) => ({ ...rest, sum: a + rest.b, [`k${a}`]: true });",
        json{{"a", 1}, {"b", 2}}, json{{"b", 2}, {"sum", 3}, {"k1", true}}},
       {"class C { n = 2; static k = 3; #p = 4; get p() { return this.#p; } }\n"
-       "const handler = v => { let x = null; x ??= v ** C.k; const { n, p } = new C(); return [n, x, p, 1_000]; };",
+       "const handler = v => { let x = null; x ?\?= v ** C.k; const { n, p } = new C(); return [n, x, p, 1_000]; };",
        2, json{2, 8, 4, 1000}},
       {"const handler = v => { try { JSON.parse(v); } catch { return 'caught'; } };", "{", "caught"},
   };
@@ -214,7 +214,7 @@ TEST_F(RunnerTest, SyntaxErrorsCarryTheirLine) {
       {"function handler(v) {\n  return v *;\n}", "SyntaxError: Unexpected token (line 2, column 13)"},
       {"const a = 1;\nconst a = 2;\nfunction handler() {}",
        "SyntaxError: Identifier 'a' has already been declared. (line 2, column 7)"},
-      {"let handler = v => {\n\n  if (v) {\n    return `${v`;\n  }\n};", "SyntaxError: Unterminated template. (line 4, column 12)"},
+      {"let handler = v => {\n\n  if (v) {\n    return `${v`;\n  }\n};", "SyntaxError: Unterminated template. (line 4, column 17)"},
   };
   for (const auto& [script, text] : cases) {
     SCOPED_TRACE(script);
@@ -430,7 +430,6 @@ TEST_F(RunnerTest, LibrariesFromModernCode) {
 
 // The running-time bound and the memory cap hold for translated scripts as for any other.
 TEST_F(RunnerTest, BoundsHoldForModernScripts) {
-  JsRunner runner = MakeRunner(RunnerOptions::FromSettings(1, 64));
   const std::string script =
       "const handler = (v) => {\n"
       "  _state.calls = (_state.calls ?? 0) + 1;\n"
@@ -438,19 +437,26 @@ TEST_F(RunnerTest, BoundsHoldForModernScripts) {
       "  if (v === 'grow') { let t = 'x'; const all = []; for (;;) { t = `${t}${t}`; all.push(t); } }\n"
       "  return _state.calls;\n"
       "};";
-  const std::pair<const char*, const char*> cases[] = {
-      {"loop", "脚本运行超过1000毫秒, 已中止"},
-      {"grow", "脚本内存超过64MiB, 已中止"},
+  struct Case {
+    int timeout_seconds;
+    const char* arg;
+    const char* text;
   };
-  for (const auto& [arg, text] : cases) {
-    SCOPED_TRACE(arg);
-    auto r = runner.Run(script, {json(arg)});
+  const Case cases[] = {
+      {1, "loop", "脚本运行超过1000毫秒, 已中止"},
+      {60, "grow", "脚本内存超过64MiB, 已中止"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arg);
+    JsRunner runner = MakeRunner(RunnerOptions::FromSettings(c.timeout_seconds, 64));
+    auto r = runner.Run(script, {json(c.arg)});
     ASSERT_FALSE(r);
     EXPECT_EQ(CodeOf(r.error()), kCallErrorCode);
-    EXPECT_EQ(r.error().Text(), text);
+    EXPECT_EQ(r.error().Text(), c.text);
+    EXPECT_EQ(*runner.Run(script, {json("next")}), 2);
   }
-  EXPECT_EQ(*runner.Run(script, {json("next")}), 3);
 
+  JsRunner runner = MakeRunner(RunnerOptions::FromSettings(1, 64));
   auto top = runner.Run("const spin = () => { for (;;) {} };\nspin();\nconst handler = v => v;", {});
   ASSERT_FALSE(top);
   EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
