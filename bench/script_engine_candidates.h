@@ -8,9 +8,24 @@
 #include <optional>
 #include <string>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 namespace tavren::bench {
+
+// The process's resident bytes, after the C library has handed its free memory back, so
+// that a difference shows what stays allocated rather than what was reused.
+inline long ResidentBytes() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
 
 // What one call gave: the handler's value as JSON, or the error's text.
 struct Outcome {

@@ -2,9 +2,8 @@
 // polyfills, scripts in later JavaScript translated once by Babel inside Duktape.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <vector>
 
-#include <unistd.h>
 
 #include "bench/script_engine_candidates.h"
 #include "script/js_vm.h"
@@ -60,13 +59,6 @@ class DuktapeEngine final : public Engine {
   script::Translator translator_;
 };
 
-long ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
-
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 }  // namespace
@@ -74,6 +66,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 std::unique_ptr<Engine> NewDuktapeEngine() { return std::make_unique<DuktapeEngine>(); }
 
 void PrintDuktapeTranslationFigures() {
+  std::printf("(a) translation and polyfills\n");
   // A parameter script as users write them: a dozen lines of later syntax.
   const std::string script =
       "const limits = { min: 0, max: 100 };\n"
@@ -118,6 +111,27 @@ void PrintDuktapeTranslationFigures() {
               "%.1f MiB\n",
               static_cast<double>(after - before) / (1 << 20));
   std::printf("  translated text: %zu bytes from %zu\n", (*first)->size(), script.size());
+
+  // The polyfills' share of an environment: the same environments without them.
+  auto with = script::Programs::Load();
+  std::vector<std::string> files = script::Programs::Files();
+  std::erase(files, "packages/polyfills.js");
+  auto without = script::Programs::Load(files, script::Programs::Form::kBytecode);
+  if (!with || !without) std::exit(1);
+  constexpr int kEnvironments = 10;
+  for (const auto& [name, programs] : {std::pair{"with", *with}, std::pair{"without", *without}}) {
+    std::vector<std::unique_ptr<JSvm>> kept;
+    long rss = ResidentBytes();
+    start = Clock::now();
+    for (int i = 0; i < kEnvironments; ++i) {
+      auto vm = JSvm::New(*programs, std::chrono::seconds(5));
+      if (!vm || (*vm)->Prepare("function handler(v) { return v; }")) std::exit(1);
+      kept.push_back(std::move(*vm));
+    }
+    std::printf("  environment %s polyfills: %.1f ms, %.2f MiB resident\n", name,
+                Ms(Clock::now() - start) / kEnvironments,
+                static_cast<double>(ResidentBytes() - rss) / kEnvironments / (1 << 20));
+  }
 }
 
 }  // namespace tavren::bench

@@ -36,12 +36,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps};
+const JSClass kGlobalClass = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps, nullptr, nullptr, nullptr};
 
 bool BuildId(JS::BuildIdCharVector* id) { return id->append("tavren-bench", 12); }
 
 std::string PendingError(JSContext* cx) {
-  if (!JS_IsExceptionPending(cx)) return "uncatchable (terminated or out of memory)";
+  if (!JS_IsExceptionPending(cx)) return "uncatchable error (out of memory)";
   JS::RootedValue e(cx);
   JS_GetPendingException(cx, &e);
   JS_ClearPendingException(cx);
@@ -109,7 +109,7 @@ class Context {
       JS::RootedValue fn(cx, handler_);
       if (!json || !JS_ParseJSON(cx, json, &value) ||
           !JS_CallFunctionValue(cx, nullptr, fn, JS::HandleValueArray(value), &rval)) {
-        out.error = PendingError(cx);
+        out.error = interrupted_ ? "interrupted by the time bound" : PendingError(cx);
       } else {
         std::string result;
         if (rval.isUndefined() || !JS_Stringify(cx, &rval, nullptr, JS::NullHandleValue, Append, &result)) {
@@ -119,6 +119,7 @@ class Context {
         }
       }
       deadline_ = 0;
+      interrupted_ = false;
     });
     return out;
   }
@@ -128,6 +129,7 @@ class Context {
     auto deadline = deadline_.load();
     if (deadline != 0 && now.time_since_epoch().count() >= deadline && cx_ != nullptr) {
       deadline_ = 0;
+      interrupted_ = true;
       JS_RequestInterruptCallback(cx_);
     }
   }
@@ -225,6 +227,7 @@ class Context {
   JSContext* cx_ = nullptr;
   JS::PersistentRootedValue handler_;  // used on the context's thread only
   std::atomic<Clock::rep> deadline_{0};  // of the running call; 0: none
+  std::atomic<bool> interrupted_{false};  // the watchdog stopped the running call
   std::thread thread_;  // last: starts after the members above exist
 };
 

@@ -2,18 +2,17 @@
 // an environment (the seven libraries and a script), one handler call, resident memory per
 // environment, a call that runs one of the libraries, and whether the bounds hold (a memory
 // cap of 64 MiB against a 256 MiB buffer, a running-time bound of 1 s against an endless loop
-// and against a long built-in function). Candidate (a) also prints its translation figures.
+// and against a long built-in function). Candidate (a) also prints its translation figures
+// and what its polyfills cost.
 //
 // Candidate (b) is built in only when SpiderMonkey's development package is present
 // (apt-get install libmozjs-102-dev, then configure the build again).
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "bench/script_engine_candidates.h"
 
@@ -24,13 +23,6 @@ using Clock = std::chrono::steady_clock;
 using nlohmann::json;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-long ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
 
 const Bounds kServiceBounds{std::chrono::seconds(5), std::size_t{64} << 20};
 
@@ -102,13 +94,15 @@ void Measure(Engine& engine) {
                 static_cast<double>(ResidentBytes() - before) / kKept / (1 << 20));
   }
 
-  const Bounds tight{std::chrono::seconds(1), std::size_t{64} << 20};
+  // The memory probes run with a long time bound, so that only the cap can stop them.
+  const Bounds capped{std::chrono::seconds(30), std::size_t{64} << 20};
   Probe(engine, "memory cap 64 MiB, one 256 MiB buffer",
-        "const handler = () => new Uint8Array(256 * 1024 * 1024).length;", tight);
-  Probe(engine, "memory cap 64 MiB, 64 arrays of a million numbers",
+        "const handler = () => new Uint8Array(256 * 1024 * 1024).length;", capped);
+  Probe(engine, "memory cap 64 MiB, 64 arrays of a million numbers (512 MiB)",
         "const handler = () => { const all = []; for (let i = 0; i < 64; i++) all.push(new Array(1e6).fill(i));"
         " return all.length; };",
-        tight);
+        capped);
+  const Bounds tight{std::chrono::seconds(1), std::size_t{64} << 20};
   Probe(engine, "time bound 1 s, an endless loop", "const handler = () => { for (;;) {} };", tight);
   Probe(engine, "time bound 1 s, a long built-in (join of 5e7)",
         "const handler = () => new Array(5e7).join('ab').length;", tight);
@@ -118,9 +112,10 @@ void Measure(Engine& engine) {
 
 int main() {
   {
+    // First, while the process is fresh, so that its resident memory shows the translator's.
+    PrintDuktapeTranslationFigures();
     auto duktape = NewDuktapeEngine();
     Measure(*duktape);
-    PrintDuktapeTranslationFigures();
   }
 #ifdef TAVREN_BENCH_SPIDERMONKEY
   {

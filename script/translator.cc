@@ -110,7 +110,7 @@ errors::Result<std::shared_ptr<const std::string>> Translator::Es5(std::string_v
     std::lock_guard lock(mu_);
     auto it = cache_.find(digest);
     if (it == cache_.end()) return nullptr;
-    it->second.used = Now();
+    it->second.used = ++use_count_;
     return it->second.code;
   };
   if (auto code = cached()) return code;
@@ -127,7 +127,7 @@ errors::Result<std::shared_ptr<const std::string>> Translator::Es5(std::string_v
     }
     cache_.erase(oldest);
   }
-  cache_[digest] = Cached{*code, Now()};
+  cache_[digest] = Cached{*code, ++use_count_};
   return code;
 }
 
@@ -178,14 +178,9 @@ errors::Result<Translator::Heap*> Translator::ReadyHeap() {
 }
 
 void Translator::Sweep() {
-  const auto now = Now();
-  {
-    std::lock_guard lock(mu_);
-    std::erase_if(cache_, [&](const auto& entry) { return entry.second.used + options_.lifetime <= now; });
-  }
   // A heap busy translating is in use.
   std::unique_lock heap_lock(heap_mu_, std::try_to_lock);
-  if (heap_lock && heap_ && heap_used_ + options_.lifetime <= now) heap_.reset();
+  if (heap_lock && heap_ && heap_used_ + options_.lifetime <= Now()) heap_.reset();
 }
 
 std::size_t Translator::Translations() const {

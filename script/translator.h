@@ -8,9 +8,10 @@
 // made strict) and keeps its lines. Generators and async functions are not translated: the
 // interpreter then reports them as syntax errors.
 //
-// Each script text is translated once: results are cached by the script's digest. The
-// translator's heap is prepared on the first translation and released by Sweep once it has
-// not been used for `lifetime`; cache entries go the same way.
+// Each script text is translated once: results are cached by the script's digest, the least
+// recently used dropped first past `capacity` (a translation is a few kilobytes and takes a
+// second or more, so it outlives the environments). The translator's heap is prepared on the
+// first translation and released by Sweep once it has not been used for `lifetime`.
 //
 // Errors: 100040003 for a script that is not JavaScript, with the translator's message and
 // position ("SyntaxError: Unexpected token (line 2, column 13)"), and for a translation that
@@ -22,6 +23,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,12 +43,11 @@ struct TranslatorOptions {
   std::chrono::milliseconds timeout = std::chrono::seconds(60);
   // Bytes the translator's heap may hold (Babel included); 0: no cap.
   std::size_t memory_limit = std::size_t{512} << 20;
-  // How long the translator's heap and a cached translation stay unused before Sweep
-  // releases them.
+  // How long the translator's heap stays unused before Sweep releases it.
   std::chrono::seconds lifetime = std::chrono::seconds(300);
   // The most translations kept; the least recently used goes first.
   std::size_t capacity = 1024;
-  // The clock of the expiry; empty: std::chrono::steady_clock::now.
+  // The clock of the heap's expiry; empty: std::chrono::steady_clock::now.
   std::function<std::chrono::steady_clock::time_point()> clock;
 };
 
@@ -61,7 +62,7 @@ class Translator {
   // else its ES5 translation. Error 100040003.
   [[nodiscard]] errors::Result<std::shared_ptr<const std::string>> Es5(std::string_view script);
 
-  // Releases the heap and the translations unused for `lifetime`.
+  // Releases the heap when it has been unused for `lifetime`.
   void Sweep();
 
   // Translations made so far (not counting scripts that ran as they are); for tests.
@@ -72,7 +73,7 @@ class Translator {
  private:
   struct Cached {
     std::shared_ptr<const std::string> code;
-    std::chrono::steady_clock::time_point used;
+    std::uint64_t used;  // use_count_ at the last use
   };
   struct Heap;
 
@@ -92,6 +93,7 @@ class Translator {
 
   mutable std::mutex mu_;
   std::map<std::string, Cached, std::less<>> cache_;  // by script digest; guarded by mu_
+  std::uint64_t use_count_ = 0;                       // guarded by mu_
 };
 
 }  // namespace tavren::script

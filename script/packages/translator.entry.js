@@ -7,18 +7,43 @@
 // strict and no module code is added; lines are kept, so errors point at the user's lines.
 'use strict';
 
-// Babel's parser matches with sticky regular expressions, which the interpreter lacks. These
-// stay in the translator's own environment: script environments keep the interpreter's RegExp.
-require('core-js/modules/es.regexp.constructor');
-require('core-js/modules/es.regexp.exec');
-require('core-js/modules/es.regexp.flags');
-require('core-js/modules/es.regexp.sticky');
-require('core-js/modules/es.regexp.test');
-require('core-js/modules/es.regexp.to-string');
-require('core-js/modules/es.string.match');
-require('core-js/modules/es.string.replace');
-require('core-js/modules/es.string.search');
-require('core-js/modules/es.string.split');
+// Babel's parser matches a few sticky regular expressions, which the interpreter lacks. In
+// this environment only (script environments keep the interpreter's RegExp), the constructor
+// makes them from a global expression with an empty alternative: matched from lastIndex, it
+// always matches there, and a match of the empty alternative is a failure. Everything else
+// stays native, which keeps the parser's many other expressions fast.
+(function () {
+  var NativeRegExp = RegExp;
+  function StickyRegExp(source, flags) {
+    this.source = source;
+    this.flags = flags;
+    this.sticky = true;
+    this.global = false;
+    this.lastIndex = 0;
+    this.anywhere = new NativeRegExp('(?:' + source + ')|()', flags.replace('y', '') + 'g');
+  }
+  StickyRegExp.prototype.exec = function (input) {
+    var re = this.anywhere;
+    re.lastIndex = this.lastIndex;
+    var match = re.exec(input);
+    if (match === null || match[match.length - 1] !== undefined) {
+      this.lastIndex = 0;
+      return null;
+    }
+    this.lastIndex = re.lastIndex;
+    match.length -= 1;
+    return match;
+  };
+  StickyRegExp.prototype.test = function (input) {
+    return this.exec(input) !== null;
+  };
+  function PatchedRegExp(source, flags) {
+    if (typeof flags === 'string' && flags.indexOf('y') >= 0) return new StickyRegExp(String(source), flags);
+    return flags === undefined ? new NativeRegExp(source) : new NativeRegExp(source, flags);
+  }
+  PatchedRegExp.prototype = NativeRegExp.prototype;
+  RegExp = PatchedRegExp; // eslint-disable-line no-global-assign
+})();
 
 var babel = require('@babel/core');
 

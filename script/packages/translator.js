@@ -252,7 +252,7 @@ exports.default = index;
 exports.highlight = highlight;
 
 }).call(this)}).call(this,require('_process'))
-},{"@babel/helper-validator-identifier":107,"_process":457,"js-tokens":436,"picocolors":456}],2:[function(require,module,exports){
+},{"@babel/helper-validator-identifier":107,"_process":349,"js-tokens":328,"picocolors":348}],2:[function(require,module,exports){
 module.exports={
   "es6.module": {
     "chrome": "61",
@@ -1556,7 +1556,7 @@ var Lock = function () {
 }();
 0 && 0;
 
-},{"../gensync-utils/async.js":28,"./util.js":21,"gensync":425}],7:[function(require,module,exports){
+},{"../gensync-utils/async.js":28,"./util.js":21,"gensync":317}],7:[function(require,module,exports){
 "use strict";
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -2267,7 +2267,7 @@ function matchPattern(pattern, dirname, pathToTest, context, configName) {
 }
 0 && 0;
 
-},{"../errors/config-error.js":26,"../errors/rewrite-stack-trace.js":27,"./caching.js":6,"./config-descriptors.js":8,"./files/index.js":9,"./pattern-to-regex.js":17,"./printer.js":19,"./validation/options.js":23,"debug":409,"path":455}],8:[function(require,module,exports){
+},{"../errors/config-error.js":26,"../errors/rewrite-stack-trace.js":27,"./caching.js":6,"./config-descriptors.js":8,"./files/index.js":9,"./pattern-to-regex.js":17,"./printer.js":19,"./validation/options.js":23,"debug":301,"path":347}],8:[function(require,module,exports){
 "use strict";
 
 function _createForOfIteratorHelper(r, t) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (!e) { if (Array.isArray(r) || (e = _unsupportedIterableToArray(r)) || t && r && "number" == typeof r.length) { e && (r = e); var _n = 0, F = function F() {}; return { s: F, n: function n() { return _n >= r.length ? { done: !0 } : { done: !1, value: r[_n++] }; }, e: function e(r) { throw r; }, f: F }; } throw new TypeError("Invalid attempt to iterate non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); } var o, a = !0, i = !1; return { s: function s() { e = e.call(r); }, n: function n() { var r = e.next(); return a = r.done, r; }, e: function e(r) { i = !0, o = r; }, f: function f() { try { if (!a && null != e.return) { var r = e.return(); if (Object(r) !== r) throw TypeError("iterator result is not an object"); } } finally { if (i) throw o; } } }; }
@@ -2589,7 +2589,7 @@ function assertNoDuplicates(items) {
 }
 0 && 0;
 
-},{"../gensync-utils/functional.js":29,"./caching.js":6,"./files/index.js":9,"./item.js":15,"./resolve-targets.js":20,"gensync":425}],9:[function(require,module,exports){
+},{"../gensync-utils/functional.js":29,"./caching.js":6,"./files/index.js":9,"./item.js":15,"./resolve-targets.js":20,"gensync":317}],9:[function(require,module,exports){
 "use strict";
 
 function _regenerator() { var e, t, r = "function" == typeof Symbol ? Symbol : {}, n = r.iterator || "@@iterator", o = r.toStringTag || "@@toStringTag"; function i(r, n, o, i) { var c = n && n.prototype instanceof Generator ? n : Generator, u = Object.create(c.prototype); return _regeneratorDefine2(u, "_invoke", function (r, n, o) { var i, c, u, f = 0, p = o || [], y = !1, G = { p: 0, n: 0, v: e, a: d, f: d.bind(e, 4), d: function d(t, r) { return i = t, c = 0, u = e, G.n = r, a; } }; function d(r, n) { for (c = r, u = n, t = 0; !y && f && !o && t < p.length; t++) { var o, i = p[t], d = G.p, l = i[2]; r > 3 ? (o = l === n) && (u = i[(c = i[4]) ? 5 : (c = 3, 3)], i[4] = i[5] = e) : i[0] <= d && ((o = r < 2 && d < i[1]) ? (c = 0, G.v = n, G.n = i[1]) : d < l && (o = r < 3 || i[0] > n || n > l) && (i[4] = r, i[5] = n, G.n = l, c = 0)); } if (o || r > 1) return a; throw y = !0, n; } return function (o, p, l) { if (f > 1) throw TypeError("Generator is already running"); for (y && 1 === p && d(p, l), c = p, u = l; (t = c < 2 ? e : u) || !y;) { i || (c ? (c > 1 && (G.n = c < 3 ? -1 : u), d(c, u)) : G.v = u); try { if (f = 2, i) { if (c || (o = "next"), t = i[o]) { if (!(t = t.call(i, u))) throw TypeError("iterator result is not an object"); if (!t.done) return t; u = t.value, c < 2 && (c = 0); } else 1 === c && (t = i.return) && t.call(i), c < 2 && (u = TypeError("The iterator does not provide a '" + o + "' method"), c = 1); i = e; } else if ((t = (y = G.n < 0) ? u : r.call(n, G)) !== a) break; } catch (t) { i = e, c = 1, u = t; } finally { f = 1; } } return { value: t, done: y }; }; }(r, o, i), !0), u; } var a = {}; function Generator() {} function GeneratorFunction() {} function GeneratorFunctionPrototype() {} t = Object.getPrototypeOf; var c = [][n] ? t(t([][n]())) : (_regeneratorDefine2(t = {}, n, function () { return this; }), t), u = GeneratorFunctionPrototype.prototype = Generator.prototype = Object.create(c); function f(e) { return Object.setPrototypeOf ? Object.setPrototypeOf(e, GeneratorFunctionPrototype) : (e.__proto__ = GeneratorFunctionPrototype, _regeneratorDefine2(e, o, "GeneratorFunction")), e.prototype = Object.create(u), e; } return GeneratorFunction.prototype = GeneratorFunctionPrototype, _regeneratorDefine2(u, "constructor", GeneratorFunctionPrototype), _regeneratorDefine2(GeneratorFunctionPrototype, "constructor", GeneratorFunction), GeneratorFunction.displayName = "GeneratorFunction", _regeneratorDefine2(GeneratorFunctionPrototype, o, "GeneratorFunction"), _regeneratorDefine2(u), _regeneratorDefine2(u, o, "Generator"), _regeneratorDefine2(u, n, function () { return this; }), _regeneratorDefine2(u, "toString", function () { return "[object Generator]"; }), (_regenerator = function _regenerator() { return { w: i, m: f }; })(); }
@@ -3215,7 +3215,7 @@ function chainMaybeAsync(a, b) {
 }
 0 && 0;
 
-},{"../errors/config-error.js":26,"../gensync-utils/async.js":28,"../index.js":30,"./caching.js":6,"./config-chain.js":7,"./helpers/config-api.js":11,"./helpers/deep-array.js":12,"./item.js":15,"./partial.js":16,"./plugin.js":18,"./util.js":21,"./validation/options.js":23,"./validation/plugins.js":24,"@babel/traverse":161,"gensync":425}],11:[function(require,module,exports){
+},{"../errors/config-error.js":26,"../gensync-utils/async.js":28,"../index.js":30,"./caching.js":6,"./config-chain.js":7,"./helpers/config-api.js":11,"./helpers/deep-array.js":12,"./item.js":15,"./partial.js":16,"./plugin.js":18,"./util.js":21,"./validation/options.js":23,"./validation/plugins.js":24,"@babel/traverse":161,"gensync":317}],11:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -3316,7 +3316,7 @@ function assertVersion(range) {
 }
 0 && 0;
 
-},{"../../index.js":30,"../caching.js":6,"semver":458}],12:[function(require,module,exports){
+},{"../../index.js":30,"../caching.js":6,"semver":350}],12:[function(require,module,exports){
 "use strict";
 
 function _createForOfIteratorHelper(r, t) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (!e) { if (Array.isArray(r) || (e = _unsupportedIterableToArray(r)) || t && r && "number" == typeof r.length) { e && (r = e); var _n = 0, F = function F() {}; return { s: F, n: function n() { return _n >= r.length ? { done: !0 } : { done: !1, value: r[_n++] }; }, e: function e(r) { throw r; }, f: F }; } throw new TypeError("Invalid attempt to iterate non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); } var o, a = !0, i = !1; return { s: function s() { e = e.call(r); }, n: function n() { var r = e.next(); return a = r.done, r; }, e: function e(r) { i = !0, o = r; }, f: function f() { try { if (!a && null != e.return) { var r = e.return(); if (Object(r) !== r) throw TypeError("iterator result is not an object"); } } finally { if (i) throw o; } } }; }
@@ -3366,7 +3366,7 @@ function getEnv() {
 0 && 0;
 
 }).call(this)}).call(this,require('_process'))
-},{"_process":457}],14:[function(require,module,exports){
+},{"_process":349}],14:[function(require,module,exports){
 "use strict";
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -3468,7 +3468,7 @@ var createConfigItem = exports.createConfigItem = function createConfigItem(targ
 };
 0 && 0;
 
-},{"../errors/rewrite-stack-trace.js":27,"./full.js":10,"./item.js":15,"./partial.js":16,"gensync":425}],15:[function(require,module,exports){
+},{"../errors/rewrite-stack-trace.js":27,"./full.js":10,"./item.js":15,"./partial.js":16,"gensync":317}],15:[function(require,module,exports){
 "use strict";
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -3554,7 +3554,7 @@ var ConfigItem = _createClass(function ConfigItem(descriptor) {
 Object.freeze(ConfigItem.prototype);
 0 && 0;
 
-},{"./config-descriptors.js":8,"path":455}],16:[function(require,module,exports){
+},{"./config-descriptors.js":8,"path":347}],16:[function(require,module,exports){
 "use strict";
 
 function _classCallCheck(a, n) { if (!(a instanceof n)) throw new TypeError("Cannot call a class as a function"); }
@@ -3757,7 +3757,7 @@ var PartialConfig = function () {
 Object.freeze(PartialConfig.prototype);
 0 && 0;
 
-},{"./config-chain.js":7,"./files/index.js":9,"./helpers/environment.js":13,"./item.js":15,"./plugin.js":18,"./resolve-targets.js":20,"./util.js":21,"./validation/options.js":23,"path":455}],17:[function(require,module,exports){
+},{"./config-chain.js":7,"./files/index.js":9,"./helpers/environment.js":13,"./item.js":15,"./plugin.js":18,"./resolve-targets.js":20,"./util.js":21,"./validation/options.js":23,"path":347}],17:[function(require,module,exports){
 "use strict";
 
 function _toConsumableArray(r) { var a = _iterableToArray(r); return a === r ? _arrayLikeToArray(r) : a || _unsupportedIterableToArray(r) || _nonIterableSpread(); }
@@ -3800,7 +3800,7 @@ function pathToPattern(pattern, dirname) {
 }
 0 && 0;
 
-},{"path":455}],18:[function(require,module,exports){
+},{"path":347}],18:[function(require,module,exports){
 "use strict";
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -4013,7 +4013,7 @@ var ConfigPrinter = function () {
 exports.ConfigPrinter = ConfigPrinter;
 0 && 0;
 
-},{"gensync":425}],20:[function(require,module,exports){
+},{"gensync":317}],20:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -5025,7 +5025,7 @@ function isThenable(val) {
 }
 0 && 0;
 
-},{"gensync":425}],29:[function(require,module,exports){
+},{"gensync":317}],29:[function(require,module,exports){
 "use strict";
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -5435,7 +5435,7 @@ function parseAsync() {
 }
 0 && 0;
 
-},{"./config/index.js":14,"./errors/rewrite-stack-trace.js":27,"./parser/index.js":32,"./transformation/normalize-opts.js":45,"gensync":425}],32:[function(require,module,exports){
+},{"./config/index.js":14,"./errors/rewrite-stack-trace.js":27,"./parser/index.js":32,"./transformation/normalize-opts.js":45,"gensync":317}],32:[function(require,module,exports){
 "use strict";
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -6102,7 +6102,7 @@ function transformFromAstAsync() {
 }
 0 && 0;
 
-},{"./config/index.js":14,"./errors/rewrite-stack-trace.js":27,"./transformation/index.js":43,"gensync":425}],36:[function(require,module,exports){
+},{"./config/index.js":14,"./errors/rewrite-stack-trace.js":27,"./transformation/index.js":43,"gensync":317}],36:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -6191,7 +6191,7 @@ function transformAsync() {
 }
 0 && 0;
 
-},{"./config/index.js":14,"./errors/rewrite-stack-trace.js":27,"./transformation/index.js":43,"gensync":425}],38:[function(require,module,exports){
+},{"./config/index.js":14,"./errors/rewrite-stack-trace.js":27,"./transformation/index.js":43,"gensync":317}],38:[function(require,module,exports){
 "use strict";
 
 function _createForOfIteratorHelper(r, t) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (!e) { if (Array.isArray(r) || (e = _unsupportedIterableToArray(r)) || t && r && "number" == typeof r.length) { e && (r = e); var _n2 = 0, F = function F() {}; return { s: F, n: function n() { return _n2 >= r.length ? { done: !0 } : { done: !1, value: r[_n2++] }; }, e: function e(r) { throw r; }, f: F }; } throw new TypeError("Invalid attempt to iterate non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); } var o, a = !0, i = !1; return { s: function s() { e = e.call(r); }, n: function n() { var r = e.next(); return a = r.done, r; }, e: function e(r) { i = !0, o = r; }, f: function f() { try { if (!a && null != e.return) { var r = e.return(); if (Object(r) !== r) throw TypeError("iterator result is not an object"); } } finally { if (i) throw o; } } }; }
@@ -6556,7 +6556,7 @@ File.prototype.getModuleName = function getModuleName() {
 };
 0 && 0;
 
-},{"./babel-7-helpers.cjs":39,"@babel/code-frame":1,"@babel/helpers":113,"@babel/traverse":161,"@babel/types":232,"semver":458}],41:[function(require,module,exports){
+},{"./babel-7-helpers.cjs":39,"@babel/code-frame":1,"@babel/helpers":113,"@babel/traverse":161,"@babel/types":232,"semver":350}],41:[function(require,module,exports){
 "use strict";
 
 function _createForOfIteratorHelper(r, t) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (!e) { if (Array.isArray(r) || (e = _unsupportedIterableToArray(r)) || t && r && "number" == typeof r.length) { e && (r = e); var _n = 0, F = function F() {}; return { s: F, n: function n() { return _n >= r.length ? { done: !0 } : { done: !1, value: r[_n++] }; }, e: function e(r) { throw r; }, f: F }; } throw new TypeError("Invalid attempt to iterate non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); } var o, a = !0, i = !1; return { s: function s() { e = e.call(r); }, n: function n() { var r = e.next(); return a = r.done, r; }, e: function e(r) { i = !0, o = r; }, f: function f() { try { if (!a && null != e.return) { var r = e.return(); if (Object(r) !== r) throw TypeError("iterator result is not an object"); } } finally { if (i) throw o; } } }; }
@@ -7021,7 +7021,7 @@ function extractComments(regex, ast) {
 }
 0 && 0;
 
-},{"../parser/index.js":32,"./file/file.js":40,"./read-input-source-map-file.js":47,"./util/clone-deep.js":48,"@babel/types":232,"convert-source-map":300,"debug":409}],45:[function(require,module,exports){
+},{"../parser/index.js":32,"./file/file.js":40,"./read-input-source-map-file.js":47,"./util/clone-deep.js":48,"@babel/types":232,"convert-source-map":300,"debug":301}],45:[function(require,module,exports){
 "use strict";
 
 function _createForOfIteratorHelper(r, t) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (!e) { if (Array.isArray(r) || (e = _unsupportedIterableToArray(r)) || t && r && "number" == typeof r.length) { e && (r = e); var _n = 0, F = function F() {}; return { s: F, n: function n() { return _n >= r.length ? { done: !0 } : { done: !1, value: r[_n++] }; }, e: function e(r) { throw r; }, f: F }; } throw new TypeError("Invalid attempt to iterate non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); } var o, a = !0, i = !1; return { s: function s() { e = e.call(r); }, n: function n() { var r = e.next(); return a = r.done, r; }, e: function e(r) { i = !0, o = r; }, f: function f() { try { if (!a && null != e.return) { var r = e.return(); if (Object(r) !== r) throw TypeError("iterator result is not an object"); } } finally { if (i) throw o; } } }; }
@@ -7112,7 +7112,7 @@ function normalizeOptions(config) {
 }
 0 && 0;
 
-},{"path":455}],46:[function(require,module,exports){
+},{"path":347}],46:[function(require,module,exports){
 "use strict";
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -10186,7 +10186,7 @@ function VoidPattern() {
   this.word("void");
 }
 
-},{"../buffer.js":49,"../node/index.js":65,"./methods.js":57,"./util.js":63,"@babel/types":232,"jsesc":437}],62:[function(require,module,exports){
+},{"../buffer.js":49,"../node/index.js":65,"./methods.js":57,"./util.js":63,"@babel/types":232,"jsesc":329}],62:[function(require,module,exports){
 "use strict";
 
 function _createForOfIteratorHelper(r, t) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (!e) { if (Array.isArray(r) || (e = _unsupportedIterableToArray(r)) || t && r && "number" == typeof r.length) { e && (r = e); var _n = 0, F = function F() {}; return { s: F, n: function n() { return _n >= r.length ? { done: !0 } : { done: !1, value: r[_n++] }; }, e: function e(r) { throw r; }, f: F }; } throw new TypeError("Invalid attempt to iterate non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); } var o, a = !0, i = !1; return { s: function s() { e = e.call(r); }, n: function n() { var r = e.next(); return a = r.done, r; }, e: function e(r) { i = !0, o = r; }, f: function f() { try { if (!a && null != e.return) { var r = e.return(); if (Object(r) !== r) throw TypeError("iterator result is not an object"); } } finally { if (i) throw o; } } }; }
@@ -13035,7 +13035,7 @@ function getInclusionReasons(item, targetVersions, list) {
   }, {});
 }
 
-},{"./pretty.js":76,"./utils.js":78,"semver":458}],73:[function(require,module,exports){
+},{"./pretty.js":76,"./utils.js":78,"semver":350}],73:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -13107,7 +13107,7 @@ function filterItems(list, includes, excludes, targets, defaultIncludes, default
   return result;
 }
 
-},{"./utils.js":78,"@babel/compat-data/plugins":5,"semver":458}],74:[function(require,module,exports){
+},{"./utils.js":78,"@babel/compat-data/plugins":5,"semver":350}],74:[function(require,module,exports){
 (function (process){(function (){
 "use strict";
 
@@ -13361,7 +13361,7 @@ function getTargets() {
 }
 
 }).call(this)}).call(this,require('_process'))
-},{"./debug.js":72,"./filter-items.js":73,"./options.js":75,"./pretty.js":76,"./targets.js":77,"./utils.js":78,"@babel/compat-data/native-modules":4,"@babel/helper-validator-option":110,"_process":457,"browserslist":288,"lru-cache":438}],75:[function(require,module,exports){
+},{"./debug.js":72,"./filter-items.js":73,"./options.js":75,"./pretty.js":76,"./targets.js":77,"./utils.js":78,"@babel/compat-data/native-modules":4,"@babel/helper-validator-option":110,"_process":349,"browserslist":288,"lru-cache":330}],75:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -13424,7 +13424,7 @@ function prettifyTargets(targets) {
   }, {});
 }
 
-},{"./targets.js":77,"semver":458}],77:[function(require,module,exports){
+},{"./targets.js":77,"semver":350}],77:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -13510,7 +13510,7 @@ function getLowestImplementedVersion(plugin, environment) {
   return result;
 }
 
-},{"./targets.js":77,"@babel/helper-validator-option":110,"semver":458}],79:[function(require,module,exports){
+},{"./targets.js":77,"@babel/helper-validator-option":110,"semver":350}],79:[function(require,module,exports){
 "use strict";
 
 var _templateObject, _templateObject2, _templateObject3, _templateObject4;
@@ -16459,7 +16459,7 @@ function createClassFeaturePlugin(_ref) {
   };
 }
 
-},{"./decorators-2018-09.js":79,"./decorators.js":80,"./features.js":81,"./fields.js":82,"./misc.js":84,"./typescript.js":85,"@babel/core":30,"@babel/traverse":161,"semver":458}],84:[function(require,module,exports){
+},{"./decorators-2018-09.js":79,"./decorators.js":80,"./features.js":81,"./fields.js":82,"./misc.js":84,"./typescript.js":85,"@babel/core":30,"@babel/traverse":161,"semver":350}],84:[function(require,module,exports){
 "use strict";
 
 var _templateObject;
@@ -19689,7 +19689,7 @@ function removeImportExportDeclarations(programPath) {
   });
 }
 
-},{"@babel/helper-validator-identifier":107,"@babel/traverse":161,"path":455}],99:[function(require,module,exports){
+},{"@babel/helper-validator-identifier":107,"@babel/traverse":161,"path":347}],99:[function(require,module,exports){
 "use strict";
 
 var _templateObject;
@@ -49180,7 +49180,7 @@ for (var _i = 0, _Object$keys = Object.keys(virtualTypes); _i < _Object$keys.len
   if (!t.TYPES.includes(type)) t.TYPES.push(type);
 }
 
-},{"../cache.js":158,"../index.js":161,"../scope/index.js":182,"./ancestry.js":162,"./comments.js":163,"./context.js":164,"./conversion.js":165,"./evaluation.js":166,"./family.js":167,"./inference/index.js":169,"./introspection.js":173,"./lib/virtual-types-validator.js":176,"./lib/virtual-types.js":177,"./modification.js":178,"./removal.js":179,"./replacement.js":180,"@babel/generator":64,"@babel/types":232,"debug":409}],169:[function(require,module,exports){
+},{"../cache.js":158,"../index.js":161,"../scope/index.js":182,"./ancestry.js":162,"./comments.js":163,"./context.js":164,"./conversion.js":165,"./evaluation.js":166,"./family.js":167,"./inference/index.js":169,"./introspection.js":173,"./lib/virtual-types-validator.js":176,"./lib/virtual-types.js":177,"./modification.js":178,"./removal.js":179,"./replacement.js":180,"@babel/generator":64,"@babel/types":232,"debug":301}],169:[function(require,module,exports){
 "use strict";
 
 function _createForOfIteratorHelper(r, t) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (!e) { if (Array.isArray(r) || (e = _unsupportedIterableToArray(r)) || t && r && "number" == typeof r.length) { e && (r = e); var _n = 0, F = function F() {}; return { s: F, n: function n() { return _n >= r.length ? { done: !0 } : { done: !1, value: r[_n++] }; }, e: function e(r) { throw r; }, f: F }; } throw new TypeError("Invalid attempt to iterate non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); } var o, a = !0, i = !1; return { s: function s() { e = e.call(r); }, n: function n() { var r = e.next(); return a = r.done, r; }, e: function e(r) { i = !0, o = r; }, f: function f() { try { if (!a && null != e.return) { var r = e.return(); if (Object(r) !== r) throw TypeError("iterator result is not an object"); } } finally { if (i) throw o; } } }; }
@@ -60683,7 +60683,7 @@ defineType("ImportAttribute", {
 });
 
 }).call(this)}).call(this,require('_process'))
-},{"../constants/index.js":210,"../validators/is.js":252,"../validators/isValidIdentifier.js":265,"./utils.js":231,"@babel/helper-string-parser":105,"@babel/helper-validator-identifier":107,"_process":457}],223:[function(require,module,exports){
+},{"../constants/index.js":210,"../validators/is.js":252,"../validators/isValidIdentifier.js":265,"./utils.js":231,"@babel/helper-string-parser":105,"@babel/helper-validator-identifier":107,"_process":349}],223:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -60820,7 +60820,7 @@ var _utils = require("./utils.js");
 });
 
 }).call(this)}).call(this,require('_process'))
-},{"./utils.js":231,"_process":457}],225:[function(require,module,exports){
+},{"./utils.js":231,"_process":349}],225:[function(require,module,exports){
 "use strict";
 
 function _toConsumableArray(r) { var a = _iterableToArray(r); return a === r ? _arrayLikeToArray(r) : a || _unsupportedIterableToArray(r) || _nonIterableSpread(); }
@@ -62584,7 +62584,7 @@ function defineType(type) {
 }
 
 }).call(this)}).call(this,require('_process'))
-},{"../validators/is.js":252,"../validators/validate.js":270,"_process":457}],232:[function(require,module,exports){
+},{"../validators/is.js":252,"../validators/validate.js":270,"_process":349}],232:[function(require,module,exports){
 (function (process){(function (){
 "use strict";
 
@@ -63168,7 +63168,7 @@ if (process.env.BABEL_TYPES_8_BREAKING) {
 }
 
 }).call(this)}).call(this,require('_process'))
-},{"./asserts/assertNode.js":187,"./asserts/generated/index.js":188,"./builders/flow/createFlowUnionType.js":189,"./builders/flow/createTypeAnnotationBasedOnTypeof.js":190,"./builders/generated/index.js":191,"./builders/productions.js":194,"./builders/react/buildChildren.js":195,"./builders/typescript/createTSUnionType.js":196,"./clone/clone.js":197,"./clone/cloneDeep.js":198,"./clone/cloneDeepWithoutLoc.js":199,"./clone/cloneNode.js":200,"./clone/cloneWithoutLoc.js":201,"./comments/addComment.js":202,"./comments/addComments.js":203,"./comments/inheritInnerComments.js":204,"./comments/inheritLeadingComments.js":205,"./comments/inheritTrailingComments.js":206,"./comments/inheritsComments.js":207,"./comments/removeComments.js":208,"./constants/generated/index.js":209,"./constants/index.js":210,"./converters/ensureBlock.js":211,"./converters/toBindingIdentifierName.js":213,"./converters/toBlock.js":214,"./converters/toComputedKey.js":215,"./converters/toExpression.js":216,"./converters/toIdentifier.js":217,"./converters/toKeyAlias.js":218,"./converters/toSequenceExpression.js":219,"./converters/toStatement.js":220,"./converters/valueToNode.js":221,"./definitions/index.js":226,"./modifications/appendToMemberExpression.js":233,"./modifications/flow/removeTypeDuplicates.js":234,"./modifications/inherits.js":235,"./modifications/prependToMemberExpression.js":236,"./modifications/removeProperties.js":237,"./modifications/removePropertiesDeep.js":238,"./retrievers/getAssignmentIdentifiers.js":240,"./retrievers/getBindingIdentifiers.js":241,"./retrievers/getFunctionName.js":242,"./retrievers/getOuterBindingIdentifiers.js":243,"./traverse/traverse.js":244,"./traverse/traverseFast.js":245,"./utils/deprecationWarning.js":246,"./utils/shallowEqual.js":249,"./validators/buildMatchMemberExpression.js":250,"./validators/generated/index.js":251,"./validators/is.js":252,"./validators/isBinding.js":253,"./validators/isBlockScoped.js":254,"./validators/isImmutable.js":255,"./validators/isLet.js":256,"./validators/isNode.js":257,"./validators/isNodesEquivalent.js":258,"./validators/isPlaceholderType.js":259,"./validators/isReferenced.js":260,"./validators/isScope.js":261,"./validators/isSpecifierDefault.js":262,"./validators/isType.js":263,"./validators/isValidES3Identifier.js":264,"./validators/isValidIdentifier.js":265,"./validators/isVar.js":266,"./validators/matchesPattern.js":267,"./validators/react/isCompatTag.js":268,"./validators/react/isReactComponent.js":269,"./validators/validate.js":270,"_process":457}],233:[function(require,module,exports){
+},{"./asserts/assertNode.js":187,"./asserts/generated/index.js":188,"./builders/flow/createFlowUnionType.js":189,"./builders/flow/createTypeAnnotationBasedOnTypeof.js":190,"./builders/generated/index.js":191,"./builders/productions.js":194,"./builders/react/buildChildren.js":195,"./builders/typescript/createTSUnionType.js":196,"./clone/clone.js":197,"./clone/cloneDeep.js":198,"./clone/cloneDeepWithoutLoc.js":199,"./clone/cloneNode.js":200,"./clone/cloneWithoutLoc.js":201,"./comments/addComment.js":202,"./comments/addComments.js":203,"./comments/inheritInnerComments.js":204,"./comments/inheritLeadingComments.js":205,"./comments/inheritTrailingComments.js":206,"./comments/inheritsComments.js":207,"./comments/removeComments.js":208,"./constants/generated/index.js":209,"./constants/index.js":210,"./converters/ensureBlock.js":211,"./converters/toBindingIdentifierName.js":213,"./converters/toBlock.js":214,"./converters/toComputedKey.js":215,"./converters/toExpression.js":216,"./converters/toIdentifier.js":217,"./converters/toKeyAlias.js":218,"./converters/toSequenceExpression.js":219,"./converters/toStatement.js":220,"./converters/valueToNode.js":221,"./definitions/index.js":226,"./modifications/appendToMemberExpression.js":233,"./modifications/flow/removeTypeDuplicates.js":234,"./modifications/inherits.js":235,"./modifications/prependToMemberExpression.js":236,"./modifications/removeProperties.js":237,"./modifications/removePropertiesDeep.js":238,"./retrievers/getAssignmentIdentifiers.js":240,"./retrievers/getBindingIdentifiers.js":241,"./retrievers/getFunctionName.js":242,"./retrievers/getOuterBindingIdentifiers.js":243,"./traverse/traverse.js":244,"./traverse/traverseFast.js":245,"./utils/deprecationWarning.js":246,"./utils/shallowEqual.js":249,"./validators/buildMatchMemberExpression.js":250,"./validators/generated/index.js":251,"./validators/is.js":252,"./validators/isBinding.js":253,"./validators/isBlockScoped.js":254,"./validators/isImmutable.js":255,"./validators/isLet.js":256,"./validators/isNode.js":257,"./validators/isNodesEquivalent.js":258,"./validators/isPlaceholderType.js":259,"./validators/isReferenced.js":260,"./validators/isScope.js":261,"./validators/isSpecifierDefault.js":262,"./validators/isType.js":263,"./validators/isValidES3Identifier.js":264,"./validators/isValidIdentifier.js":265,"./validators/isVar.js":266,"./validators/matchesPattern.js":267,"./validators/react/isCompatTag.js":268,"./validators/react/isReactComponent.js":269,"./validators/validate.js":270,"_process":349}],233:[function(require,module,exports){
 "use strict";
 
 Object.defineProperty(exports, "__esModule", {
@@ -69608,7 +69608,7 @@ var objectKeys = Object.keys || function (obj) {
 };
 
 }).call(this)}).call(this,typeof global !== "undefined" ? global : typeof self !== "undefined" ? self : typeof window !== "undefined" ? window : {})
-},{"object.assign/polyfill":454,"util/":279}],277:[function(require,module,exports){
+},{"object.assign/polyfill":346,"util/":279}],277:[function(require,module,exports){
 if (typeof Object.create === 'function') {
   module.exports = function inherits(ctor, superCtor) {
     ctor.super_ = superCtor;
@@ -70046,7 +70046,7 @@ function hasOwnProperty(obj, prop) {
 }
 
 }).call(this)}).call(this,require('_process'),typeof global !== "undefined" ? global : typeof self !== "undefined" ? self : typeof window !== "undefined" ? window : {})
-},{"./support/isBuffer":278,"_process":457,"inherits":277}],280:[function(require,module,exports){
+},{"./support/isBuffer":278,"_process":349,"inherits":277}],280:[function(require,module,exports){
 'use strict';
 var cached;
 module.exports = function getAsyncFunction() {
@@ -70660,7 +70660,7 @@ exports._resetHasWarned = function () {
 };
 
 }).call(this)}).call(this,require('_process'))
-},{"_process":457}],284:[function(require,module,exports){
+},{"_process":349}],284:[function(require,module,exports){
 
 },{}],285:[function(require,module,exports){
 (function (Buffer){(function (){
@@ -71981,7 +71981,7 @@ function numberIsNaN(obj) {
 }
 
 }).call(this)}).call(this,require("buffer").Buffer)
-},{"base64-js":282,"buffer":285,"ieee754":435}],286:[function(require,module,exports){
+},{"base64-js":282,"buffer":285,"ieee754":327}],286:[function(require,module,exports){
 var BrowserslistError = require('./error');
 function noop() {}
 module.exports = {
@@ -73124,7 +73124,7 @@ var QUERIES = {
 browserslist.versionAliases.firefox.esr = FIREFOX_ESR_VERSION;
 module.exports = browserslist;
 
-},{"./error":287,"./node":286,"./parse":289,"baseline-browser-mapping":283,"caniuse-lite/dist/unpacker/agents":298,"electron-to-chromium/versions":412,"node-releases/data/processed/envs.json":448,"node-releases/data/release-schedule/release-schedule.json":449,"path":284}],289:[function(require,module,exports){
+},{"./error":287,"./node":286,"./parse":289,"baseline-browser-mapping":283,"caniuse-lite/dist/unpacker/agents":298,"electron-to-chromium/versions":304,"node-releases/data/processed/envs.json":340,"node-releases/data/release-schedule/release-schedule.json":341,"path":284}],289:[function(require,module,exports){
 var SPACE = /\s/;
 function endsWithOperator(block) {
   var end = block.length;
@@ -73260,7 +73260,7 @@ var $call = require('./functionCall');
 var $reflectApply = require('./reflectApply');
 module.exports = $reflectApply || bind.call($call, $apply);
 
-},{"./functionApply":291,"./functionCall":292,"./reflectApply":294,"function-bind":423}],291:[function(require,module,exports){
+},{"./functionApply":291,"./functionCall":292,"./reflectApply":294,"function-bind":315}],291:[function(require,module,exports){
 'use strict';
 module.exports = Function.prototype.apply;
 
@@ -73282,7 +73282,7 @@ module.exports = function callBindBasic(args) {
   return $actualApply(bind, $call, args);
 };
 
-},{"./actualApply":290,"./functionCall":292,"es-errors/type":419,"function-bind":423}],294:[function(require,module,exports){
+},{"./actualApply":290,"./functionCall":292,"es-errors/type":311,"function-bind":315}],294:[function(require,module,exports){
 'use strict';
 module.exports = typeof Reflect !== 'undefined' && Reflect && Reflect.apply;
 
@@ -73300,7 +73300,7 @@ module.exports = function callBoundIntrinsic(name, allowMissing) {
   return intrinsic;
 };
 
-},{"call-bind-apply-helpers":293,"get-intrinsic":426}],296:[function(require,module,exports){
+},{"call-bind-apply-helpers":293,"get-intrinsic":318}],296:[function(require,module,exports){
 module.exports = {
   A: {
     A: [0, 0, 0, 0, 0, 0, 0.165088],
@@ -73747,2273 +73747,6 @@ exports.generateMapFileComment = function (file, options) {
 
 }).call(this)}).call(this,require("buffer").Buffer)
 },{"buffer":285}],301:[function(require,module,exports){
-'use strict';
-
-var isCallable = require('../internals/is-callable');
-var tryToString = require('../internals/try-to-string');
-var $TypeError = TypeError;
-module.exports = function (argument) {
-  if (isCallable(argument)) return argument;
-  throw new $TypeError(tryToString(argument) + ' is not a function');
-};
-
-},{"../internals/is-callable":341,"../internals/try-to-string":393}],302:[function(require,module,exports){
-'use strict';
-
-var isConstructor = require('../internals/is-constructor');
-var tryToString = require('../internals/try-to-string');
-var $TypeError = TypeError;
-module.exports = function (argument) {
-  if (isConstructor(argument)) return argument;
-  throw new $TypeError(tryToString(argument) + ' is not a constructor');
-};
-
-},{"../internals/is-constructor":342,"../internals/try-to-string":393}],303:[function(require,module,exports){
-'use strict';
-
-var isPossiblePrototype = require('../internals/is-possible-prototype');
-var $String = String;
-var $TypeError = TypeError;
-module.exports = function (argument) {
-  if (isPossiblePrototype(argument)) return argument;
-  throw new $TypeError("Can't set " + $String(argument) + ' as a prototype');
-};
-
-},{"../internals/is-possible-prototype":346}],304:[function(require,module,exports){
-'use strict';
-
-var charAt = require('../internals/string-multibyte').charAt;
-module.exports = function (S, index, unicode) {
-  return index + (unicode ? charAt(S, index).length || 1 : 1);
-};
-
-},{"../internals/string-multibyte":382}],305:[function(require,module,exports){
-'use strict';
-
-var isObject = require('../internals/is-object');
-var $String = String;
-var $TypeError = TypeError;
-module.exports = function (argument) {
-  if (isObject(argument)) return argument;
-  throw new $TypeError($String(argument) + ' is not an object');
-};
-
-},{"../internals/is-object":345}],306:[function(require,module,exports){
-'use strict';
-
-var toIndexedObject = require('../internals/to-indexed-object');
-var toAbsoluteIndex = require('../internals/to-absolute-index');
-var lengthOfArrayLike = require('../internals/length-of-array-like');
-var createMethod = function createMethod(IS_INCLUDES) {
-  return function ($this, el, fromIndex) {
-    var O = toIndexedObject($this);
-    var length = lengthOfArrayLike(O);
-    if (length === 0) return !IS_INCLUDES && -1;
-    var index = toAbsoluteIndex(fromIndex, length);
-    var value;
-    if (IS_INCLUDES && el !== el) while (length > index) {
-      value = O[index++];
-      if (value !== value) return true;
-    } else for (; length > index; index++) {
-      if ((IS_INCLUDES || index in O) && O[index] === el) return IS_INCLUDES || index || 0;
-    }
-    return !IS_INCLUDES && -1;
-  };
-};
-module.exports = {
-  includes: createMethod(true),
-  indexOf: createMethod(false)
-};
-
-},{"../internals/length-of-array-like":350,"../internals/to-absolute-index":384,"../internals/to-indexed-object":385}],307:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var toString = uncurryThis({}.toString);
-var stringSlice = uncurryThis(''.slice);
-module.exports = function (it) {
-  return stringSlice(toString(it), 8, -1);
-};
-
-},{"../internals/function-uncurry-this":328}],308:[function(require,module,exports){
-'use strict';
-
-var TO_STRING_TAG_SUPPORT = require('../internals/to-string-tag-support');
-var isCallable = require('../internals/is-callable');
-var classofRaw = require('../internals/classof-raw');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var TO_STRING_TAG = wellKnownSymbol('toStringTag');
-var $Object = Object;
-var CORRECT_ARGUMENTS = classofRaw(function () {
-  return arguments;
-}()) === 'Arguments';
-var tryGet = function tryGet(it, key) {
-  try {
-    return it[key];
-  } catch (error) {}
-};
-module.exports = TO_STRING_TAG_SUPPORT ? classofRaw : function (it) {
-  var O, tag, result;
-  return it === undefined ? 'Undefined' : it === null ? 'Null' : typeof (tag = tryGet(O = $Object(it), TO_STRING_TAG)) == 'string' ? tag : CORRECT_ARGUMENTS ? classofRaw(O) : (result = classofRaw(O)) === 'Object' && isCallable(O.callee) ? 'Arguments' : result;
-};
-
-},{"../internals/classof-raw":307,"../internals/is-callable":341,"../internals/to-string-tag-support":391,"../internals/well-known-symbol":398}],309:[function(require,module,exports){
-'use strict';
-
-var hasOwn = require('../internals/has-own-property');
-var ownKeys = require('../internals/own-keys');
-var getOwnPropertyDescriptorModule = require('../internals/object-get-own-property-descriptor');
-var definePropertyModule = require('../internals/object-define-property');
-module.exports = function (target, source, exceptions) {
-  var keys = ownKeys(source);
-  var defineProperty = definePropertyModule.f;
-  var getOwnPropertyDescriptor = getOwnPropertyDescriptorModule.f;
-  for (var i = 0; i < keys.length; i++) {
-    var key = keys[i];
-    if (!hasOwn(target, key) && !(exceptions && hasOwn(exceptions, key))) {
-      defineProperty(target, key, getOwnPropertyDescriptor(source, key));
-    }
-  }
-};
-
-},{"../internals/has-own-property":333,"../internals/object-define-property":355,"../internals/object-get-own-property-descriptor":356,"../internals/own-keys":365}],310:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var definePropertyModule = require('../internals/object-define-property');
-var createPropertyDescriptor = require('../internals/create-property-descriptor');
-module.exports = DESCRIPTORS ? function (object, key, value) {
-  return definePropertyModule.f(object, key, createPropertyDescriptor(1, value));
-} : function (object, key, value) {
-  object[key] = value;
-  return object;
-};
-
-},{"../internals/create-property-descriptor":311,"../internals/descriptors":315,"../internals/object-define-property":355}],311:[function(require,module,exports){
-'use strict';
-
-module.exports = function (bitmap, value) {
-  return {
-    enumerable: !(bitmap & 1),
-    configurable: !(bitmap & 2),
-    writable: !(bitmap & 4),
-    value: value
-  };
-};
-
-},{}],312:[function(require,module,exports){
-'use strict';
-
-var makeBuiltIn = require('../internals/make-built-in');
-var defineProperty = require('../internals/object-define-property');
-module.exports = function (target, name, descriptor) {
-  if (descriptor.get) makeBuiltIn(descriptor.get, name, {
-    getter: true
-  });
-  if (descriptor.set) makeBuiltIn(descriptor.set, name, {
-    setter: true
-  });
-  return defineProperty.f(target, name, descriptor);
-};
-
-},{"../internals/make-built-in":351,"../internals/object-define-property":355}],313:[function(require,module,exports){
-'use strict';
-
-var isCallable = require('../internals/is-callable');
-var definePropertyModule = require('../internals/object-define-property');
-var makeBuiltIn = require('../internals/make-built-in');
-var defineGlobalProperty = require('../internals/define-global-property');
-module.exports = function (O, key, value, options) {
-  if (!options) options = {};
-  var simple = options.enumerable;
-  var name = options.name !== undefined ? options.name : key;
-  if (isCallable(value)) makeBuiltIn(value, name, options);
-  if (options.global) {
-    if (simple) O[key] = value;else defineGlobalProperty(key, value);
-  } else {
-    try {
-      if (!options.unsafe) delete O[key];else if (O[key]) simple = true;
-    } catch (error) {}
-    if (simple) O[key] = value;else definePropertyModule.f(O, key, {
-      value: value,
-      enumerable: false,
-      configurable: !options.nonConfigurable,
-      writable: !options.nonWritable
-    });
-  }
-  return O;
-};
-
-},{"../internals/define-global-property":314,"../internals/is-callable":341,"../internals/make-built-in":351,"../internals/object-define-property":355}],314:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var defineProperty = Object.defineProperty;
-module.exports = function (key, value) {
-  try {
-    defineProperty(globalThis, key, {
-      value: value,
-      configurable: true,
-      writable: true
-    });
-  } catch (error) {
-    globalThis[key] = value;
-  }
-  return value;
-};
-
-},{"../internals/global-this":332}],315:[function(require,module,exports){
-'use strict';
-
-var fails = require('../internals/fails');
-module.exports = !fails(function () {
-  return Object.defineProperty({}, 1, {
-    get: function get() {
-      return 7;
-    }
-  })[1] !== 7;
-});
-
-},{"../internals/fails":321}],316:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var isObject = require('../internals/is-object');
-var document = globalThis.document;
-var EXISTS = isObject(document) && isObject(document.createElement);
-module.exports = function (it) {
-  return EXISTS ? document.createElement(it) : {};
-};
-
-},{"../internals/global-this":332,"../internals/is-object":345}],317:[function(require,module,exports){
-'use strict';
-module.exports = ['constructor', 'hasOwnProperty', 'isPrototypeOf', 'propertyIsEnumerable', 'toLocaleString', 'toString', 'valueOf'];
-
-},{}],318:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var navigator = globalThis.navigator;
-var userAgent = navigator && navigator.userAgent;
-module.exports = userAgent ? String(userAgent) : '';
-
-},{"../internals/global-this":332}],319:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var userAgent = require('../internals/environment-user-agent');
-var process = globalThis.process;
-var Deno = globalThis.Deno;
-var versions = process && process.versions || Deno && Deno.version;
-var v8 = versions && versions.v8;
-var match, version;
-if (v8) {
-  match = v8.split('.');
-  version = match[0] > 0 && match[0] < 4 ? 1 : +(match[0] + match[1]);
-}
-if (!version && userAgent) {
-  match = userAgent.match(/Edge\/(\d+)/);
-  if (!match || match[1] >= 74) {
-    match = userAgent.match(/Chrome\/(\d+)/);
-    if (match) version = +match[1];
-  }
-}
-module.exports = version;
-
-},{"../internals/environment-user-agent":318,"../internals/global-this":332}],320:[function(require,module,exports){
-'use strict';
-
-function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
-var globalThis = require('../internals/global-this');
-var getOwnPropertyDescriptor = require('../internals/object-get-own-property-descriptor').f;
-var createNonEnumerableProperty = require('../internals/create-non-enumerable-property');
-var defineBuiltIn = require('../internals/define-built-in');
-var defineGlobalProperty = require('../internals/define-global-property');
-var copyConstructorProperties = require('../internals/copy-constructor-properties');
-var isForced = require('../internals/is-forced');
-module.exports = function (options, source) {
-  var TARGET = options.target;
-  var GLOBAL = options.global;
-  var STATIC = options.stat;
-  var FORCED, target, key, targetProperty, sourceProperty, descriptor;
-  if (GLOBAL) {
-    target = globalThis;
-  } else if (STATIC) {
-    target = globalThis[TARGET] || defineGlobalProperty(TARGET, {});
-  } else {
-    target = globalThis[TARGET] && globalThis[TARGET].prototype;
-  }
-  if (target) for (key in source) {
-    sourceProperty = source[key];
-    if (options.dontCallGetSet) {
-      descriptor = getOwnPropertyDescriptor(target, key);
-      targetProperty = descriptor && descriptor.value;
-    } else targetProperty = target[key];
-    FORCED = isForced(GLOBAL ? key : TARGET + (STATIC ? '.' : '#') + key, options.forced);
-    if (!FORCED && targetProperty !== undefined) {
-      if (_typeof(sourceProperty) == _typeof(targetProperty)) continue;
-      copyConstructorProperties(sourceProperty, targetProperty);
-    }
-    if (options.sham || targetProperty && targetProperty.sham) {
-      createNonEnumerableProperty(sourceProperty, 'sham', true);
-    }
-    defineBuiltIn(target, key, sourceProperty, options);
-  }
-};
-
-},{"../internals/copy-constructor-properties":309,"../internals/create-non-enumerable-property":310,"../internals/define-built-in":313,"../internals/define-global-property":314,"../internals/global-this":332,"../internals/is-forced":343,"../internals/object-get-own-property-descriptor":356}],321:[function(require,module,exports){
-'use strict';
-
-module.exports = function (exec) {
-  try {
-    return !!exec();
-  } catch (error) {
-    return true;
-  }
-};
-
-},{}],322:[function(require,module,exports){
-'use strict';
-require('../modules/es.regexp.exec');
-var call = require('../internals/function-call');
-var defineBuiltIn = require('../internals/define-built-in');
-var regexpExec = require('../internals/regexp-exec');
-var fails = require('../internals/fails');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var createNonEnumerableProperty = require('../internals/create-non-enumerable-property');
-var SPECIES = wellKnownSymbol('species');
-var RegExpPrototype = RegExp.prototype;
-module.exports = function (KEY, exec, FORCED, SHAM) {
-  var SYMBOL = wellKnownSymbol(KEY);
-  var DELEGATES_TO_SYMBOL = !fails(function () {
-    var O = {};
-    O[SYMBOL] = function () {
-      return 7;
-    };
-    return ''[KEY](O) !== 7;
-  });
-  var DELEGATES_TO_EXEC = DELEGATES_TO_SYMBOL && !fails(function () {
-    var execCalled = false;
-    var re = /a/;
-    if (KEY === 'split') {
-      var constructor = {};
-      constructor[SPECIES] = function () {
-        return re;
-      };
-      re = {
-        constructor: constructor,
-        flags: ''
-      };
-      re[SYMBOL] = /./[SYMBOL];
-    }
-    re.exec = function () {
-      execCalled = true;
-      return null;
-    };
-    re[SYMBOL]('');
-    return !execCalled;
-  });
-  if (!DELEGATES_TO_SYMBOL || !DELEGATES_TO_EXEC || FORCED) {
-    var nativeRegExpMethod = /./[SYMBOL];
-    var methods = exec(SYMBOL, ''[KEY], function (nativeMethod, regexp, str, arg2, forceStringMethod) {
-      var $exec = regexp.exec;
-      if ($exec === regexpExec || $exec === RegExpPrototype.exec) {
-        if (DELEGATES_TO_SYMBOL && !forceStringMethod) {
-          return {
-            done: true,
-            value: call(nativeRegExpMethod, regexp, str, arg2)
-          };
-        }
-        return {
-          done: true,
-          value: call(nativeMethod, str, regexp, arg2)
-        };
-      }
-      return {
-        done: false
-      };
-    });
-    defineBuiltIn(String.prototype, KEY, methods[0]);
-    defineBuiltIn(RegExpPrototype, SYMBOL, methods[1]);
-  }
-  if (SHAM) createNonEnumerableProperty(RegExpPrototype[SYMBOL], 'sham', true);
-};
-
-},{"../internals/create-non-enumerable-property":310,"../internals/define-built-in":313,"../internals/fails":321,"../internals/function-call":325,"../internals/regexp-exec":368,"../internals/well-known-symbol":398,"../modules/es.regexp.exec":400}],323:[function(require,module,exports){
-'use strict';
-
-function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
-var NATIVE_BIND = require('../internals/function-bind-native');
-var FunctionPrototype = Function.prototype;
-var apply = FunctionPrototype.apply;
-var call = FunctionPrototype.call;
-module.exports = (typeof Reflect === "undefined" ? "undefined" : _typeof(Reflect)) == 'object' && Reflect.apply || (NATIVE_BIND ? call.bind(apply) : function () {
-  return call.apply(apply, arguments);
-});
-
-},{"../internals/function-bind-native":324}],324:[function(require,module,exports){
-'use strict';
-
-var fails = require('../internals/fails');
-module.exports = !fails(function () {
-  var test = function () {}.bind();
-  return typeof test != 'function' || test.hasOwnProperty('prototype');
-});
-
-},{"../internals/fails":321}],325:[function(require,module,exports){
-'use strict';
-
-var NATIVE_BIND = require('../internals/function-bind-native');
-var call = Function.prototype.call;
-module.exports = NATIVE_BIND ? call.bind(call) : function () {
-  return call.apply(call, arguments);
-};
-
-},{"../internals/function-bind-native":324}],326:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var hasOwn = require('../internals/has-own-property');
-var FunctionPrototype = Function.prototype;
-var getDescriptor = DESCRIPTORS && Object.getOwnPropertyDescriptor;
-var EXISTS = hasOwn(FunctionPrototype, 'name');
-var PROPER = EXISTS && function something() {}.name === 'something';
-var CONFIGURABLE = EXISTS && (!DESCRIPTORS || DESCRIPTORS && getDescriptor(FunctionPrototype, 'name').configurable);
-module.exports = {
-  EXISTS: EXISTS,
-  PROPER: PROPER,
-  CONFIGURABLE: CONFIGURABLE
-};
-
-},{"../internals/descriptors":315,"../internals/has-own-property":333}],327:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var aCallable = require('../internals/a-callable');
-module.exports = function (object, key, method) {
-  try {
-    return uncurryThis(aCallable(Object.getOwnPropertyDescriptor(object, key)[method]));
-  } catch (error) {}
-};
-
-},{"../internals/a-callable":301,"../internals/function-uncurry-this":328}],328:[function(require,module,exports){
-'use strict';
-
-var NATIVE_BIND = require('../internals/function-bind-native');
-var FunctionPrototype = Function.prototype;
-var call = FunctionPrototype.call;
-var uncurryThisWithBind = NATIVE_BIND && FunctionPrototype.bind.bind(call, call);
-module.exports = NATIVE_BIND ? uncurryThisWithBind : function (fn) {
-  return function () {
-    return call.apply(fn, arguments);
-  };
-};
-
-},{"../internals/function-bind-native":324}],329:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var isCallable = require('../internals/is-callable');
-var aFunction = function aFunction(argument) {
-  return isCallable(argument) ? argument : undefined;
-};
-module.exports = function (namespace, method) {
-  return arguments.length < 2 ? aFunction(globalThis[namespace]) : globalThis[namespace] && globalThis[namespace][method];
-};
-
-},{"../internals/global-this":332,"../internals/is-callable":341}],330:[function(require,module,exports){
-'use strict';
-
-var aCallable = require('../internals/a-callable');
-var isNullOrUndefined = require('../internals/is-null-or-undefined');
-module.exports = function (V, P) {
-  var func = V[P];
-  return isNullOrUndefined(func) ? undefined : aCallable(func);
-};
-
-},{"../internals/a-callable":301,"../internals/is-null-or-undefined":344}],331:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var toObject = require('../internals/to-object');
-var floor = Math.floor;
-var charAt = uncurryThis(''.charAt);
-var replace = uncurryThis(''.replace);
-var stringSlice = uncurryThis(''.slice);
-var SUBSTITUTION_SYMBOLS = /\$([$&'`]|\d{1,2}|<[^>]*>)/g;
-var SUBSTITUTION_SYMBOLS_NO_NAMED = /\$([$&'`]|\d{1,2})/g;
-module.exports = function (matched, str, position, captures, namedCaptures, replacement) {
-  var tailPos = position + matched.length;
-  var m = captures.length;
-  var symbols = SUBSTITUTION_SYMBOLS_NO_NAMED;
-  if (namedCaptures !== undefined) {
-    namedCaptures = toObject(namedCaptures);
-    symbols = SUBSTITUTION_SYMBOLS;
-  }
-  return replace(replacement, symbols, function (match, ch) {
-    var capture;
-    switch (charAt(ch, 0)) {
-      case '$':
-        return '$';
-      case '&':
-        return matched;
-      case '`':
-        return stringSlice(str, 0, position);
-      case "'":
-        return stringSlice(str, tailPos);
-      case '<':
-        capture = namedCaptures[stringSlice(ch, 1, -1)];
-        break;
-      default:
-        var n = +ch;
-        if (n === 0) return match;
-        if (n > m) {
-          var f = floor(n / 10);
-          if (f === 0) return match;
-          if (f <= m) return captures[f - 1] === undefined ? charAt(ch, 1) : captures[f - 1] + charAt(ch, 1);
-          return match;
-        }
-        capture = captures[n - 1];
-    }
-    return capture === undefined ? '' : capture;
-  });
-};
-
-},{"../internals/function-uncurry-this":328,"../internals/to-object":388}],332:[function(require,module,exports){
-(function (global){(function (){
-'use strict';
-
-function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
-var check = function check(it) {
-  return it && it.Math === Math && it;
-};
-module.exports = check((typeof globalThis === "undefined" ? "undefined" : _typeof(globalThis)) == 'object' && globalThis) || check((typeof window === "undefined" ? "undefined" : _typeof(window)) == 'object' && window) || check((typeof self === "undefined" ? "undefined" : _typeof(self)) == 'object' && self) || check((typeof global === "undefined" ? "undefined" : _typeof(global)) == 'object' && global) || check(_typeof(this) == 'object' && this) || function () {
-  return this;
-}() || Function('return this')();
-
-}).call(this)}).call(this,typeof global !== "undefined" ? global : typeof self !== "undefined" ? self : typeof window !== "undefined" ? window : {})
-},{}],333:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var toObject = require('../internals/to-object');
-var hasOwnProperty = uncurryThis({}.hasOwnProperty);
-module.exports = Object.hasOwn || function hasOwn(it, key) {
-  return hasOwnProperty(toObject(it), key);
-};
-
-},{"../internals/function-uncurry-this":328,"../internals/to-object":388}],334:[function(require,module,exports){
-'use strict';
-
-module.exports = {};
-
-},{}],335:[function(require,module,exports){
-'use strict';
-
-var getBuiltIn = require('../internals/get-built-in');
-module.exports = getBuiltIn('document', 'documentElement');
-
-},{"../internals/get-built-in":329}],336:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var fails = require('../internals/fails');
-var createElement = require('../internals/document-create-element');
-module.exports = !DESCRIPTORS && !fails(function () {
-  return Object.defineProperty(createElement('div'), 'a', {
-    get: function get() {
-      return 7;
-    }
-  }).a !== 7;
-});
-
-},{"../internals/descriptors":315,"../internals/document-create-element":316,"../internals/fails":321}],337:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var fails = require('../internals/fails');
-var classof = require('../internals/classof-raw');
-var $Object = Object;
-var split = uncurryThis(''.split);
-module.exports = fails(function () {
-  return !$Object('z').propertyIsEnumerable(0);
-}) ? function (it) {
-  return classof(it) === 'String' ? split(it, '') : $Object(it);
-} : $Object;
-
-},{"../internals/classof-raw":307,"../internals/fails":321,"../internals/function-uncurry-this":328}],338:[function(require,module,exports){
-'use strict';
-
-var isCallable = require('../internals/is-callable');
-var isObject = require('../internals/is-object');
-var setPrototypeOf = require('../internals/object-set-prototype-of');
-module.exports = function ($this, dummy, Wrapper) {
-  var NewTarget, NewTargetPrototype;
-  if (setPrototypeOf && isCallable(NewTarget = dummy.constructor) && NewTarget !== Wrapper && isObject(NewTargetPrototype = NewTarget.prototype) && NewTargetPrototype !== Wrapper.prototype) setPrototypeOf($this, NewTargetPrototype);
-  return $this;
-};
-
-},{"../internals/is-callable":341,"../internals/is-object":345,"../internals/object-set-prototype-of":363}],339:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var isCallable = require('../internals/is-callable');
-var store = require('../internals/shared-store');
-var functionToString = uncurryThis(Function.toString);
-if (!isCallable(store.inspectSource)) {
-  store.inspectSource = function (it) {
-    return functionToString(it);
-  };
-}
-module.exports = store.inspectSource;
-
-},{"../internals/function-uncurry-this":328,"../internals/is-callable":341,"../internals/shared-store":379}],340:[function(require,module,exports){
-'use strict';
-
-var NATIVE_WEAK_MAP = require('../internals/weak-map-basic-detection');
-var globalThis = require('../internals/global-this');
-var isObject = require('../internals/is-object');
-var createNonEnumerableProperty = require('../internals/create-non-enumerable-property');
-var hasOwn = require('../internals/has-own-property');
-var shared = require('../internals/shared-store');
-var sharedKey = require('../internals/shared-key');
-var hiddenKeys = require('../internals/hidden-keys');
-var OBJECT_ALREADY_INITIALIZED = 'Object already initialized';
-var TypeError = globalThis.TypeError;
-var WeakMap = globalThis.WeakMap;
-var set, get, has;
-var enforce = function enforce(it) {
-  return has(it) ? get(it) : set(it, {});
-};
-var getterFor = function getterFor(TYPE) {
-  return function (it) {
-    var state;
-    if (!isObject(it) || (state = get(it)).type !== TYPE) {
-      throw new TypeError('Incompatible receiver, ' + TYPE + ' required');
-    }
-    return state;
-  };
-};
-if (NATIVE_WEAK_MAP || shared.state) {
-  var store = shared.state || (shared.state = new WeakMap());
-  store.get = store.get;
-  store.has = store.has;
-  store.set = store.set;
-  set = function set(it, metadata) {
-    if (store.has(it)) throw new TypeError(OBJECT_ALREADY_INITIALIZED);
-    metadata.facade = it;
-    store.set(it, metadata);
-    return metadata;
-  };
-  get = function get(it) {
-    return store.get(it) || {};
-  };
-  has = function has(it) {
-    return store.has(it);
-  };
-} else {
-  var STATE = sharedKey('state');
-  hiddenKeys[STATE] = true;
-  set = function set(it, metadata) {
-    if (hasOwn(it, STATE)) throw new TypeError(OBJECT_ALREADY_INITIALIZED);
-    metadata.facade = it;
-    createNonEnumerableProperty(it, STATE, metadata);
-    return metadata;
-  };
-  get = function get(it) {
-    return hasOwn(it, STATE) ? it[STATE] : {};
-  };
-  has = function has(it) {
-    return hasOwn(it, STATE);
-  };
-}
-module.exports = {
-  set: set,
-  get: get,
-  has: has,
-  enforce: enforce,
-  getterFor: getterFor
-};
-
-},{"../internals/create-non-enumerable-property":310,"../internals/global-this":332,"../internals/has-own-property":333,"../internals/hidden-keys":334,"../internals/is-object":345,"../internals/shared-key":378,"../internals/shared-store":379,"../internals/weak-map-basic-detection":397}],341:[function(require,module,exports){
-'use strict';
-function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
-var documentAll = (typeof document === "undefined" ? "undefined" : _typeof(document)) == 'object' && document.all;
-module.exports = typeof documentAll == 'undefined' && documentAll !== undefined ? function (argument) {
-  return typeof argument == 'function' || argument === documentAll;
-} : function (argument) {
-  return typeof argument == 'function';
-};
-
-},{}],342:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var fails = require('../internals/fails');
-var isCallable = require('../internals/is-callable');
-var classof = require('../internals/classof');
-var getBuiltIn = require('../internals/get-built-in');
-var inspectSource = require('../internals/inspect-source');
-var noop = function noop() {};
-var construct = getBuiltIn('Reflect', 'construct');
-var constructorRegExp = /^\s*(?:class|function)\b/;
-var exec = uncurryThis(constructorRegExp.exec);
-var INCORRECT_TO_STRING = !constructorRegExp.test(noop);
-var isConstructorModern = function isConstructor(argument) {
-  if (!isCallable(argument)) return false;
-  try {
-    construct(noop, [], argument);
-    return true;
-  } catch (error) {
-    return false;
-  }
-};
-var isConstructorLegacy = function isConstructor(argument) {
-  if (!isCallable(argument)) return false;
-  switch (classof(argument)) {
-    case 'AsyncFunction':
-    case 'GeneratorFunction':
-    case 'AsyncGeneratorFunction':
-      return false;
-  }
-  try {
-    return INCORRECT_TO_STRING || !!exec(constructorRegExp, inspectSource(argument));
-  } catch (error) {
-    return true;
-  }
-};
-isConstructorLegacy.sham = true;
-module.exports = !construct || fails(function () {
-  var called;
-  return isConstructorModern(isConstructorModern.call) || !isConstructorModern(Object) || !isConstructorModern(function () {
-    called = true;
-  }) || called;
-}) ? isConstructorLegacy : isConstructorModern;
-
-},{"../internals/classof":308,"../internals/fails":321,"../internals/function-uncurry-this":328,"../internals/get-built-in":329,"../internals/inspect-source":339,"../internals/is-callable":341}],343:[function(require,module,exports){
-'use strict';
-
-var fails = require('../internals/fails');
-var isCallable = require('../internals/is-callable');
-var replacement = /#|\.prototype\./;
-var isForced = function isForced(feature, detection) {
-  var value = data[normalize(feature)];
-  return value === POLYFILL ? true : value === NATIVE ? false : isCallable(detection) ? fails(detection) : !!detection;
-};
-var normalize = isForced.normalize = function (string) {
-  return String(string).replace(replacement, '.').toLowerCase();
-};
-var data = isForced.data = {};
-var NATIVE = isForced.NATIVE = 'N';
-var POLYFILL = isForced.POLYFILL = 'P';
-module.exports = isForced;
-
-},{"../internals/fails":321,"../internals/is-callable":341}],344:[function(require,module,exports){
-'use strict';
-module.exports = function (it) {
-  return it === null || it === undefined;
-};
-
-},{}],345:[function(require,module,exports){
-'use strict';
-
-function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
-var isCallable = require('../internals/is-callable');
-module.exports = function (it) {
-  return _typeof(it) == 'object' ? it !== null : isCallable(it);
-};
-
-},{"../internals/is-callable":341}],346:[function(require,module,exports){
-'use strict';
-
-var isObject = require('../internals/is-object');
-module.exports = function (argument) {
-  return isObject(argument) || argument === null;
-};
-
-},{"../internals/is-object":345}],347:[function(require,module,exports){
-'use strict';
-
-module.exports = false;
-
-},{}],348:[function(require,module,exports){
-'use strict';
-
-var isObject = require('../internals/is-object');
-var classof = require('../internals/classof-raw');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var MATCH = wellKnownSymbol('match');
-module.exports = function (it) {
-  var isRegExp;
-  return isObject(it) && ((isRegExp = it[MATCH]) !== undefined ? !!isRegExp : classof(it) === 'RegExp');
-};
-
-},{"../internals/classof-raw":307,"../internals/is-object":345,"../internals/well-known-symbol":398}],349:[function(require,module,exports){
-'use strict';
-
-function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
-var getBuiltIn = require('../internals/get-built-in');
-var isCallable = require('../internals/is-callable');
-var isPrototypeOf = require('../internals/object-is-prototype-of');
-var USE_SYMBOL_AS_UID = require('../internals/use-symbol-as-uid');
-var $Object = Object;
-module.exports = USE_SYMBOL_AS_UID ? function (it) {
-  return _typeof(it) == 'symbol';
-} : function (it) {
-  var $Symbol = getBuiltIn('Symbol');
-  return isCallable($Symbol) && isPrototypeOf($Symbol.prototype, $Object(it));
-};
-
-},{"../internals/get-built-in":329,"../internals/is-callable":341,"../internals/object-is-prototype-of":359,"../internals/use-symbol-as-uid":395}],350:[function(require,module,exports){
-'use strict';
-
-var toLength = require('../internals/to-length');
-module.exports = function (obj) {
-  return toLength(obj.length);
-};
-
-},{"../internals/to-length":387}],351:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var fails = require('../internals/fails');
-var isCallable = require('../internals/is-callable');
-var hasOwn = require('../internals/has-own-property');
-var DESCRIPTORS = require('../internals/descriptors');
-var CONFIGURABLE_FUNCTION_NAME = require('../internals/function-name').CONFIGURABLE;
-var inspectSource = require('../internals/inspect-source');
-var InternalStateModule = require('../internals/internal-state');
-var enforceInternalState = InternalStateModule.enforce;
-var getInternalState = InternalStateModule.get;
-var $String = String;
-var defineProperty = Object.defineProperty;
-var stringSlice = uncurryThis(''.slice);
-var replace = uncurryThis(''.replace);
-var join = uncurryThis([].join);
-var CONFIGURABLE_LENGTH = DESCRIPTORS && !fails(function () {
-  return defineProperty(function () {}, 'length', {
-    value: 8
-  }).length !== 8;
-});
-var TEMPLATE = String(String).split('String');
-var makeBuiltIn = module.exports = function (value, name, options) {
-  if (stringSlice($String(name), 0, 7) === 'Symbol(') {
-    name = '[' + replace($String(name), /^Symbol\(([^)]*)\).*$/, '$1') + ']';
-  }
-  if (options && options.getter) name = 'get ' + name;
-  if (options && options.setter) name = 'set ' + name;
-  if (!hasOwn(value, 'name') || CONFIGURABLE_FUNCTION_NAME && value.name !== name) {
-    if (DESCRIPTORS) defineProperty(value, 'name', {
-      value: name,
-      configurable: true
-    });else value.name = name;
-  }
-  if (CONFIGURABLE_LENGTH && options && hasOwn(options, 'arity') && value.length !== options.arity) {
-    defineProperty(value, 'length', {
-      value: options.arity
-    });
-  }
-  try {
-    if (options && hasOwn(options, 'constructor') && options.constructor) {
-      if (DESCRIPTORS) defineProperty(value, 'prototype', {
-        writable: false
-      });
-    } else if (value.prototype) value.prototype = undefined;
-  } catch (error) {}
-  var state = enforceInternalState(value);
-  if (!hasOwn(state, 'source')) {
-    state.source = join(TEMPLATE, typeof name == 'string' ? name : '');
-  }
-  return value;
-};
-Function.prototype.toString = makeBuiltIn(function toString() {
-  return isCallable(this) && getInternalState(this).source || inspectSource(this);
-}, 'toString');
-
-},{"../internals/descriptors":315,"../internals/fails":321,"../internals/function-name":326,"../internals/function-uncurry-this":328,"../internals/has-own-property":333,"../internals/inspect-source":339,"../internals/internal-state":340,"../internals/is-callable":341}],352:[function(require,module,exports){
-'use strict';
-
-var ceil = Math.ceil;
-var floor = Math.floor;
-module.exports = Math.trunc || function trunc(x) {
-  var n = +x;
-  return (n > 0 ? floor : ceil)(n);
-};
-
-},{}],353:[function(require,module,exports){
-'use strict';
-var anObject = require('../internals/an-object');
-var definePropertiesModule = require('../internals/object-define-properties');
-var enumBugKeys = require('../internals/enum-bug-keys');
-var hiddenKeys = require('../internals/hidden-keys');
-var html = require('../internals/html');
-var documentCreateElement = require('../internals/document-create-element');
-var sharedKey = require('../internals/shared-key');
-var GT = '>';
-var LT = '<';
-var PROTOTYPE = 'prototype';
-var SCRIPT = 'script';
-var IE_PROTO = sharedKey('IE_PROTO');
-var EmptyConstructor = function EmptyConstructor() {};
-var scriptTag = function scriptTag(content) {
-  return LT + SCRIPT + GT + content + LT + '/' + SCRIPT + GT;
-};
-var NullProtoObjectViaActiveX = function NullProtoObjectViaActiveX(activeXDocument) {
-  activeXDocument.write(scriptTag(''));
-  activeXDocument.close();
-  var temp = activeXDocument.parentWindow.Object;
-  activeXDocument = null;
-  return temp;
-};
-var NullProtoObjectViaIFrame = function NullProtoObjectViaIFrame() {
-  var iframe = documentCreateElement('iframe');
-  var JS = 'java' + SCRIPT + ':';
-  var iframeDocument;
-  iframe.style.display = 'none';
-  html.appendChild(iframe);
-  iframe.src = String(JS);
-  iframeDocument = iframe.contentWindow.document;
-  iframeDocument.open();
-  iframeDocument.write(scriptTag('document.F=Object'));
-  iframeDocument.close();
-  return iframeDocument.F;
-};
-var activeXDocument;
-var _NullProtoObject = function NullProtoObject() {
-  try {
-    activeXDocument = new ActiveXObject('htmlfile');
-  } catch (error) {}
-  _NullProtoObject = typeof document != 'undefined' ? document.domain && activeXDocument ? NullProtoObjectViaActiveX(activeXDocument) : NullProtoObjectViaIFrame() : NullProtoObjectViaActiveX(activeXDocument);
-  var length = enumBugKeys.length;
-  while (length--) delete _NullProtoObject[PROTOTYPE][enumBugKeys[length]];
-  return _NullProtoObject();
-};
-hiddenKeys[IE_PROTO] = true;
-module.exports = Object.create || function create(O, Properties) {
-  var result;
-  if (O !== null) {
-    EmptyConstructor[PROTOTYPE] = anObject(O);
-    result = new EmptyConstructor();
-    EmptyConstructor[PROTOTYPE] = null;
-    result[IE_PROTO] = O;
-  } else result = _NullProtoObject();
-  return Properties === undefined ? result : definePropertiesModule.f(result, Properties);
-};
-
-},{"../internals/an-object":305,"../internals/document-create-element":316,"../internals/enum-bug-keys":317,"../internals/hidden-keys":334,"../internals/html":335,"../internals/object-define-properties":354,"../internals/shared-key":378}],354:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var V8_PROTOTYPE_DEFINE_BUG = require('../internals/v8-prototype-define-bug');
-var definePropertyModule = require('../internals/object-define-property');
-var anObject = require('../internals/an-object');
-var toIndexedObject = require('../internals/to-indexed-object');
-var objectKeys = require('../internals/object-keys');
-exports.f = DESCRIPTORS && !V8_PROTOTYPE_DEFINE_BUG ? Object.defineProperties : function defineProperties(O, Properties) {
-  anObject(O);
-  var props = toIndexedObject(Properties);
-  var keys = objectKeys(Properties);
-  var length = keys.length;
-  var index = 0;
-  var key;
-  while (length > index) definePropertyModule.f(O, key = keys[index++], props[key]);
-  return O;
-};
-
-},{"../internals/an-object":305,"../internals/descriptors":315,"../internals/object-define-property":355,"../internals/object-keys":361,"../internals/to-indexed-object":385,"../internals/v8-prototype-define-bug":396}],355:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var IE8_DOM_DEFINE = require('../internals/ie8-dom-define');
-var V8_PROTOTYPE_DEFINE_BUG = require('../internals/v8-prototype-define-bug');
-var anObject = require('../internals/an-object');
-var toPropertyKey = require('../internals/to-property-key');
-var $TypeError = TypeError;
-var $defineProperty = Object.defineProperty;
-var $getOwnPropertyDescriptor = Object.getOwnPropertyDescriptor;
-var ENUMERABLE = 'enumerable';
-var CONFIGURABLE = 'configurable';
-var WRITABLE = 'writable';
-exports.f = DESCRIPTORS ? V8_PROTOTYPE_DEFINE_BUG ? function defineProperty(O, P, Attributes) {
-  anObject(O);
-  P = toPropertyKey(P);
-  anObject(Attributes);
-  if (typeof O === 'function' && P === 'prototype' && 'value' in Attributes && WRITABLE in Attributes && !Attributes[WRITABLE]) {
-    var current = $getOwnPropertyDescriptor(O, P);
-    if (current && current[WRITABLE]) {
-      O[P] = Attributes.value;
-      Attributes = {
-        configurable: CONFIGURABLE in Attributes ? Attributes[CONFIGURABLE] : current[CONFIGURABLE],
-        enumerable: ENUMERABLE in Attributes ? Attributes[ENUMERABLE] : current[ENUMERABLE],
-        writable: false
-      };
-    }
-  }
-  return $defineProperty(O, P, Attributes);
-} : $defineProperty : function defineProperty(O, P, Attributes) {
-  anObject(O);
-  P = toPropertyKey(P);
-  anObject(Attributes);
-  if (IE8_DOM_DEFINE) try {
-    return $defineProperty(O, P, Attributes);
-  } catch (error) {}
-  if ('get' in Attributes || 'set' in Attributes) throw new $TypeError('Accessors not supported');
-  if ('value' in Attributes) O[P] = Attributes.value;
-  return O;
-};
-
-},{"../internals/an-object":305,"../internals/descriptors":315,"../internals/ie8-dom-define":336,"../internals/to-property-key":390,"../internals/v8-prototype-define-bug":396}],356:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var call = require('../internals/function-call');
-var propertyIsEnumerableModule = require('../internals/object-property-is-enumerable');
-var createPropertyDescriptor = require('../internals/create-property-descriptor');
-var toIndexedObject = require('../internals/to-indexed-object');
-var toPropertyKey = require('../internals/to-property-key');
-var hasOwn = require('../internals/has-own-property');
-var IE8_DOM_DEFINE = require('../internals/ie8-dom-define');
-var $getOwnPropertyDescriptor = Object.getOwnPropertyDescriptor;
-exports.f = DESCRIPTORS ? $getOwnPropertyDescriptor : function getOwnPropertyDescriptor(O, P) {
-  O = toIndexedObject(O);
-  P = toPropertyKey(P);
-  if (IE8_DOM_DEFINE) try {
-    return $getOwnPropertyDescriptor(O, P);
-  } catch (error) {}
-  if (hasOwn(O, P)) return createPropertyDescriptor(!call(propertyIsEnumerableModule.f, O, P), O[P]);
-};
-
-},{"../internals/create-property-descriptor":311,"../internals/descriptors":315,"../internals/function-call":325,"../internals/has-own-property":333,"../internals/ie8-dom-define":336,"../internals/object-property-is-enumerable":362,"../internals/to-indexed-object":385,"../internals/to-property-key":390}],357:[function(require,module,exports){
-'use strict';
-
-var internalObjectKeys = require('../internals/object-keys-internal');
-var enumBugKeys = require('../internals/enum-bug-keys');
-var hiddenKeys = enumBugKeys.concat('length', 'prototype');
-exports.f = Object.getOwnPropertyNames || function getOwnPropertyNames(O) {
-  return internalObjectKeys(O, hiddenKeys);
-};
-
-},{"../internals/enum-bug-keys":317,"../internals/object-keys-internal":360}],358:[function(require,module,exports){
-'use strict';
-exports.f = Object.getOwnPropertySymbols;
-
-},{}],359:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-module.exports = uncurryThis({}.isPrototypeOf);
-
-},{"../internals/function-uncurry-this":328}],360:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var hasOwn = require('../internals/has-own-property');
-var toIndexedObject = require('../internals/to-indexed-object');
-var indexOf = require('../internals/array-includes').indexOf;
-var hiddenKeys = require('../internals/hidden-keys');
-var push = uncurryThis([].push);
-module.exports = function (object, names) {
-  var O = toIndexedObject(object);
-  var i = 0;
-  var result = [];
-  var key;
-  for (key in O) !hasOwn(hiddenKeys, key) && hasOwn(O, key) && push(result, key);
-  while (names.length > i) if (hasOwn(O, key = names[i++])) {
-    ~indexOf(result, key) || push(result, key);
-  }
-  return result;
-};
-
-},{"../internals/array-includes":306,"../internals/function-uncurry-this":328,"../internals/has-own-property":333,"../internals/hidden-keys":334,"../internals/to-indexed-object":385}],361:[function(require,module,exports){
-'use strict';
-
-var internalObjectKeys = require('../internals/object-keys-internal');
-var enumBugKeys = require('../internals/enum-bug-keys');
-module.exports = Object.keys || function keys(O) {
-  return internalObjectKeys(O, enumBugKeys);
-};
-
-},{"../internals/enum-bug-keys":317,"../internals/object-keys-internal":360}],362:[function(require,module,exports){
-'use strict';
-
-var $propertyIsEnumerable = {}.propertyIsEnumerable;
-var getOwnPropertyDescriptor = Object.getOwnPropertyDescriptor;
-var NASHORN_BUG = getOwnPropertyDescriptor && !$propertyIsEnumerable.call({
-  1: 2
-}, 1);
-exports.f = NASHORN_BUG ? function propertyIsEnumerable(V) {
-  var descriptor = getOwnPropertyDescriptor(this, V);
-  return !!descriptor && descriptor.enumerable;
-} : $propertyIsEnumerable;
-
-},{}],363:[function(require,module,exports){
-'use strict';
-var uncurryThisAccessor = require('../internals/function-uncurry-this-accessor');
-var isObject = require('../internals/is-object');
-var requireObjectCoercible = require('../internals/require-object-coercible');
-var aPossiblePrototype = require('../internals/a-possible-prototype');
-module.exports = Object.setPrototypeOf || ('__proto__' in {} ? function () {
-  var CORRECT_SETTER = false;
-  var test = {};
-  var setter;
-  try {
-    setter = uncurryThisAccessor(Object.prototype, '__proto__', 'set');
-    setter(test, []);
-    CORRECT_SETTER = test instanceof Array;
-  } catch (error) {}
-  return function setPrototypeOf(O, proto) {
-    requireObjectCoercible(O);
-    aPossiblePrototype(proto);
-    if (!isObject(O)) return O;
-    if (CORRECT_SETTER) setter(O, proto);else O.__proto__ = proto;
-    return O;
-  };
-}() : undefined);
-
-},{"../internals/a-possible-prototype":303,"../internals/function-uncurry-this-accessor":327,"../internals/is-object":345,"../internals/require-object-coercible":375}],364:[function(require,module,exports){
-'use strict';
-
-var call = require('../internals/function-call');
-var isCallable = require('../internals/is-callable');
-var isObject = require('../internals/is-object');
-var $TypeError = TypeError;
-module.exports = function (input, pref) {
-  var fn, val;
-  if (pref === 'string' && isCallable(fn = input.toString) && !isObject(val = call(fn, input))) return val;
-  if (isCallable(fn = input.valueOf) && !isObject(val = call(fn, input))) return val;
-  if (pref !== 'string' && isCallable(fn = input.toString) && !isObject(val = call(fn, input))) return val;
-  throw new $TypeError("Can't convert object to primitive value");
-};
-
-},{"../internals/function-call":325,"../internals/is-callable":341,"../internals/is-object":345}],365:[function(require,module,exports){
-'use strict';
-
-var getBuiltIn = require('../internals/get-built-in');
-var uncurryThis = require('../internals/function-uncurry-this');
-var getOwnPropertyNamesModule = require('../internals/object-get-own-property-names');
-var getOwnPropertySymbolsModule = require('../internals/object-get-own-property-symbols');
-var anObject = require('../internals/an-object');
-var concat = uncurryThis([].concat);
-module.exports = getBuiltIn('Reflect', 'ownKeys') || function ownKeys(it) {
-  var keys = getOwnPropertyNamesModule.f(anObject(it));
-  var getOwnPropertySymbols = getOwnPropertySymbolsModule.f;
-  return getOwnPropertySymbols ? concat(keys, getOwnPropertySymbols(it)) : keys;
-};
-
-},{"../internals/an-object":305,"../internals/function-uncurry-this":328,"../internals/get-built-in":329,"../internals/object-get-own-property-names":357,"../internals/object-get-own-property-symbols":358}],366:[function(require,module,exports){
-'use strict';
-
-var defineProperty = require('../internals/object-define-property').f;
-module.exports = function (Target, Source, key) {
-  key in Target || defineProperty(Target, key, {
-    configurable: true,
-    get: function get() {
-      return Source[key];
-    },
-    set: function set(it) {
-      Source[key] = it;
-    }
-  });
-};
-
-},{"../internals/object-define-property":355}],367:[function(require,module,exports){
-'use strict';
-
-var call = require('../internals/function-call');
-var anObject = require('../internals/an-object');
-var isCallable = require('../internals/is-callable');
-var classof = require('../internals/classof-raw');
-var regexpExec = require('../internals/regexp-exec');
-var $TypeError = TypeError;
-module.exports = function (R, S) {
-  var exec = R.exec;
-  if (isCallable(exec)) {
-    var result = call(exec, R, S);
-    if (result !== null) anObject(result);
-    return result;
-  }
-  if (classof(R) === 'RegExp') return call(regexpExec, R, S);
-  throw new $TypeError('RegExp#exec called on incompatible receiver');
-};
-
-},{"../internals/an-object":305,"../internals/classof-raw":307,"../internals/function-call":325,"../internals/is-callable":341,"../internals/regexp-exec":368}],368:[function(require,module,exports){
-'use strict';
-var call = require('../internals/function-call');
-var uncurryThis = require('../internals/function-uncurry-this');
-var toString = require('../internals/to-string');
-var regexpFlags = require('../internals/regexp-flags');
-var stickyHelpers = require('../internals/regexp-sticky-helpers');
-var shared = require('../internals/shared');
-var create = require('../internals/object-create');
-var getInternalState = require('../internals/internal-state').get;
-var UNSUPPORTED_DOT_ALL = require('../internals/regexp-unsupported-dot-all');
-var UNSUPPORTED_NCG = require('../internals/regexp-unsupported-ncg');
-var nativeReplace = shared('native-string-replace', String.prototype.replace);
-var nativeExec = RegExp.prototype.exec;
-var patchedExec = nativeExec;
-var charAt = uncurryThis(''.charAt);
-var indexOf = uncurryThis(''.indexOf);
-var replace = uncurryThis(''.replace);
-var stringSlice = uncurryThis(''.slice);
-var UPDATES_LAST_INDEX_WRONG = function () {
-  var re1 = /a/;
-  var re2 = /b*/g;
-  call(nativeExec, re1, 'a');
-  call(nativeExec, re2, 'a');
-  return re1.lastIndex !== 0 || re2.lastIndex !== 0;
-}();
-var UNSUPPORTED_Y = stickyHelpers.BROKEN_CARET;
-var NPCG_INCLUDED = /()??/.exec('')[1] !== undefined;
-var PATCH = UPDATES_LAST_INDEX_WRONG || NPCG_INCLUDED || UNSUPPORTED_Y || UNSUPPORTED_DOT_ALL || UNSUPPORTED_NCG;
-var setGroups = function setGroups(re, groups) {
-  var object = re.groups = create(null);
-  for (var i = 0; i < groups.length; i++) {
-    var group = groups[i];
-    object[group[0]] = re[group[1]];
-  }
-};
-if (PATCH) {
-  patchedExec = function exec(string) {
-    var re = this;
-    var state = getInternalState(re);
-    var str = toString(string);
-    var raw = state.raw;
-    var result, reCopy, lastIndex;
-    if (raw) {
-      raw.lastIndex = re.lastIndex;
-      result = call(patchedExec, raw, str);
-      re.lastIndex = raw.lastIndex;
-      if (result && state.groups) setGroups(result, state.groups);
-      return result;
-    }
-    var groups = state.groups;
-    var sticky = UNSUPPORTED_Y && re.sticky;
-    var flags = call(regexpFlags, re);
-    var source = re.source;
-    var charsAdded = 0;
-    var strCopy = str;
-    if (sticky) {
-      flags = replace(flags, 'y', '');
-      if (indexOf(flags, 'g') === -1) {
-        flags += 'g';
-      }
-      strCopy = stringSlice(str, re.lastIndex);
-      var prevChar = re.lastIndex > 0 && charAt(str, re.lastIndex - 1);
-      if (re.lastIndex > 0 && (!re.multiline || re.multiline && prevChar !== '\n' && prevChar !== '\r' && prevChar !== "\u2028" && prevChar !== "\u2029")) {
-        source = '(?: (?:' + source + '))';
-        strCopy = ' ' + strCopy;
-        charsAdded++;
-      }
-      reCopy = new RegExp('^(?:' + source + ')', flags);
-    }
-    if (NPCG_INCLUDED) {
-      reCopy = new RegExp('^' + source + '$(?!\\s)', flags);
-    }
-    if (UPDATES_LAST_INDEX_WRONG) lastIndex = re.lastIndex;
-    var match = call(nativeExec, sticky ? reCopy : re, strCopy);
-    if (sticky) {
-      if (match) {
-        match.input = str;
-        match[0] = stringSlice(match[0], charsAdded);
-        match.index = re.lastIndex;
-        re.lastIndex += match[0].length;
-      } else re.lastIndex = 0;
-    } else if (UPDATES_LAST_INDEX_WRONG && match) {
-      re.lastIndex = re.global ? match.index + match[0].length : lastIndex;
-    }
-    if (NPCG_INCLUDED && match && match.length > 1) {
-      call(nativeReplace, match[0], reCopy, function () {
-        for (var i = 1; i < arguments.length - 2; i++) {
-          if (arguments[i] === undefined) match[i] = undefined;
-        }
-      });
-    }
-    if (match && groups) setGroups(match, groups);
-    return match;
-  };
-}
-module.exports = patchedExec;
-
-},{"../internals/function-call":325,"../internals/function-uncurry-this":328,"../internals/internal-state":340,"../internals/object-create":353,"../internals/regexp-flags":370,"../internals/regexp-sticky-helpers":372,"../internals/regexp-unsupported-dot-all":373,"../internals/regexp-unsupported-ncg":374,"../internals/shared":380,"../internals/to-string":392}],369:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var fails = require('../internals/fails');
-var RegExp = globalThis.RegExp;
-var FLAGS_GETTER_IS_CORRECT = !fails(function () {
-  var INDICES_SUPPORT = true;
-  try {
-    RegExp('.', 'd');
-  } catch (error) {
-    INDICES_SUPPORT = false;
-  }
-  var O = {};
-  var calls = '';
-  var expected = INDICES_SUPPORT ? 'dgimsy' : 'gimsy';
-  var addGetter = function addGetter(key, chr) {
-    Object.defineProperty(O, key, {
-      get: function get() {
-        calls += chr;
-        return true;
-      }
-    });
-  };
-  var pairs = {
-    dotAll: 's',
-    global: 'g',
-    ignoreCase: 'i',
-    multiline: 'm',
-    sticky: 'y'
-  };
-  if (INDICES_SUPPORT) pairs.hasIndices = 'd';
-  for (var key in pairs) addGetter(key, pairs[key]);
-  var result = Object.getOwnPropertyDescriptor(RegExp.prototype, 'flags').get.call(O);
-  return result !== expected || calls !== expected;
-});
-module.exports = {
-  correct: FLAGS_GETTER_IS_CORRECT
-};
-
-},{"../internals/fails":321,"../internals/global-this":332}],370:[function(require,module,exports){
-'use strict';
-
-var anObject = require('../internals/an-object');
-module.exports = function () {
-  var that = anObject(this);
-  var result = '';
-  if (that.hasIndices) result += 'd';
-  if (that.global) result += 'g';
-  if (that.ignoreCase) result += 'i';
-  if (that.multiline) result += 'm';
-  if (that.dotAll) result += 's';
-  if (that.unicode) result += 'u';
-  if (that.unicodeSets) result += 'v';
-  if (that.sticky) result += 'y';
-  return result;
-};
-
-},{"../internals/an-object":305}],371:[function(require,module,exports){
-'use strict';
-
-var call = require('../internals/function-call');
-var hasOwn = require('../internals/has-own-property');
-var isPrototypeOf = require('../internals/object-is-prototype-of');
-var regExpFlagsDetection = require('../internals/regexp-flags-detection');
-var regExpFlagsGetterImplementation = require('../internals/regexp-flags');
-var RegExpPrototype = RegExp.prototype;
-module.exports = regExpFlagsDetection.correct ? function (it) {
-  return it.flags;
-} : function (it) {
-  return !regExpFlagsDetection.correct && isPrototypeOf(RegExpPrototype, it) && !hasOwn(it, 'flags') ? call(regExpFlagsGetterImplementation, it) : it.flags;
-};
-
-},{"../internals/function-call":325,"../internals/has-own-property":333,"../internals/object-is-prototype-of":359,"../internals/regexp-flags":370,"../internals/regexp-flags-detection":369}],372:[function(require,module,exports){
-'use strict';
-
-var fails = require('../internals/fails');
-var globalThis = require('../internals/global-this');
-var $RegExp = globalThis.RegExp;
-var UNSUPPORTED_Y = fails(function () {
-  var re = $RegExp('a', 'y');
-  re.lastIndex = 2;
-  return re.exec('abcd') !== null;
-});
-var MISSED_STICKY = UNSUPPORTED_Y || fails(function () {
-  return !$RegExp('a', 'y').sticky;
-});
-var BROKEN_CARET = UNSUPPORTED_Y || fails(function () {
-  var re = $RegExp('^r', 'gy');
-  re.lastIndex = 2;
-  return re.exec('str') !== null;
-});
-module.exports = {
-  BROKEN_CARET: BROKEN_CARET,
-  MISSED_STICKY: MISSED_STICKY,
-  UNSUPPORTED_Y: UNSUPPORTED_Y
-};
-
-},{"../internals/fails":321,"../internals/global-this":332}],373:[function(require,module,exports){
-'use strict';
-
-var fails = require('../internals/fails');
-var globalThis = require('../internals/global-this');
-var $RegExp = globalThis.RegExp;
-module.exports = fails(function () {
-  var re = $RegExp('.', 's');
-  return !(re.dotAll && re.test('\n') && re.flags === 's');
-});
-
-},{"../internals/fails":321,"../internals/global-this":332}],374:[function(require,module,exports){
-'use strict';
-
-var fails = require('../internals/fails');
-var globalThis = require('../internals/global-this');
-var $RegExp = globalThis.RegExp;
-module.exports = fails(function () {
-  var re = $RegExp('(?<a>b)', 'g');
-  return re.exec('b').groups.a !== 'b' || 'b'.replace(re, '$<a>c') !== 'bc';
-});
-
-},{"../internals/fails":321,"../internals/global-this":332}],375:[function(require,module,exports){
-'use strict';
-
-var isNullOrUndefined = require('../internals/is-null-or-undefined');
-var $TypeError = TypeError;
-module.exports = function (it) {
-  if (isNullOrUndefined(it)) throw new $TypeError("Can't call method on " + it);
-  return it;
-};
-
-},{"../internals/is-null-or-undefined":344}],376:[function(require,module,exports){
-'use strict';
-module.exports = Object.is || function is(x, y) {
-  return x === y ? x !== 0 || 1 / x === 1 / y : x !== x && y !== y;
-};
-
-},{}],377:[function(require,module,exports){
-'use strict';
-
-var getBuiltIn = require('../internals/get-built-in');
-var defineBuiltInAccessor = require('../internals/define-built-in-accessor');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var DESCRIPTORS = require('../internals/descriptors');
-var SPECIES = wellKnownSymbol('species');
-module.exports = function (CONSTRUCTOR_NAME) {
-  var Constructor = getBuiltIn(CONSTRUCTOR_NAME);
-  if (DESCRIPTORS && Constructor && !Constructor[SPECIES]) {
-    defineBuiltInAccessor(Constructor, SPECIES, {
-      configurable: true,
-      get: function get() {
-        return this;
-      }
-    });
-  }
-};
-
-},{"../internals/define-built-in-accessor":312,"../internals/descriptors":315,"../internals/get-built-in":329,"../internals/well-known-symbol":398}],378:[function(require,module,exports){
-'use strict';
-
-var shared = require('../internals/shared');
-var uid = require('../internals/uid');
-var keys = shared('keys');
-module.exports = function (key) {
-  return keys[key] || (keys[key] = uid(key));
-};
-
-},{"../internals/shared":380,"../internals/uid":394}],379:[function(require,module,exports){
-'use strict';
-
-var IS_PURE = require('../internals/is-pure');
-var globalThis = require('../internals/global-this');
-var defineGlobalProperty = require('../internals/define-global-property');
-var SHARED = '__core-js_shared__';
-var store = module.exports = globalThis[SHARED] || defineGlobalProperty(SHARED, {});
-(store.versions || (store.versions = [])).push({
-  version: '3.51.0',
-  mode: IS_PURE ? 'pure' : 'global',
-  copyright: '© 2013–2025 Denis Pushkarev (zloirock.ru), 2025–2026 CoreJS Company (core-js.io). All rights reserved.',
-  license: 'https://github.com/zloirock/core-js/blob/v3.51.0/LICENSE',
-  source: 'https://github.com/zloirock/core-js'
-});
-
-},{"../internals/define-global-property":314,"../internals/global-this":332,"../internals/is-pure":347}],380:[function(require,module,exports){
-'use strict';
-
-var store = require('../internals/shared-store');
-var create = Object.create || Object;
-module.exports = function (key, value) {
-  return store[key] || (store[key] = value || create(null));
-};
-
-},{"../internals/shared-store":379}],381:[function(require,module,exports){
-'use strict';
-
-var anObject = require('../internals/an-object');
-var aConstructor = require('../internals/a-constructor');
-var isNullOrUndefined = require('../internals/is-null-or-undefined');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var SPECIES = wellKnownSymbol('species');
-module.exports = function (O, defaultConstructor) {
-  var C = anObject(O).constructor;
-  var S;
-  return C === undefined || isNullOrUndefined(S = anObject(C)[SPECIES]) ? defaultConstructor : aConstructor(S);
-};
-
-},{"../internals/a-constructor":302,"../internals/an-object":305,"../internals/is-null-or-undefined":344,"../internals/well-known-symbol":398}],382:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var toIntegerOrInfinity = require('../internals/to-integer-or-infinity');
-var toString = require('../internals/to-string');
-var requireObjectCoercible = require('../internals/require-object-coercible');
-var charAt = uncurryThis(''.charAt);
-var charCodeAt = uncurryThis(''.charCodeAt);
-var stringSlice = uncurryThis(''.slice);
-var createMethod = function createMethod(CONVERT_TO_STRING) {
-  return function ($this, pos) {
-    var S = toString(requireObjectCoercible($this));
-    var position = toIntegerOrInfinity(pos);
-    var size = S.length;
-    var first, second;
-    if (position < 0 || position >= size) return CONVERT_TO_STRING ? '' : undefined;
-    first = charCodeAt(S, position);
-    return first < 0xD800 || first > 0xDBFF || position + 1 === size || (second = charCodeAt(S, position + 1)) < 0xDC00 || second > 0xDFFF ? CONVERT_TO_STRING ? charAt(S, position) : first : CONVERT_TO_STRING ? stringSlice(S, position, position + 2) : (first - 0xD800 << 10) + (second - 0xDC00) + 0x10000;
-  };
-};
-module.exports = {
-  codeAt: createMethod(false),
-  charAt: createMethod(true)
-};
-
-},{"../internals/function-uncurry-this":328,"../internals/require-object-coercible":375,"../internals/to-integer-or-infinity":386,"../internals/to-string":392}],383:[function(require,module,exports){
-'use strict';
-var V8_VERSION = require('../internals/environment-v8-version');
-var fails = require('../internals/fails');
-var globalThis = require('../internals/global-this');
-var $String = globalThis.String;
-module.exports = !!Object.getOwnPropertySymbols && !fails(function () {
-  var symbol = Symbol('symbol detection');
-  return !$String(symbol) || !(Object(symbol) instanceof Symbol) || !Symbol.sham && V8_VERSION && V8_VERSION < 41;
-});
-
-},{"../internals/environment-v8-version":319,"../internals/fails":321,"../internals/global-this":332}],384:[function(require,module,exports){
-'use strict';
-
-var toIntegerOrInfinity = require('../internals/to-integer-or-infinity');
-var max = Math.max;
-var min = Math.min;
-module.exports = function (index, length) {
-  var integer = toIntegerOrInfinity(index);
-  return integer < 0 ? max(integer + length, 0) : min(integer, length);
-};
-
-},{"../internals/to-integer-or-infinity":386}],385:[function(require,module,exports){
-'use strict';
-var IndexedObject = require('../internals/indexed-object');
-var requireObjectCoercible = require('../internals/require-object-coercible');
-module.exports = function (it) {
-  return IndexedObject(requireObjectCoercible(it));
-};
-
-},{"../internals/indexed-object":337,"../internals/require-object-coercible":375}],386:[function(require,module,exports){
-'use strict';
-
-var trunc = require('../internals/math-trunc');
-module.exports = function (argument) {
-  var number = +argument;
-  return number !== number || number === 0 ? 0 : trunc(number);
-};
-
-},{"../internals/math-trunc":352}],387:[function(require,module,exports){
-'use strict';
-
-var toIntegerOrInfinity = require('../internals/to-integer-or-infinity');
-var min = Math.min;
-module.exports = function (argument) {
-  var len = toIntegerOrInfinity(argument);
-  return len > 0 ? min(len, 0x1FFFFFFFFFFFFF) : 0;
-};
-
-},{"../internals/to-integer-or-infinity":386}],388:[function(require,module,exports){
-'use strict';
-
-var requireObjectCoercible = require('../internals/require-object-coercible');
-var $Object = Object;
-module.exports = function (argument) {
-  return $Object(requireObjectCoercible(argument));
-};
-
-},{"../internals/require-object-coercible":375}],389:[function(require,module,exports){
-'use strict';
-
-var call = require('../internals/function-call');
-var isObject = require('../internals/is-object');
-var isSymbol = require('../internals/is-symbol');
-var getMethod = require('../internals/get-method');
-var ordinaryToPrimitive = require('../internals/ordinary-to-primitive');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var $TypeError = TypeError;
-var TO_PRIMITIVE = wellKnownSymbol('toPrimitive');
-module.exports = function (input, pref) {
-  if (!isObject(input) || isSymbol(input)) return input;
-  var exoticToPrim = getMethod(input, TO_PRIMITIVE);
-  var result;
-  if (exoticToPrim) {
-    if (pref === undefined) pref = 'default';
-    result = call(exoticToPrim, input, pref);
-    if (!isObject(result) || isSymbol(result)) return result;
-    throw new $TypeError("Can't convert object to primitive value");
-  }
-  if (pref === undefined) pref = 'number';
-  return ordinaryToPrimitive(input, pref);
-};
-
-},{"../internals/function-call":325,"../internals/get-method":330,"../internals/is-object":345,"../internals/is-symbol":349,"../internals/ordinary-to-primitive":364,"../internals/well-known-symbol":398}],390:[function(require,module,exports){
-'use strict';
-
-var toPrimitive = require('../internals/to-primitive');
-var isSymbol = require('../internals/is-symbol');
-module.exports = function (argument) {
-  var key = toPrimitive(argument, 'string');
-  return isSymbol(key) ? key : key + '';
-};
-
-},{"../internals/is-symbol":349,"../internals/to-primitive":389}],391:[function(require,module,exports){
-'use strict';
-
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var TO_STRING_TAG = wellKnownSymbol('toStringTag');
-var test = {};
-test[TO_STRING_TAG] = 'z';
-module.exports = String(test) === '[object z]';
-
-},{"../internals/well-known-symbol":398}],392:[function(require,module,exports){
-'use strict';
-
-var classof = require('../internals/classof');
-var $String = String;
-module.exports = function (argument) {
-  if (classof(argument) === 'Symbol') throw new TypeError('Cannot convert a Symbol value to a string');
-  return $String(argument);
-};
-
-},{"../internals/classof":308}],393:[function(require,module,exports){
-'use strict';
-
-var $String = String;
-module.exports = function (argument) {
-  try {
-    return $String(argument);
-  } catch (error) {
-    return 'Object';
-  }
-};
-
-},{}],394:[function(require,module,exports){
-'use strict';
-
-var uncurryThis = require('../internals/function-uncurry-this');
-var id = 0;
-var postfix = Math.random();
-var toString = uncurryThis(1.1.toString);
-module.exports = function (key) {
-  return 'Symbol(' + (key === undefined ? '' : key) + ')_' + toString(++id + postfix, 36);
-};
-
-},{"../internals/function-uncurry-this":328}],395:[function(require,module,exports){
-'use strict';
-function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
-var NATIVE_SYMBOL = require('../internals/symbol-constructor-detection');
-module.exports = NATIVE_SYMBOL && !Symbol.sham && _typeof(Symbol.iterator) == 'symbol';
-
-},{"../internals/symbol-constructor-detection":383}],396:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var fails = require('../internals/fails');
-module.exports = DESCRIPTORS && fails(function () {
-  return Object.defineProperty(function () {}, 'prototype', {
-    value: 42,
-    writable: false
-  }).prototype !== 42;
-});
-
-},{"../internals/descriptors":315,"../internals/fails":321}],397:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var isCallable = require('../internals/is-callable');
-var WeakMap = globalThis.WeakMap;
-module.exports = isCallable(WeakMap) && /native code/.test(String(WeakMap));
-
-},{"../internals/global-this":332,"../internals/is-callable":341}],398:[function(require,module,exports){
-'use strict';
-
-var globalThis = require('../internals/global-this');
-var shared = require('../internals/shared');
-var hasOwn = require('../internals/has-own-property');
-var uid = require('../internals/uid');
-var NATIVE_SYMBOL = require('../internals/symbol-constructor-detection');
-var USE_SYMBOL_AS_UID = require('../internals/use-symbol-as-uid');
-var _Symbol = globalThis.Symbol;
-var WellKnownSymbolsStore = shared('wks');
-var createWellKnownSymbol = USE_SYMBOL_AS_UID ? _Symbol['for'] || _Symbol : _Symbol && _Symbol.withoutSetter || uid;
-module.exports = function (name) {
-  if (!hasOwn(WellKnownSymbolsStore, name)) {
-    WellKnownSymbolsStore[name] = NATIVE_SYMBOL && hasOwn(_Symbol, name) ? _Symbol[name] : createWellKnownSymbol('Symbol.' + name);
-  }
-  return WellKnownSymbolsStore[name];
-};
-
-},{"../internals/global-this":332,"../internals/has-own-property":333,"../internals/shared":380,"../internals/symbol-constructor-detection":383,"../internals/uid":394,"../internals/use-symbol-as-uid":395}],399:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var globalThis = require('../internals/global-this');
-var uncurryThis = require('../internals/function-uncurry-this');
-var isForced = require('../internals/is-forced');
-var inheritIfRequired = require('../internals/inherit-if-required');
-var createNonEnumerableProperty = require('../internals/create-non-enumerable-property');
-var create = require('../internals/object-create');
-var getOwnPropertyNames = require('../internals/object-get-own-property-names').f;
-var isPrototypeOf = require('../internals/object-is-prototype-of');
-var isRegExp = require('../internals/is-regexp');
-var toString = require('../internals/to-string');
-var getRegExpFlags = require('../internals/regexp-get-flags');
-var stickyHelpers = require('../internals/regexp-sticky-helpers');
-var proxyAccessor = require('../internals/proxy-accessor');
-var defineBuiltIn = require('../internals/define-built-in');
-var fails = require('../internals/fails');
-var hasOwn = require('../internals/has-own-property');
-var enforceInternalState = require('../internals/internal-state').enforce;
-var setSpecies = require('../internals/set-species');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var UNSUPPORTED_DOT_ALL = require('../internals/regexp-unsupported-dot-all');
-var UNSUPPORTED_NCG = require('../internals/regexp-unsupported-ncg');
-var MATCH = wellKnownSymbol('match');
-var NativeRegExp = globalThis.RegExp;
-var RegExpPrototype = NativeRegExp.prototype;
-var SyntaxError = globalThis.SyntaxError;
-var exec = uncurryThis(RegExpPrototype.exec);
-var charAt = uncurryThis(''.charAt);
-var replace = uncurryThis(''.replace);
-var stringIndexOf = uncurryThis(''.indexOf);
-var stringSlice = uncurryThis(''.slice);
-var IS_NCG = /^\?<[^\s\d!#%&*+<=>@^][^\s!#%&*+<=>@^]*>/;
-var re1 = /a/g;
-var re2 = /a/g;
-var CORRECT_NEW = new NativeRegExp(re1) !== re1;
-var MISSED_STICKY = stickyHelpers.MISSED_STICKY;
-var UNSUPPORTED_Y = stickyHelpers.UNSUPPORTED_Y;
-var BASE_FORCED = DESCRIPTORS && (!CORRECT_NEW || MISSED_STICKY || UNSUPPORTED_DOT_ALL || UNSUPPORTED_NCG || fails(function () {
-  re2[MATCH] = false;
-  return NativeRegExp(re1) !== re1 || NativeRegExp(re2) === re2 || String(NativeRegExp(re1, 'i')) !== '/a/i';
-}));
-var handleDotAll = function handleDotAll(string) {
-  var length = string.length;
-  var index = 0;
-  var result = '';
-  var brackets = false;
-  var chr;
-  for (; index < length; index++) {
-    chr = charAt(string, index);
-    if (chr === '\\') {
-      result += chr + charAt(string, ++index);
-      continue;
-    }
-    if (!brackets && chr === '.') {
-      result += '[\\s\\S]';
-    } else {
-      if (chr === '[') {
-        brackets = true;
-      } else if (chr === ']') {
-        brackets = false;
-      }
-      result += chr;
-    }
-  }
-  return result;
-};
-var handleNCG = function handleNCG(string) {
-  var length = string.length;
-  var index = 0;
-  var result = '';
-  var named = [];
-  var names = create(null);
-  var brackets = false;
-  var ncg = false;
-  var groupid = 0;
-  var groupname = '';
-  var chr;
-  for (; index < length; index++) {
-    chr = charAt(string, index);
-    if (chr === '\\') {
-      chr += charAt(string, ++index);
-      if (!ncg && charAt(chr, 1) === '\\') {
-        result += '\\x5c';
-        continue;
-      }
-    } else if (chr === ']') {
-      brackets = false;
-    } else if (!brackets) switch (true) {
-      case chr === '[':
-        brackets = true;
-        break;
-      case chr === '(':
-        result += chr;
-        if (exec(IS_NCG, stringSlice(string, index + 1))) {
-          index += 2;
-          ncg = true;
-          groupid++;
-        } else if (charAt(string, index + 1) !== '?') {
-          groupid++;
-        }
-        continue;
-      case chr === '>' && ncg:
-        if (groupname === '' || hasOwn(names, groupname)) {
-          throw new SyntaxError('Invalid capture group name');
-        }
-        names[groupname] = true;
-        named[named.length] = [groupname, groupid];
-        ncg = false;
-        groupname = '';
-        continue;
-    }
-    if (ncg) groupname += chr;else result += chr;
-  }
-  for (var ni = 0; ni < named.length; ni++) {
-    var backref = '\\k<' + named[ni][0] + '>';
-    var numRef = '\\' + named[ni][1];
-    while (stringIndexOf(result, backref) > -1) {
-      result = replace(result, backref, numRef);
-    }
-  }
-  return [result, named];
-};
-if (isForced('RegExp', BASE_FORCED)) {
-  var RegExpWrapper = function RegExp(pattern, flags) {
-    var thisIsRegExp = isPrototypeOf(RegExpPrototype, this);
-    var patternIsRegExp = isRegExp(pattern);
-    var flagsAreUndefined = flags === undefined;
-    var groups = [];
-    var rawPattern = pattern;
-    var rawFlags, dotAll, sticky, handled, result, state;
-    if (!thisIsRegExp && patternIsRegExp && flagsAreUndefined && pattern.constructor === RegExpWrapper) {
-      return pattern;
-    }
-    if (patternIsRegExp || isPrototypeOf(RegExpPrototype, pattern)) {
-      pattern = pattern.source;
-      if (flagsAreUndefined) flags = getRegExpFlags(rawPattern);
-    }
-    pattern = pattern === undefined ? '' : toString(pattern);
-    flags = flags === undefined ? '' : toString(flags);
-    rawPattern = pattern;
-    if (UNSUPPORTED_DOT_ALL && 'dotAll' in re1) {
-      dotAll = !!flags && stringIndexOf(flags, 's') > -1;
-      if (dotAll) flags = replace(flags, /s/g, '');
-    }
-    rawFlags = flags;
-    if (MISSED_STICKY && 'sticky' in re1) {
-      sticky = !!flags && stringIndexOf(flags, 'y') > -1;
-      if (sticky && UNSUPPORTED_Y) flags = replace(flags, /y/g, '');
-    }
-    if (UNSUPPORTED_NCG) {
-      handled = handleNCG(pattern);
-      pattern = handled[0];
-      groups = handled[1];
-    }
-    result = inheritIfRequired(NativeRegExp(pattern, flags), thisIsRegExp ? this : RegExpPrototype, RegExpWrapper);
-    if (dotAll || sticky || groups.length) {
-      state = enforceInternalState(result);
-      if (dotAll) {
-        state.dotAll = true;
-        state.raw = RegExpWrapper(handleDotAll(pattern), rawFlags);
-      }
-      if (sticky) state.sticky = true;
-      if (groups.length) state.groups = groups;
-    }
-    if (pattern !== rawPattern) try {
-      createNonEnumerableProperty(result, 'source', rawPattern === '' ? '(?:)' : rawPattern);
-    } catch (error) {}
-    return result;
-  };
-  for (var keys = getOwnPropertyNames(NativeRegExp), index = 0; keys.length > index;) {
-    proxyAccessor(RegExpWrapper, NativeRegExp, keys[index++]);
-  }
-  RegExpPrototype.constructor = RegExpWrapper;
-  RegExpWrapper.prototype = RegExpPrototype;
-  defineBuiltIn(globalThis, 'RegExp', RegExpWrapper, {
-    constructor: true
-  });
-}
-setSpecies('RegExp');
-
-},{"../internals/create-non-enumerable-property":310,"../internals/define-built-in":313,"../internals/descriptors":315,"../internals/fails":321,"../internals/function-uncurry-this":328,"../internals/global-this":332,"../internals/has-own-property":333,"../internals/inherit-if-required":338,"../internals/internal-state":340,"../internals/is-forced":343,"../internals/is-regexp":348,"../internals/object-create":353,"../internals/object-get-own-property-names":357,"../internals/object-is-prototype-of":359,"../internals/proxy-accessor":366,"../internals/regexp-get-flags":371,"../internals/regexp-sticky-helpers":372,"../internals/regexp-unsupported-dot-all":373,"../internals/regexp-unsupported-ncg":374,"../internals/set-species":377,"../internals/to-string":392,"../internals/well-known-symbol":398}],400:[function(require,module,exports){
-'use strict';
-
-var $ = require('../internals/export');
-var exec = require('../internals/regexp-exec');
-$({
-  target: 'RegExp',
-  proto: true,
-  forced: /./.exec !== exec
-}, {
-  exec: exec
-});
-
-},{"../internals/export":320,"../internals/regexp-exec":368}],401:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var defineBuiltInAccessor = require('../internals/define-built-in-accessor');
-var regExpFlagsDetection = require('../internals/regexp-flags-detection');
-var regExpFlagsGetterImplementation = require('../internals/regexp-flags');
-if (DESCRIPTORS && !regExpFlagsDetection.correct) {
-  defineBuiltInAccessor(RegExp.prototype, 'flags', {
-    configurable: true,
-    get: regExpFlagsGetterImplementation
-  });
-  regExpFlagsDetection.correct = true;
-}
-
-},{"../internals/define-built-in-accessor":312,"../internals/descriptors":315,"../internals/regexp-flags":370,"../internals/regexp-flags-detection":369}],402:[function(require,module,exports){
-'use strict';
-
-var DESCRIPTORS = require('../internals/descriptors');
-var MISSED_STICKY = require('../internals/regexp-sticky-helpers').MISSED_STICKY;
-var classof = require('../internals/classof-raw');
-var defineBuiltInAccessor = require('../internals/define-built-in-accessor');
-var getInternalState = require('../internals/internal-state').get;
-var RegExpPrototype = RegExp.prototype;
-var $TypeError = TypeError;
-if (DESCRIPTORS && MISSED_STICKY) {
-  defineBuiltInAccessor(RegExpPrototype, 'sticky', {
-    configurable: true,
-    get: function sticky() {
-      if (this === RegExpPrototype) return;
-      if (classof(this) === 'RegExp') {
-        return !!getInternalState(this).sticky;
-      }
-      throw new $TypeError('Incompatible receiver, RegExp required');
-    }
-  });
-}
-
-},{"../internals/classof-raw":307,"../internals/define-built-in-accessor":312,"../internals/descriptors":315,"../internals/internal-state":340,"../internals/regexp-sticky-helpers":372}],403:[function(require,module,exports){
-'use strict';
-require('../modules/es.regexp.exec');
-var $ = require('../internals/export');
-var call = require('../internals/function-call');
-var isCallable = require('../internals/is-callable');
-var anObject = require('../internals/an-object');
-var toString = require('../internals/to-string');
-var DELEGATES_TO_EXEC = function () {
-  var execCalled = false;
-  var re = /[ac]/;
-  re.exec = function () {
-    execCalled = true;
-    return /./.exec.apply(this, arguments);
-  };
-  return re.test('abc') === true && execCalled;
-}();
-var nativeTest = /./.test;
-$({
-  target: 'RegExp',
-  proto: true,
-  forced: !DELEGATES_TO_EXEC
-}, {
-  test: function test(S) {
-    var R = anObject(this);
-    var string = toString(S);
-    var exec = R.exec;
-    if (!isCallable(exec)) return call(nativeTest, R, string);
-    var result = call(exec, R, string);
-    if (result === null) return false;
-    anObject(result);
-    return true;
-  }
-});
-
-},{"../internals/an-object":305,"../internals/export":320,"../internals/function-call":325,"../internals/is-callable":341,"../internals/to-string":392,"../modules/es.regexp.exec":400}],404:[function(require,module,exports){
-'use strict';
-
-var PROPER_FUNCTION_NAME = require('../internals/function-name').PROPER;
-var defineBuiltIn = require('../internals/define-built-in');
-var anObject = require('../internals/an-object');
-var $toString = require('../internals/to-string');
-var fails = require('../internals/fails');
-var getRegExpFlags = require('../internals/regexp-get-flags');
-var TO_STRING = 'toString';
-var RegExpPrototype = RegExp.prototype;
-var nativeToString = RegExpPrototype[TO_STRING];
-var NOT_GENERIC = fails(function () {
-  return nativeToString.call({
-    source: 'a',
-    flags: 'b'
-  }) !== '/a/b';
-});
-var INCORRECT_NAME = PROPER_FUNCTION_NAME && nativeToString.name !== TO_STRING;
-if (NOT_GENERIC || INCORRECT_NAME) {
-  defineBuiltIn(RegExpPrototype, TO_STRING, function toString() {
-    var R = anObject(this);
-    var pattern = $toString(R.source);
-    var flags = $toString(getRegExpFlags(R));
-    return '/' + pattern + '/' + flags;
-  }, {
-    unsafe: true
-  });
-}
-
-},{"../internals/an-object":305,"../internals/define-built-in":313,"../internals/fails":321,"../internals/function-name":326,"../internals/regexp-get-flags":371,"../internals/to-string":392}],405:[function(require,module,exports){
-'use strict';
-
-var call = require('../internals/function-call');
-var uncurryThis = require('../internals/function-uncurry-this');
-var fixRegExpWellKnownSymbolLogic = require('../internals/fix-regexp-well-known-symbol-logic');
-var anObject = require('../internals/an-object');
-var isObject = require('../internals/is-object');
-var toLength = require('../internals/to-length');
-var toString = require('../internals/to-string');
-var requireObjectCoercible = require('../internals/require-object-coercible');
-var getMethod = require('../internals/get-method');
-var advanceStringIndex = require('../internals/advance-string-index');
-var getRegExpFlags = require('../internals/regexp-get-flags');
-var regExpExec = require('../internals/regexp-exec-abstract');
-var stringIndexOf = uncurryThis(''.indexOf);
-fixRegExpWellKnownSymbolLogic('match', function (MATCH, nativeMatch, maybeCallNative) {
-  return [function match(regexp) {
-    var O = requireObjectCoercible(this);
-    var matcher = isObject(regexp) ? getMethod(regexp, MATCH) : undefined;
-    if (matcher) return call(matcher, regexp, O);
-    var S = toString(O);
-    return new RegExp(regexp)[MATCH](S);
-  }, function (string) {
-    var rx = anObject(this);
-    var S = toString(string);
-    var res = maybeCallNative(nativeMatch, rx, S);
-    if (res.done) return res.value;
-    var flags = toString(getRegExpFlags(rx));
-    if (!~stringIndexOf(flags, 'g')) return regExpExec(rx, S);
-    var fullUnicode = !!~stringIndexOf(flags, 'u') || !!~stringIndexOf(flags, 'v');
-    rx.lastIndex = 0;
-    var A = [];
-    var n = 0;
-    var result;
-    while ((result = regExpExec(rx, S)) !== null) {
-      var matchStr = toString(result[0]);
-      A[n] = matchStr;
-      if (matchStr === '') rx.lastIndex = advanceStringIndex(S, toLength(rx.lastIndex), fullUnicode);
-      n++;
-    }
-    return n === 0 ? null : A;
-  }];
-});
-
-},{"../internals/advance-string-index":304,"../internals/an-object":305,"../internals/fix-regexp-well-known-symbol-logic":322,"../internals/function-call":325,"../internals/function-uncurry-this":328,"../internals/get-method":330,"../internals/is-object":345,"../internals/regexp-exec-abstract":367,"../internals/regexp-get-flags":371,"../internals/require-object-coercible":375,"../internals/to-length":387,"../internals/to-string":392}],406:[function(require,module,exports){
-'use strict';
-
-var apply = require('../internals/function-apply');
-var call = require('../internals/function-call');
-var uncurryThis = require('../internals/function-uncurry-this');
-var fixRegExpWellKnownSymbolLogic = require('../internals/fix-regexp-well-known-symbol-logic');
-var fails = require('../internals/fails');
-var anObject = require('../internals/an-object');
-var isCallable = require('../internals/is-callable');
-var isObject = require('../internals/is-object');
-var toIntegerOrInfinity = require('../internals/to-integer-or-infinity');
-var toLength = require('../internals/to-length');
-var toString = require('../internals/to-string');
-var requireObjectCoercible = require('../internals/require-object-coercible');
-var advanceStringIndex = require('../internals/advance-string-index');
-var getMethod = require('../internals/get-method');
-var getSubstitution = require('../internals/get-substitution');
-var getRegExpFlags = require('../internals/regexp-get-flags');
-var regExpExec = require('../internals/regexp-exec-abstract');
-var wellKnownSymbol = require('../internals/well-known-symbol');
-var REPLACE = wellKnownSymbol('replace');
-var max = Math.max;
-var min = Math.min;
-var concat = uncurryThis([].concat);
-var push = uncurryThis([].push);
-var stringIndexOf = uncurryThis(''.indexOf);
-var stringSlice = uncurryThis(''.slice);
-var maybeToString = function maybeToString(it) {
-  return it === undefined ? it : String(it);
-};
-var REPLACE_KEEPS_$0 = function () {
-  return 'a'.replace(/./, '$0') === '$0';
-}();
-var REGEXP_REPLACE_SUBSTITUTES_UNDEFINED_CAPTURE = function () {
-  if (/./[REPLACE]) {
-    return /./[REPLACE]('a', '$0') === '';
-  }
-  return false;
-}();
-var REPLACE_SUPPORTS_NAMED_GROUPS = !fails(function () {
-  var re = /./;
-  re.exec = function () {
-    var result = [];
-    result.groups = {
-      a: '7'
-    };
-    return result;
-  };
-  return ''.replace(re, '$<a>') !== '7';
-});
-fixRegExpWellKnownSymbolLogic('replace', function (_, nativeReplace, maybeCallNative) {
-  var UNSAFE_SUBSTITUTE = REGEXP_REPLACE_SUBSTITUTES_UNDEFINED_CAPTURE ? '$' : '$0';
-  return [function replace(searchValue, replaceValue) {
-    var O = requireObjectCoercible(this);
-    var replacer = isObject(searchValue) ? getMethod(searchValue, REPLACE) : undefined;
-    return replacer ? call(replacer, searchValue, O, replaceValue) : call(nativeReplace, toString(O), searchValue, replaceValue);
-  }, function (string, replaceValue) {
-    var rx = anObject(this);
-    var S = toString(string);
-    var functionalReplace = isCallable(replaceValue);
-    if (!functionalReplace) replaceValue = toString(replaceValue);
-    var flags = toString(getRegExpFlags(rx));
-    if (typeof replaceValue == 'string' && !~stringIndexOf(replaceValue, UNSAFE_SUBSTITUTE) && !~stringIndexOf(replaceValue, '$<') && !~stringIndexOf(flags, 'y')) {
-      var res = maybeCallNative(nativeReplace, rx, S, replaceValue);
-      if (res.done) return res.value;
-    }
-    var global = !!~stringIndexOf(flags, 'g');
-    var fullUnicode;
-    if (global) {
-      fullUnicode = !!~stringIndexOf(flags, 'u') || !!~stringIndexOf(flags, 'v');
-      rx.lastIndex = 0;
-    }
-    var results = [];
-    var result;
-    while (true) {
-      result = regExpExec(rx, S);
-      if (result === null) break;
-      push(results, result);
-      if (!global) break;
-      var matchStr = toString(result[0]);
-      if (matchStr === '') rx.lastIndex = advanceStringIndex(S, toLength(rx.lastIndex), fullUnicode);
-    }
-    var accumulatedResult = '';
-    var nextSourcePosition = 0;
-    for (var i = 0; i < results.length; i++) {
-      result = results[i];
-      var matched = toString(result[0]);
-      var position = max(min(toIntegerOrInfinity(result.index), S.length), 0);
-      var captures = [];
-      var replacement;
-      for (var j = 1; j < result.length; j++) push(captures, maybeToString(result[j]));
-      var namedCaptures = result.groups;
-      if (functionalReplace) {
-        var replacerArgs = concat([matched], captures, position, S);
-        if (namedCaptures !== undefined) push(replacerArgs, namedCaptures);
-        replacement = toString(apply(replaceValue, undefined, replacerArgs));
-      } else {
-        replacement = getSubstitution(matched, S, position, captures, namedCaptures, replaceValue);
-      }
-      if (position >= nextSourcePosition) {
-        accumulatedResult += stringSlice(S, nextSourcePosition, position) + replacement;
-        nextSourcePosition = position + matched.length;
-      }
-    }
-    return accumulatedResult + stringSlice(S, nextSourcePosition);
-  }];
-}, !REPLACE_SUPPORTS_NAMED_GROUPS || !REPLACE_KEEPS_$0 || REGEXP_REPLACE_SUBSTITUTES_UNDEFINED_CAPTURE);
-
-},{"../internals/advance-string-index":304,"../internals/an-object":305,"../internals/fails":321,"../internals/fix-regexp-well-known-symbol-logic":322,"../internals/function-apply":323,"../internals/function-call":325,"../internals/function-uncurry-this":328,"../internals/get-method":330,"../internals/get-substitution":331,"../internals/is-callable":341,"../internals/is-object":345,"../internals/regexp-exec-abstract":367,"../internals/regexp-get-flags":371,"../internals/require-object-coercible":375,"../internals/to-integer-or-infinity":386,"../internals/to-length":387,"../internals/to-string":392,"../internals/well-known-symbol":398}],407:[function(require,module,exports){
-'use strict';
-
-var call = require('../internals/function-call');
-var fixRegExpWellKnownSymbolLogic = require('../internals/fix-regexp-well-known-symbol-logic');
-var anObject = require('../internals/an-object');
-var isObject = require('../internals/is-object');
-var requireObjectCoercible = require('../internals/require-object-coercible');
-var sameValue = require('../internals/same-value');
-var toString = require('../internals/to-string');
-var getMethod = require('../internals/get-method');
-var regExpExec = require('../internals/regexp-exec-abstract');
-fixRegExpWellKnownSymbolLogic('search', function (SEARCH, nativeSearch, maybeCallNative) {
-  return [function search(regexp) {
-    var O = requireObjectCoercible(this);
-    var searcher = isObject(regexp) ? getMethod(regexp, SEARCH) : undefined;
-    if (searcher) return call(searcher, regexp, O);
-    var S = toString(O);
-    return new RegExp(regexp)[SEARCH](S);
-  }, function (string) {
-    var rx = anObject(this);
-    var S = toString(string);
-    var res = maybeCallNative(nativeSearch, rx, S);
-    if (res.done) return res.value;
-    var previousLastIndex = rx.lastIndex;
-    if (!sameValue(previousLastIndex, 0)) rx.lastIndex = 0;
-    var result = regExpExec(rx, S);
-    if (!sameValue(rx.lastIndex, previousLastIndex)) rx.lastIndex = previousLastIndex;
-    return result === null ? -1 : result.index;
-  }];
-});
-
-},{"../internals/an-object":305,"../internals/fix-regexp-well-known-symbol-logic":322,"../internals/function-call":325,"../internals/get-method":330,"../internals/is-object":345,"../internals/regexp-exec-abstract":367,"../internals/require-object-coercible":375,"../internals/same-value":376,"../internals/to-string":392}],408:[function(require,module,exports){
-'use strict';
-
-var call = require('../internals/function-call');
-var uncurryThis = require('../internals/function-uncurry-this');
-var fixRegExpWellKnownSymbolLogic = require('../internals/fix-regexp-well-known-symbol-logic');
-var anObject = require('../internals/an-object');
-var isObject = require('../internals/is-object');
-var requireObjectCoercible = require('../internals/require-object-coercible');
-var speciesConstructor = require('../internals/species-constructor');
-var advanceStringIndex = require('../internals/advance-string-index');
-var toLength = require('../internals/to-length');
-var toString = require('../internals/to-string');
-var getMethod = require('../internals/get-method');
-var getRegExpFlags = require('../internals/regexp-get-flags');
-var regExpExec = require('../internals/regexp-exec-abstract');
-var stickyHelpers = require('../internals/regexp-sticky-helpers');
-var fails = require('../internals/fails');
-var UNSUPPORTED_Y = stickyHelpers.UNSUPPORTED_Y;
-var MAX_UINT32 = 0xFFFFFFFF;
-var min = Math.min;
-var push = uncurryThis([].push);
-var stringSlice = uncurryThis(''.slice);
-var stringIndexOf = uncurryThis(''.indexOf);
-var SPLIT_WORKS_WITH_OVERWRITTEN_EXEC = !fails(function () {
-  var re = /(?:)/;
-  var originalExec = re.exec;
-  re.exec = function () {
-    return originalExec.apply(this, arguments);
-  };
-  var result = 'ab'.split(re);
-  return result.length !== 2 || result[0] !== 'a' || result[1] !== 'b';
-});
-var BUGGY = 'abbc'.split(/(b)*/)[1] === 'c' || 'test'.split(/(?:)/, -1).length !== 4 || 'ab'.split(/(?:ab)*/).length !== 2 || '.'.split(/(.?)(.?)/).length !== 4 || '.'.split(/()()/).length > 1 || ''.split(/.?/).length;
-fixRegExpWellKnownSymbolLogic('split', function (SPLIT, nativeSplit, maybeCallNative) {
-  var internalSplit = '0'.split(undefined, 0).length ? function (separator, limit) {
-    return separator === undefined && limit === 0 ? [] : call(nativeSplit, this, separator, limit);
-  } : nativeSplit;
-  return [function split(separator, limit) {
-    var O = requireObjectCoercible(this);
-    var splitter = isObject(separator) ? getMethod(separator, SPLIT) : undefined;
-    return splitter ? call(splitter, separator, O, limit) : call(internalSplit, toString(O), separator, limit);
-  }, function (string, limit) {
-    var rx = anObject(this);
-    var S = toString(string);
-    if (!BUGGY) {
-      var res = maybeCallNative(internalSplit, rx, S, limit, internalSplit !== nativeSplit);
-      if (res.done) return res.value;
-    }
-    var C = speciesConstructor(rx, RegExp);
-    var flags = toString(getRegExpFlags(rx));
-    var unicodeMatching = !!~stringIndexOf(flags, 'u') || !!~stringIndexOf(flags, 'v');
-    if (UNSUPPORTED_Y) {
-      if (!~stringIndexOf(flags, 'g')) flags += 'g';
-    } else if (!~stringIndexOf(flags, 'y')) flags += 'y';
-    var splitter = new C(UNSUPPORTED_Y ? '^(?:' + rx.source + ')' : rx, flags);
-    var lim = limit === undefined ? MAX_UINT32 : limit >>> 0;
-    if (lim === 0) return [];
-    if (S.length === 0) return regExpExec(splitter, S) === null ? [S] : [];
-    var p = 0;
-    var q = 0;
-    var A = [];
-    while (q < S.length) {
-      splitter.lastIndex = UNSUPPORTED_Y ? 0 : q;
-      var z = regExpExec(splitter, UNSUPPORTED_Y ? stringSlice(S, q) : S);
-      var e;
-      if (z === null || (e = min(toLength(splitter.lastIndex + (UNSUPPORTED_Y ? q : 0)), S.length)) === p) {
-        q = advanceStringIndex(S, q, unicodeMatching);
-      } else {
-        push(A, stringSlice(S, p, q));
-        if (A.length === lim) return A;
-        for (var i = 1; i <= z.length - 1; i++) {
-          push(A, z[i]);
-          if (A.length === lim) return A;
-        }
-        q = p = e;
-      }
-    }
-    push(A, stringSlice(S, p));
-    return A;
-  }];
-}, BUGGY || !SPLIT_WORKS_WITH_OVERWRITTEN_EXEC, UNSUPPORTED_Y);
-
-},{"../internals/advance-string-index":304,"../internals/an-object":305,"../internals/fails":321,"../internals/fix-regexp-well-known-symbol-logic":322,"../internals/function-call":325,"../internals/function-uncurry-this":328,"../internals/get-method":330,"../internals/is-object":345,"../internals/regexp-exec-abstract":367,"../internals/regexp-get-flags":371,"../internals/regexp-sticky-helpers":372,"../internals/require-object-coercible":375,"../internals/species-constructor":381,"../internals/to-length":387,"../internals/to-string":392}],409:[function(require,module,exports){
 (function (process){(function (){
 exports.formatArgs = formatArgs;
 exports.save = save;
@@ -76096,7 +73829,7 @@ formatters.j = function (v) {
 };
 
 }).call(this)}).call(this,require('_process'))
-},{"./common":410,"_process":457}],410:[function(require,module,exports){
+},{"./common":302,"_process":349}],302:[function(require,module,exports){
 function _toConsumableArray(r) { var a = _iterableToArray(r); return a === r ? _arrayLikeToArray(r) : a || _unsupportedIterableToArray(r) || _nonIterableSpread(); }
 function _nonIterableSpread() { throw new TypeError("Invalid attempt to spread non-iterable instance.\nIn order to be iterable, non-array objects must have a [Symbol.iterator]() method."); }
 function _iterableToArray(r) { var e = "undefined" != typeof Symbol && r[Symbol.iterator] || r["@@iterator"]; if (Array.isArray(r) && (null == e || e === ("undefined" != typeof Symbol && [][Symbol.iterator]) || e === []["@@iterator"])) return r; if (null != e) { for (var t, o = [], a = e.call(r); !(t = a.next()).done;) o.push(t.value); return o; } }
@@ -76304,7 +74037,7 @@ function setup(env) {
 }
 module.exports = setup;
 
-},{"ms":447}],411:[function(require,module,exports){
+},{"ms":339}],303:[function(require,module,exports){
 'use strict';
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -76325,7 +74058,7 @@ module.exports = desc && typeof desc.get === 'function' ? callBind([desc.get]) :
   return $getPrototypeOf(value == null ? value : $Object(value));
 } : false;
 
-},{"call-bind-apply-helpers":293,"gopd":431}],412:[function(require,module,exports){
+},{"call-bind-apply-helpers":293,"gopd":323}],304:[function(require,module,exports){
 module.exports = {
   "0.20": "39",
   "0.21": "41",
@@ -76623,7 +74356,7 @@ module.exports = {
   "46.0": "160"
 };
 
-},{}],413:[function(require,module,exports){
+},{}],305:[function(require,module,exports){
 'use strict';
 var $defineProperty = Object.defineProperty || false;
 if ($defineProperty) {
@@ -76637,39 +74370,39 @@ if ($defineProperty) {
 }
 module.exports = $defineProperty;
 
-},{}],414:[function(require,module,exports){
+},{}],306:[function(require,module,exports){
 'use strict';
 module.exports = EvalError;
 
-},{}],415:[function(require,module,exports){
+},{}],307:[function(require,module,exports){
 'use strict';
 module.exports = Error;
 
-},{}],416:[function(require,module,exports){
+},{}],308:[function(require,module,exports){
 'use strict';
 module.exports = RangeError;
 
-},{}],417:[function(require,module,exports){
+},{}],309:[function(require,module,exports){
 'use strict';
 module.exports = ReferenceError;
 
-},{}],418:[function(require,module,exports){
+},{}],310:[function(require,module,exports){
 'use strict';
 module.exports = SyntaxError;
 
-},{}],419:[function(require,module,exports){
+},{}],311:[function(require,module,exports){
 'use strict';
 module.exports = TypeError;
 
-},{}],420:[function(require,module,exports){
+},{}],312:[function(require,module,exports){
 'use strict';
 module.exports = URIError;
 
-},{}],421:[function(require,module,exports){
+},{}],313:[function(require,module,exports){
 'use strict';
 module.exports = Object;
 
-},{}],422:[function(require,module,exports){
+},{}],314:[function(require,module,exports){
 'use strict';
 var ERROR_MESSAGE = 'Function.prototype.bind called on incompatible ';
 var toStr = Object.prototype.toString;
@@ -76734,13 +74467,13 @@ module.exports = function bind(that) {
   return bound;
 };
 
-},{}],423:[function(require,module,exports){
+},{}],315:[function(require,module,exports){
 'use strict';
 
 var implementation = require('./implementation');
 module.exports = Function.prototype.bind || implementation;
 
-},{"./implementation":422}],424:[function(require,module,exports){
+},{"./implementation":314}],316:[function(require,module,exports){
 'use strict';
 var cached;
 module.exports = function getGeneratorFunction() {
@@ -76754,7 +74487,7 @@ module.exports = function getGeneratorFunction() {
   return cached;
 };
 
-},{}],425:[function(require,module,exports){
+},{}],317:[function(require,module,exports){
 "use strict";
 function _regenerator() { var e, t, r = "function" == typeof Symbol ? Symbol : {}, n = r.iterator || "@@iterator", o = r.toStringTag || "@@toStringTag"; function i(r, n, o, i) { var c = n && n.prototype instanceof Generator ? n : Generator, u = Object.create(c.prototype); return _regeneratorDefine2(u, "_invoke", function (r, n, o) { var i, c, u, f = 0, p = o || [], y = !1, G = { p: 0, n: 0, v: e, a: d, f: d.bind(e, 4), d: function d(t, r) { return i = t, c = 0, u = e, G.n = r, a; } }; function d(r, n) { for (c = r, u = n, t = 0; !y && f && !o && t < p.length; t++) { var o, i = p[t], d = G.p, l = i[2]; r > 3 ? (o = l === n) && (u = i[(c = i[4]) ? 5 : (c = 3, 3)], i[4] = i[5] = e) : i[0] <= d && ((o = r < 2 && d < i[1]) ? (c = 0, G.v = n, G.n = i[1]) : d < l && (o = r < 3 || i[0] > n || n > l) && (i[4] = r, i[5] = n, G.n = l, c = 0)); } if (o || r > 1) return a; throw y = !0, n; } return function (o, p, l) { if (f > 1) throw TypeError("Generator is already running"); for (y && 1 === p && d(p, l), c = p, u = l; (t = c < 2 ? e : u) || !y;) { i || (c ? (c > 1 && (G.n = c < 3 ? -1 : u), d(c, u)) : G.v = u); try { if (f = 2, i) { if (c || (o = "next"), t = i[o]) { if (!(t = t.call(i, u))) throw TypeError("iterator result is not an object"); if (!t.done) return t; u = t.value, c < 2 && (c = 0); } else 1 === c && (t = i.return) && t.call(i), c < 2 && (u = TypeError("The iterator does not provide a '" + o + "' method"), c = 1); i = e; } else if ((t = (y = G.n < 0) ? u : r.call(n, G)) !== a) break; } catch (t) { i = e, c = 1, u = t; } finally { f = 1; } } return { value: t, done: y }; }; }(r, o, i), !0), u; } var a = {}; function Generator() {} function GeneratorFunction() {} function GeneratorFunctionPrototype() {} t = Object.getPrototypeOf; var c = [][n] ? t(t([][n]())) : (_regeneratorDefine2(t = {}, n, function () { return this; }), t), u = GeneratorFunctionPrototype.prototype = Generator.prototype = Object.create(c); function f(e) { return Object.setPrototypeOf ? Object.setPrototypeOf(e, GeneratorFunctionPrototype) : (e.__proto__ = GeneratorFunctionPrototype, _regeneratorDefine2(e, o, "GeneratorFunction")), e.prototype = Object.create(u), e; } return GeneratorFunction.prototype = GeneratorFunctionPrototype, _regeneratorDefine2(u, "constructor", GeneratorFunctionPrototype), _regeneratorDefine2(GeneratorFunctionPrototype, "constructor", GeneratorFunction), GeneratorFunction.displayName = "GeneratorFunction", _regeneratorDefine2(GeneratorFunctionPrototype, o, "GeneratorFunction"), _regeneratorDefine2(u), _regeneratorDefine2(u, o, "Generator"), _regeneratorDefine2(u, n, function () { return this; }), _regeneratorDefine2(u, "toString", function () { return "[object Generator]"; }), (_regenerator = function _regenerator() { return { w: i, m: f }; })(); }
 function _regeneratorDefine2(e, r, n, t) { var i = Object.defineProperty; try { i({}, "", {}); } catch (e) { i = 0; } _regeneratorDefine2 = function _regeneratorDefine(e, r, n, t) { function o(r, n) { _regeneratorDefine2(e, r, function (e) { return this._invoke(r, n, e); }); } r ? i ? i(e, r, { value: n, enumerable: !t, configurable: !t, writable: !t }) : e[r] = n : (o("next", 0), o("throw", 1), o("return", 2)); }, _regeneratorDefine2(e, r, n, t); }
@@ -77095,7 +74828,7 @@ function setFunctionMetadata(name, arity, fn) {
   return fn;
 }
 
-},{}],426:[function(require,module,exports){
+},{}],318:[function(require,module,exports){
 'use strict';
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -77418,17 +75151,17 @@ module.exports = function GetIntrinsic(name, allowMissing) {
   return value;
 };
 
-},{"async-function":280,"async-generator-function":281,"call-bind-apply-helpers/functionApply":291,"call-bind-apply-helpers/functionCall":292,"es-define-property":413,"es-errors":415,"es-errors/eval":414,"es-errors/range":416,"es-errors/ref":417,"es-errors/syntax":418,"es-errors/type":419,"es-errors/uri":420,"es-object-atoms":421,"function-bind":423,"generator-function":424,"get-proto":429,"get-proto/Object.getPrototypeOf":427,"get-proto/Reflect.getPrototypeOf":428,"gopd":431,"has-symbols":432,"hasown":434,"math-intrinsics/abs":439,"math-intrinsics/floor":440,"math-intrinsics/max":442,"math-intrinsics/min":443,"math-intrinsics/pow":444,"math-intrinsics/round":445,"math-intrinsics/sign":446}],427:[function(require,module,exports){
+},{"async-function":280,"async-generator-function":281,"call-bind-apply-helpers/functionApply":291,"call-bind-apply-helpers/functionCall":292,"es-define-property":305,"es-errors":307,"es-errors/eval":306,"es-errors/range":308,"es-errors/ref":309,"es-errors/syntax":310,"es-errors/type":311,"es-errors/uri":312,"es-object-atoms":313,"function-bind":315,"generator-function":316,"get-proto":321,"get-proto/Object.getPrototypeOf":319,"get-proto/Reflect.getPrototypeOf":320,"gopd":323,"has-symbols":324,"hasown":326,"math-intrinsics/abs":331,"math-intrinsics/floor":332,"math-intrinsics/max":334,"math-intrinsics/min":335,"math-intrinsics/pow":336,"math-intrinsics/round":337,"math-intrinsics/sign":338}],319:[function(require,module,exports){
 'use strict';
 
 var $Object = require('es-object-atoms');
 module.exports = $Object.getPrototypeOf || null;
 
-},{"es-object-atoms":421}],428:[function(require,module,exports){
+},{"es-object-atoms":313}],320:[function(require,module,exports){
 'use strict';
 module.exports = typeof Reflect !== 'undefined' && Reflect.getPrototypeOf || null;
 
-},{}],429:[function(require,module,exports){
+},{}],321:[function(require,module,exports){
 'use strict';
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -77446,11 +75179,11 @@ module.exports = reflectGetProto ? function getProto(O) {
   return getDunderProto(O);
 } : null;
 
-},{"./Object.getPrototypeOf":427,"./Reflect.getPrototypeOf":428,"dunder-proto/get":411}],430:[function(require,module,exports){
+},{"./Object.getPrototypeOf":319,"./Reflect.getPrototypeOf":320,"dunder-proto/get":303}],322:[function(require,module,exports){
 'use strict';
 module.exports = Object.getOwnPropertyDescriptor;
 
-},{}],431:[function(require,module,exports){
+},{}],323:[function(require,module,exports){
 'use strict';
 var $gOPD = require('./gOPD');
 if ($gOPD) {
@@ -77462,7 +75195,7 @@ if ($gOPD) {
 }
 module.exports = $gOPD;
 
-},{"./gOPD":430}],432:[function(require,module,exports){
+},{"./gOPD":322}],324:[function(require,module,exports){
 'use strict';
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -77484,7 +75217,7 @@ module.exports = function hasNativeSymbols() {
   return hasSymbolSham();
 };
 
-},{"./shams":433}],433:[function(require,module,exports){
+},{"./shams":325}],325:[function(require,module,exports){
 'use strict';
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
 module.exports = function hasSymbols() {
@@ -77533,7 +75266,7 @@ module.exports = function hasSymbols() {
   return true;
 };
 
-},{}],434:[function(require,module,exports){
+},{}],326:[function(require,module,exports){
 'use strict';
 
 var call = Function.prototype.call;
@@ -77541,7 +75274,7 @@ var $hasOwn = Object.prototype.hasOwnProperty;
 var bind = require('function-bind');
 module.exports = bind.call(call, $hasOwn);
 
-},{"function-bind":423}],435:[function(require,module,exports){
+},{"function-bind":315}],327:[function(require,module,exports){
 exports.read = function (buffer, offset, isLE, mLen, nBytes) {
   var e, m;
   var eLen = nBytes * 8 - mLen - 1;
@@ -77616,7 +75349,7 @@ exports.write = function (buffer, value, offset, isLE, mLen, nBytes) {
   buffer[offset + i - d] |= s * 128;
 };
 
-},{}],436:[function(require,module,exports){
+},{}],328:[function(require,module,exports){
 Object.defineProperty(exports, "__esModule", {
   value: true
 });
@@ -77631,7 +75364,7 @@ exports.matchToToken = function (match) {
   return token;
 };
 
-},{}],437:[function(require,module,exports){
+},{}],329:[function(require,module,exports){
 (function (Buffer){(function (){
 'use strict';
 
@@ -77900,7 +75633,7 @@ _jsesc.version = '3.0.2';
 module.exports = _jsesc;
 
 }).call(this)}).call(this,require("buffer").Buffer)
-},{"buffer":285}],438:[function(require,module,exports){
+},{"buffer":285}],330:[function(require,module,exports){
 'use strict';
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
 function _classCallCheck(a, n) { if (!(a instanceof n)) throw new TypeError("Cannot call a class as a function"); }
@@ -78213,37 +75946,37 @@ var forEachStep = function forEachStep(self, fn, node, thisp) {
 };
 module.exports = LRUCache;
 
-},{"yallist":460}],439:[function(require,module,exports){
+},{"yallist":352}],331:[function(require,module,exports){
 'use strict';
 module.exports = Math.abs;
 
-},{}],440:[function(require,module,exports){
+},{}],332:[function(require,module,exports){
 'use strict';
 module.exports = Math.floor;
 
-},{}],441:[function(require,module,exports){
+},{}],333:[function(require,module,exports){
 'use strict';
 module.exports = Number.isNaN || function isNaN(a) {
   return a !== a;
 };
 
-},{}],442:[function(require,module,exports){
+},{}],334:[function(require,module,exports){
 'use strict';
 module.exports = Math.max;
 
-},{}],443:[function(require,module,exports){
+},{}],335:[function(require,module,exports){
 'use strict';
 module.exports = Math.min;
 
-},{}],444:[function(require,module,exports){
+},{}],336:[function(require,module,exports){
 'use strict';
 module.exports = Math.pow;
 
-},{}],445:[function(require,module,exports){
+},{}],337:[function(require,module,exports){
 'use strict';
 module.exports = Math.round;
 
-},{}],446:[function(require,module,exports){
+},{}],338:[function(require,module,exports){
 'use strict';
 
 var $isNaN = require('./isNaN');
@@ -78254,7 +75987,7 @@ module.exports = function sign(number) {
   return number < 0 ? -1 : +1;
 };
 
-},{"./isNaN":441}],447:[function(require,module,exports){
+},{"./isNaN":333}],339:[function(require,module,exports){
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
 var s = 1000;
 var m = s * 60;
@@ -78363,7 +76096,7 @@ function plural(ms, msAbs, n, name) {
   return Math.round(ms / n) + ' ' + name + (isPlural ? 's' : '');
 }
 
-},{}],448:[function(require,module,exports){
+},{}],340:[function(require,module,exports){
 module.exports=[
   {
     "name": "nodejs",
@@ -81511,7 +79244,7 @@ module.exports=[
   }
 ]
 
-},{}],449:[function(require,module,exports){
+},{}],341:[function(require,module,exports){
 module.exports={
   "v0.8": {
     "start": "2012-06-25",
@@ -81673,7 +79406,7 @@ module.exports={
   }
 }
 
-},{}],450:[function(require,module,exports){
+},{}],342:[function(require,module,exports){
 'use strict';
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -81785,7 +79518,7 @@ if (!Object.keys) {
 }
 module.exports = keysShim;
 
-},{"./isArguments":452}],451:[function(require,module,exports){
+},{"./isArguments":344}],343:[function(require,module,exports){
 'use strict';
 
 var slice = Array.prototype.slice;
@@ -81816,7 +79549,7 @@ keysShim.shim = function shimObjectKeys() {
 };
 module.exports = keysShim;
 
-},{"./implementation":450,"./isArguments":452}],452:[function(require,module,exports){
+},{"./implementation":342,"./isArguments":344}],344:[function(require,module,exports){
 'use strict';
 
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
@@ -81830,7 +79563,7 @@ module.exports = function isArguments(value) {
   return isArgs;
 };
 
-},{}],453:[function(require,module,exports){
+},{}],345:[function(require,module,exports){
 'use strict';
 var objectKeys = require('object-keys');
 var hasSymbols = require('has-symbols/shams')();
@@ -81871,7 +79604,7 @@ module.exports = function assign(target, source1) {
   return to;
 };
 
-},{"call-bound":295,"es-object-atoms":421,"has-symbols/shams":433,"object-keys":451}],454:[function(require,module,exports){
+},{"call-bound":295,"es-object-atoms":313,"has-symbols/shams":325,"object-keys":343}],346:[function(require,module,exports){
 'use strict';
 
 var implementation = require('./implementation');
@@ -81919,7 +79652,7 @@ module.exports = function getPolyfill() {
   return Object.assign;
 };
 
-},{"./implementation":453}],455:[function(require,module,exports){
+},{"./implementation":345}],347:[function(require,module,exports){
 (function (process){(function (){
 'use strict';
 
@@ -82286,7 +80019,7 @@ posix.posix = posix;
 module.exports = posix;
 
 }).call(this)}).call(this,require('_process'))
-},{"_process":457}],456:[function(require,module,exports){
+},{"_process":349}],348:[function(require,module,exports){
 var x = String;
 var create = function create() {
   return {
@@ -82337,7 +80070,7 @@ var create = function create() {
 module.exports = create();
 module.exports.createColors = create;
 
-},{}],457:[function(require,module,exports){
+},{}],349:[function(require,module,exports){
 var process = module.exports = {};
 var cachedSetTimeout;
 var cachedClearTimeout;
@@ -82494,7 +80227,7 @@ process.umask = function () {
   return 0;
 };
 
-},{}],458:[function(require,module,exports){
+},{}],350:[function(require,module,exports){
 (function (process){(function (){
 function _typeof(o) { "@babel/helpers - typeof"; return _typeof = "function" == typeof Symbol && "symbol" == typeof Symbol.iterator ? function (o) { return typeof o; } : function (o) { return o && "function" == typeof Symbol && o.constructor === Symbol && o !== Symbol.prototype ? "symbol" : typeof o; }, _typeof(o); }
 exports = module.exports = SemVer;
@@ -83817,7 +81550,7 @@ function coerce(version, options) {
 }
 
 }).call(this)}).call(this,require('_process'))
-},{"_process":457}],459:[function(require,module,exports){
+},{"_process":349}],351:[function(require,module,exports){
 'use strict';
 
 function _regenerator() { var e, t, r = "function" == typeof Symbol ? Symbol : {}, n = r.iterator || "@@iterator", o = r.toStringTag || "@@toStringTag"; function i(r, n, o, i) { var c = n && n.prototype instanceof Generator ? n : Generator, u = Object.create(c.prototype); return _regeneratorDefine2(u, "_invoke", function (r, n, o) { var i, c, u, f = 0, p = o || [], y = !1, G = { p: 0, n: 0, v: e, a: d, f: d.bind(e, 4), d: function d(t, r) { return i = t, c = 0, u = e, G.n = r, a; } }; function d(r, n) { for (c = r, u = n, t = 0; !y && f && !o && t < p.length; t++) { var o, i = p[t], d = G.p, l = i[2]; r > 3 ? (o = l === n) && (u = i[(c = i[4]) ? 5 : (c = 3, 3)], i[4] = i[5] = e) : i[0] <= d && ((o = r < 2 && d < i[1]) ? (c = 0, G.v = n, G.n = i[1]) : d < l && (o = r < 3 || i[0] > n || n > l) && (i[4] = r, i[5] = n, G.n = l, c = 0)); } if (o || r > 1) return a; throw y = !0, n; } return function (o, p, l) { if (f > 1) throw TypeError("Generator is already running"); for (y && 1 === p && d(p, l), c = p, u = l; (t = c < 2 ? e : u) || !y;) { i || (c ? (c > 1 && (G.n = c < 3 ? -1 : u), d(c, u)) : G.v = u); try { if (f = 2, i) { if (c || (o = "next"), t = i[o]) { if (!(t = t.call(i, u))) throw TypeError("iterator result is not an object"); if (!t.done) return t; u = t.value, c < 2 && (c = 0); } else 1 === c && (t = i.return) && t.call(i), c < 2 && (u = TypeError("The iterator does not provide a '" + o + "' method"), c = 1); i = e; } else if ((t = (y = G.n < 0) ? u : r.call(n, G)) !== a) break; } catch (t) { i = e, c = 1, u = t; } finally { f = 1; } } return { value: t, done: y }; }; }(r, o, i), !0), u; } var a = {}; function Generator() {} function GeneratorFunction() {} function GeneratorFunctionPrototype() {} t = Object.getPrototypeOf; var c = [][n] ? t(t([][n]())) : (_regeneratorDefine2(t = {}, n, function () { return this; }), t), u = GeneratorFunctionPrototype.prototype = Generator.prototype = Object.create(c); function f(e) { return Object.setPrototypeOf ? Object.setPrototypeOf(e, GeneratorFunctionPrototype) : (e.__proto__ = GeneratorFunctionPrototype, _regeneratorDefine2(e, o, "GeneratorFunction")), e.prototype = Object.create(u), e; } return GeneratorFunction.prototype = GeneratorFunctionPrototype, _regeneratorDefine2(u, "constructor", GeneratorFunctionPrototype), _regeneratorDefine2(GeneratorFunctionPrototype, "constructor", GeneratorFunction), GeneratorFunction.displayName = "GeneratorFunction", _regeneratorDefine2(GeneratorFunctionPrototype, o, "GeneratorFunction"), _regeneratorDefine2(u), _regeneratorDefine2(u, o, "Generator"), _regeneratorDefine2(u, n, function () { return this; }), _regeneratorDefine2(u, "toString", function () { return "[object Generator]"; }), (_regenerator = function _regenerator() { return { w: i, m: f }; })(); }
@@ -83847,7 +81580,7 @@ module.exports = function (Yallist) {
   });
 };
 
-},{}],460:[function(require,module,exports){
+},{}],352:[function(require,module,exports){
 'use strict';
 
 module.exports = Yallist;
@@ -84212,18 +81945,40 @@ try {
   require('./iterator.js')(Yallist);
 } catch (er) {}
 
-},{"./iterator.js":459}],461:[function(require,module,exports){
+},{"./iterator.js":351}],353:[function(require,module,exports){
 'use strict';
-require('core-js/modules/es.regexp.constructor');
-require('core-js/modules/es.regexp.exec');
-require('core-js/modules/es.regexp.flags');
-require('core-js/modules/es.regexp.sticky');
-require('core-js/modules/es.regexp.test');
-require('core-js/modules/es.regexp.to-string');
-require('core-js/modules/es.string.match');
-require('core-js/modules/es.string.replace');
-require('core-js/modules/es.string.search');
-require('core-js/modules/es.string.split');
+(function () {
+  var NativeRegExp = RegExp;
+  function StickyRegExp(source, flags) {
+    this.source = source;
+    this.flags = flags;
+    this.sticky = true;
+    this.global = false;
+    this.lastIndex = 0;
+    this.anywhere = new NativeRegExp('(?:' + source + ')|()', flags.replace('y', '') + 'g');
+  }
+  StickyRegExp.prototype.exec = function (input) {
+    var re = this.anywhere;
+    re.lastIndex = this.lastIndex;
+    var match = re.exec(input);
+    if (match === null || match[match.length - 1] !== undefined) {
+      this.lastIndex = 0;
+      return null;
+    }
+    this.lastIndex = re.lastIndex;
+    match.length -= 1;
+    return match;
+  };
+  StickyRegExp.prototype.test = function (input) {
+    return this.exec(input) !== null;
+  };
+  function PatchedRegExp(source, flags) {
+    if (typeof flags === 'string' && flags.indexOf('y') >= 0) return new StickyRegExp(String(source), flags);
+    return flags === undefined ? new NativeRegExp(source) : new NativeRegExp(source, flags);
+  }
+  PatchedRegExp.prototype = NativeRegExp.prototype;
+  RegExp = PatchedRegExp;
+})();
 var babel = require('@babel/core');
 var plugins = [require('@babel/plugin-transform-numeric-separator'), require('@babel/plugin-transform-optional-catch-binding'), require('@babel/plugin-transform-logical-assignment-operators'), require('@babel/plugin-transform-nullish-coalescing-operator'), require('@babel/plugin-transform-optional-chaining'), require('@babel/plugin-transform-class-static-block'), require('@babel/plugin-transform-private-property-in-object'), require('@babel/plugin-transform-class-properties'), require('@babel/plugin-transform-private-methods'), require('@babel/plugin-transform-object-rest-spread'), require('@babel/plugin-transform-exponentiation-operator'), require('@babel/plugin-transform-template-literals'), require('@babel/plugin-transform-literals'), require('@babel/plugin-transform-unicode-escapes'), require('@babel/plugin-transform-function-name'), require('@babel/plugin-transform-arrow-functions'), require('@babel/plugin-transform-shorthand-properties'), require('@babel/plugin-transform-computed-properties'), require('@babel/plugin-transform-object-super'), require('@babel/plugin-transform-classes'), require('@babel/plugin-transform-new-target'), require('@babel/plugin-transform-spread'), require('@babel/plugin-transform-destructuring'), require('@babel/plugin-transform-parameters'), require('@babel/plugin-transform-for-of'), require('@babel/plugin-transform-block-scoping')];
 var options = {
@@ -84258,5 +82013,5 @@ module.exports = {
   translate: translate
 };
 
-},{"@babel/core":30,"@babel/plugin-transform-arrow-functions":115,"@babel/plugin-transform-block-scoping":117,"@babel/plugin-transform-class-properties":120,"@babel/plugin-transform-class-static-block":121,"@babel/plugin-transform-classes":122,"@babel/plugin-transform-computed-properties":125,"@babel/plugin-transform-destructuring":126,"@babel/plugin-transform-exponentiation-operator":127,"@babel/plugin-transform-for-of":128,"@babel/plugin-transform-function-name":130,"@babel/plugin-transform-literals":131,"@babel/plugin-transform-logical-assignment-operators":132,"@babel/plugin-transform-new-target":133,"@babel/plugin-transform-nullish-coalescing-operator":134,"@babel/plugin-transform-numeric-separator":135,"@babel/plugin-transform-object-rest-spread":136,"@babel/plugin-transform-object-super":137,"@babel/plugin-transform-optional-catch-binding":138,"@babel/plugin-transform-optional-chaining":139,"@babel/plugin-transform-parameters":140,"@babel/plugin-transform-private-methods":144,"@babel/plugin-transform-private-property-in-object":145,"@babel/plugin-transform-shorthand-properties":146,"@babel/plugin-transform-spread":147,"@babel/plugin-transform-template-literals":148,"@babel/plugin-transform-unicode-escapes":149,"core-js/modules/es.regexp.constructor":399,"core-js/modules/es.regexp.exec":400,"core-js/modules/es.regexp.flags":401,"core-js/modules/es.regexp.sticky":402,"core-js/modules/es.regexp.test":403,"core-js/modules/es.regexp.to-string":404,"core-js/modules/es.string.match":405,"core-js/modules/es.string.replace":406,"core-js/modules/es.string.search":407,"core-js/modules/es.string.split":408}]},{},[461])(461)
+},{"@babel/core":30,"@babel/plugin-transform-arrow-functions":115,"@babel/plugin-transform-block-scoping":117,"@babel/plugin-transform-class-properties":120,"@babel/plugin-transform-class-static-block":121,"@babel/plugin-transform-classes":122,"@babel/plugin-transform-computed-properties":125,"@babel/plugin-transform-destructuring":126,"@babel/plugin-transform-exponentiation-operator":127,"@babel/plugin-transform-for-of":128,"@babel/plugin-transform-function-name":130,"@babel/plugin-transform-literals":131,"@babel/plugin-transform-logical-assignment-operators":132,"@babel/plugin-transform-new-target":133,"@babel/plugin-transform-nullish-coalescing-operator":134,"@babel/plugin-transform-numeric-separator":135,"@babel/plugin-transform-object-rest-spread":136,"@babel/plugin-transform-object-super":137,"@babel/plugin-transform-optional-catch-binding":138,"@babel/plugin-transform-optional-chaining":139,"@babel/plugin-transform-parameters":140,"@babel/plugin-transform-private-methods":144,"@babel/plugin-transform-private-property-in-object":145,"@babel/plugin-transform-shorthand-properties":146,"@babel/plugin-transform-spread":147,"@babel/plugin-transform-template-literals":148,"@babel/plugin-transform-unicode-escapes":149}]},{},[353])(353)
 });

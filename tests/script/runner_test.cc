@@ -234,8 +234,9 @@ TEST_F(RunnerTest, SyntaxErrorsCarryTheirLine) {
   EXPECT_EQ(runner.CachedCount(), 1u);
 }
 
-// Each script text is translated once, whatever id it runs under; scripts the interpreter
-// reads as they are never reach the translator, whose heap is released when unused.
+// Each script text is translated once, whatever id it runs under and however often its
+// environment expires; scripts the interpreter reads as they are never reach the translator,
+// whose heap is released when unused.
 TEST_F(RunnerTest, TranslationsAreCachedByDigestAndReleasedWhenUnused) {
   JsRunner runner = MakeRunner();
   const std::string es5 = "function handler(v) { return [v, typeof Map, [1].includes(1)]; }";
@@ -257,7 +258,13 @@ TEST_F(RunnerTest, TranslationsAreCachedByDigestAndReleasedWhenUnused) {
   EXPECT_FALSE(runner.translator().HeapReady());
   EXPECT_EQ(runner.CachedCount(), 0u);
   EXPECT_EQ(*runner.Run(modern, {json(2)}), (json{2, "2"}));
+  EXPECT_EQ(runner.translator().Translations(), 1u);
+  EXPECT_FALSE(runner.translator().HeapReady());
+
+  // A new text prepares the heap again.
+  EXPECT_EQ(*runner.Run(modern + " ", {json(3)}), (json{3, "3"}));
   EXPECT_EQ(runner.translator().Translations(), 2u);
+  EXPECT_TRUE(runner.translator().HeapReady());
 }
 
 TEST_F(RunnerTest, StateCountsAcrossCallsAndStartsAgainAfterExpiry) {

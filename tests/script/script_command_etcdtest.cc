@@ -31,7 +31,7 @@ const std::pair<const char*, const char*> kScripts[] = {
     {"library", "const handler = v => ({ md5: CryptoJS.MD5(`${v}`).toString(), sum: _.sum([...v.split('').map(Number)]) });"},
     {"counter", "const handler = v => (_state.n = (_state.n ?? 0) + 1);"},
     {"spin", "const handler = v => { for (;;) {} };"},
-    {"grow", "const handler = v => { let t = 'x'; const all = []; for (;;) { t = `${t}${t}`; all.push(t); } };"},
+    {"grow", "const handler = v => [16, 128].map(mib => new Uint8Array(mib * 1024 * 1024).length);"},
     {"typo", "const handler = (v) => {\n  return v *;\n};"},
 };
 
