@@ -119,18 +119,26 @@ void PrintDuktapeTranslationFigures() {
   auto without = script::Programs::Load(files, script::Programs::Form::kBytecode);
   if (!with || !without) std::exit(1);
   constexpr int kEnvironments = 10;
+  const std::string sha = "function handler(v) { return CryptoJS.SHA256(v).toString(); }";
+  const nlohmann::json text(std::string(1024, 'x'));
   for (const auto& [name, programs] : {std::pair{"with", *with}, std::pair{"without", *without}}) {
     std::vector<std::unique_ptr<JSvm>> kept;
     long rss = ResidentBytes();
     start = Clock::now();
     for (int i = 0; i < kEnvironments; ++i) {
       auto vm = JSvm::New(*programs, std::chrono::seconds(5));
-      if (!vm || (*vm)->Prepare("function handler(v) { return v; }")) std::exit(1);
+      if (!vm || (*vm)->Prepare(sha)) std::exit(1);
       kept.push_back(std::move(*vm));
     }
-    std::printf("  environment %s polyfills: %.1f ms, %.2f MiB resident\n", name,
-                Ms(Clock::now() - start) / kEnvironments,
-                static_cast<double>(ResidentBytes() - rss) / kEnvironments / (1 << 20));
+    double prepare_ms = Ms(Clock::now() - start) / kEnvironments;
+    double mib = static_cast<double>(ResidentBytes() - rss) / kEnvironments / (1 << 20);
+    constexpr int kCalls = 200;
+    start = Clock::now();
+    for (int i = 0; i < kCalls; ++i) {
+      if (!kept[0]->Call({text})) std::exit(1);
+    }
+    std::printf("  environment %s polyfills: prepared in %.1f ms, %.2f MiB resident; SHA256 of 1 KiB %.0f us\n",
+                name, prepare_ms, mib, Ms(Clock::now() - start) * 1000 / kCalls);
   }
 }
 

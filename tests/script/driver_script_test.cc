@@ -14,6 +14,13 @@ std::string WriteScript(const TempDir& dir, const std::string& text) {
   return path;
 }
 
+// Runs the tool on the script file with `args` after it; its exit status.
+int RunTool(const std::string& script, const std::vector<std::string>& args, std::string* output) {
+  std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, script};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv, output);
+}
+
 TEST(DriverScriptTool, PrintsOneLinePerValue) {
   TempDir dir;
   const std::string script = WriteScript(dir,
@@ -37,10 +44,8 @@ TEST(DriverScriptTool, PrintsOneLinePerValue) {
       {{"big"}, 0, "33554432\n"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, script};
-    argv.insert(argv.end(), c.values.begin(), c.values.end());
     std::string output;
-    EXPECT_EQ(RunCommand(argv, &output), c.status) << output;
+    EXPECT_EQ(RunTool(script, c.values, &output), c.status) << output;
     EXPECT_EQ(output, c.output);
   }
 }
@@ -63,10 +68,8 @@ TEST(DriverScriptTool, RunsScriptsInTodaysJavaScript) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, WriteScript(dir, c.script)};
-    argv.insert(argv.end(), c.values.begin(), c.values.end());
     std::string output;
-    EXPECT_EQ(RunCommand(argv, &output), 0) << output;
+    EXPECT_EQ(RunTool(WriteScript(dir, c.script), c.values, &output), 0) << output;
     EXPECT_EQ(output, c.output);
   }
 }
@@ -100,10 +103,8 @@ TEST(DriverScriptTool, ReportsABrokenScript) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, WriteScript(dir, c.script)};
-    argv.insert(argv.end(), c.values.begin(), c.values.end());
     std::string output;
-    EXPECT_EQ(RunCommand(argv, &output), 1) << output;
+    EXPECT_EQ(RunTool(WriteScript(dir, c.script), c.values, &output), 1) << output;
     EXPECT_EQ(output.rfind(c.prefix, 0), 0u) << output;
     // One line per value (or one for the preparation alone).
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), std::max<long>(1, c.values.size())) << output;

@@ -403,9 +403,14 @@ TEST_F(RunnerTest, RunningTimeIsBounded) {
     EXPECT_EQ(*runner.Run(script, {json("next")}), "ok");
   }
 
-  auto top = runner.Run("while (true) {} function handler() {}", {});
-  ASSERT_FALSE(top);
-  EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
+  for (const char* spin : {"while (true) {} function handler() {}",
+                           "const spin = () => { for (;;) {} };\nspin();\nconst handler = v => v;"}) {
+    SCOPED_TRACE(spin);
+    auto top = runner.Run(spin, {});
+    ASSERT_FALSE(top);
+    EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
+    EXPECT_EQ(top.error().Text(), "脚本运行超过200毫秒, 已中止");
+  }
 }
 
 TEST_F(RunnerTest, LibrariesFromModernCode) {
@@ -433,41 +438,6 @@ TEST_F(RunnerTest, LibrariesFromModernCode) {
                       {"gbk", "d6d0"},
                       {"required", true},
                       {"entries", json::array({json::array({"odd", {1, 3}}), json::array({"even", {2}})})}}));
-}
-
-// The running-time bound and the memory cap hold for translated scripts as for any other.
-TEST_F(RunnerTest, BoundsHoldForModernScripts) {
-  const std::string script =
-      "const handler = (v) => {\n"
-      "  _state.calls = (_state.calls ?? 0) + 1;\n"
-      "  if (v === 'loop') for (;;) { const [a, ...b] = [1, 2]; }\n"
-      "  if (v === 'grow') { let t = 'x'; const all = []; for (;;) { t = `${t}${t}`; all.push(t); } }\n"
-      "  return _state.calls;\n"
-      "};";
-  struct Case {
-    int timeout_seconds;
-    const char* arg;
-    const char* text;
-  };
-  const Case cases[] = {
-      {1, "loop", "脚本运行超过1000毫秒, 已中止"},
-      {60, "grow", "脚本内存超过64MiB, 已中止"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arg);
-    JsRunner runner = MakeRunner(RunnerOptions::FromSettings(c.timeout_seconds, 64));
-    auto r = runner.Run(script, {json(c.arg)});
-    ASSERT_FALSE(r);
-    EXPECT_EQ(CodeOf(r.error()), kCallErrorCode);
-    EXPECT_EQ(r.error().Text(), c.text);
-    EXPECT_EQ(*runner.Run(script, {json("next")}), 2);
-  }
-
-  JsRunner runner = MakeRunner(RunnerOptions::FromSettings(1, 64));
-  auto top = runner.Run("const spin = () => { for (;;) {} };\nspin();\nconst handler = v => v;", {});
-  ASSERT_FALSE(top);
-  EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
-  EXPECT_EQ(top.error().Text(), "脚本运行超过1000毫秒, 已中止");
 }
 
 // Characters of one to four UTF-8 bytes, the last two outside the basic multilingual plane
@@ -548,9 +518,9 @@ TEST(Cesu8Test, ConvertsFourByteSequencesAndReplacesWhatHasNoUtf8Form) {
 
 // Every environment's heap is capped (64 MiB unless set), and the running-time bound also
 // reaches built-in functions that run long while they allocate. After either the
-// environment goes on with its state.
+// environment goes on with its state. The same holds for translated scripts.
 TEST_F(RunnerTest, MemoryAndTimeBoundsStopBuiltInFunctions) {
-  const std::string script =
+  const std::string es5 =
       "function handler(v) {"
       "  _state.calls = (_state.calls || 0) + 1;"
       "  if (v === 'join') return new Array(5e7).join('ab').length;"
@@ -559,6 +529,15 @@ TEST_F(RunnerTest, MemoryAndTimeBoundsStopBuiltInFunctions) {
       "  if (v === 'caught') { try { Buffer.alloc(1e8); } catch (e) { return 'recovered'; } }"
       "  return _state.calls;"
       "}";
+  const std::string modern =
+      "const handler = (v) => {\n"
+      "  _state.calls = (_state.calls ?? 0) + 1;\n"
+      "  if (v === 'join') return new Array(5e7).join(`ab`).length;\n"
+      "  if (v === 'buffer') return [16, 100].map(mib => new Uint8Array(mib * 1024 * 1024).length);\n"
+      "  if (v === 'doubling') { let t = 'x'; const all = []; for (;;) { t = `${t}${t}`; all.push(t); } }\n"
+      "  if (v === 'caught') { try { Buffer.alloc(1e8); } catch { return 'recovered'; } }\n"
+      "  return _state.calls;\n"
+      "};";
   struct Case {
     int timeout_seconds;
     const char* arg;
@@ -569,16 +548,18 @@ TEST_F(RunnerTest, MemoryAndTimeBoundsStopBuiltInFunctions) {
       {60, "buffer", "脚本内存超过64MiB, 已中止"},
       {60, "doubling", "脚本内存超过64MiB, 已中止"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arg);
-    JsRunner runner = MakeRunner(RunnerOptions::FromSettings(c.timeout_seconds, 64));
-    auto r = runner.Run(script, {json(c.arg)});
-    ASSERT_FALSE(r);
-    EXPECT_EQ(CodeOf(r.error()), kCallErrorCode);
-    EXPECT_EQ(r.error().Text(), c.message);
-    EXPECT_EQ(*runner.Run(script, {json("next")}), 2);
-    // A script that handles a refusal itself goes on.
-    EXPECT_EQ(*runner.Run(script, {json("caught")}), "recovered");
+  for (const std::string& script : {es5, modern}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.arg) + " in " + script);
+      JsRunner runner = MakeRunner(RunnerOptions::FromSettings(c.timeout_seconds, 64));
+      auto r = runner.Run(script, {json(c.arg)});
+      ASSERT_FALSE(r);
+      EXPECT_EQ(CodeOf(r.error()), kCallErrorCode);
+      EXPECT_EQ(r.error().Text(), c.message);
+      EXPECT_EQ(*runner.Run(script, {json("next")}), 2);
+      // A script that handles a refusal itself goes on.
+      EXPECT_EQ(*runner.Run(script, {json("caught")}), "recovered");
+    }
   }
 
   // A cap too small for the libraries fails the preparation clearly.
