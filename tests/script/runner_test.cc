@@ -86,7 +86,7 @@ TEST_F(RunnerTest, ScriptWithoutHandlerFunction) {
   EXPECT_EQ(runner.CachedCount(), 0u);
 }
 
-TEST_F(RunnerTest, ConvertsArgumentsAndResults) {
+TEST_F(RunnerTest, HandlersConvertArgumentsAndResults) {
   JsRunner runner = MakeRunner();
   struct Case {
     const char* script;
@@ -107,28 +107,7 @@ TEST_F(RunnerTest, ConvertsArgumentsAndResults) {
       {"function handler(v) { return { d: new Date(0), f: function () {}, u: undefined }; }", 1,
        json{{"d", "1970-01-01T00:00:00.000Z"}}},
       {"function handler(v) { return 0.1 + 0.2; }", 0, 0.30000000000000004},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.script);
-    auto r = runner.Run(c.script, {c.arg});
-    ASSERT_TRUE(r) << r.error().Text();
-    EXPECT_EQ(*r, c.want);
-  }
-  auto two = runner.Run("function handler(a, b) { return [a, b, arguments.length, this === undefined || this === (function () { return this; })()]; }",
-                        {json(1), json("b")});
-  ASSERT_TRUE(two) << two.error().Text();
-  EXPECT_EQ(*two, (json{1, "b", 2, true}));
-}
-
-// Handlers in today's JavaScript, translated once and run like any other script.
-TEST_F(RunnerTest, ModernSyntaxHandlers) {
-  JsRunner runner = MakeRunner();
-  struct Case {
-    const char* script;
-    json arg;
-    json want;
-  };
-  const Case cases[] = {
+      // Today's JavaScript, translated once and run like any other script.
       {"const handler = v => v * 10;", 2.5, 25},
       {"let handler = (v) => `value: ${v.a}, ${v.a + 1}`;", json{{"a", 1}}, "value: 1, 2"},
       // let and const are block-scoped: each closure keeps its own binding.
@@ -169,6 +148,10 @@ TEST_F(RunnerTest, ModernSyntaxHandlers) {
     ASSERT_TRUE(r) << r.error().Text();
     EXPECT_EQ(*r, c.want);
   }
+  auto two = runner.Run("function handler(a, b) { return [a, b, arguments.length, this === undefined || this === (function () { return this; })()]; }",
+                        {json(1), json("b")});
+  ASSERT_TRUE(two) << two.error().Text();
+  EXPECT_EQ(*two, (json{1, "b", 2, true}));
 }
 
 // A top-level `function`, `const`, `let`, `var` or `class` named handler is the handler;
