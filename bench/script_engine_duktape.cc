@@ -2,6 +2,7 @@
 // polyfills, scripts in later JavaScript translated once by Babel inside Duktape.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 
@@ -61,6 +62,14 @@ class DuktapeEngine final : public Engine {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// CPU time of this thread in milliseconds: on a loaded machine it tells the work apart from
+// the waiting.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 }  // namespace
 
 std::unique_ptr<Engine> NewDuktapeEngine() { return std::make_unique<DuktapeEngine>(); }
@@ -85,8 +94,10 @@ void PrintDuktapeTranslationFigures() {
   script::Translator translator(options);
   long before = ResidentBytes();
   auto start = Clock::now();
+  double cpu = ThreadCpuMs();
   auto first = translator.Es5(script);
   double first_ms = Ms(Clock::now() - start);
+  double first_cpu = ThreadCpuMs() - cpu;
   long after = ResidentBytes();
   if (!first) {
     std::printf("  translation failed: %s\n", first.error().Text().c_str());
@@ -95,18 +106,21 @@ void PrintDuktapeTranslationFigures() {
   // Other texts, so that the cache does not answer: the warm translator alone.
   constexpr int kRounds = 5;
   start = Clock::now();
+  cpu = ThreadCpuMs();
   for (int i = 0; i < kRounds; ++i) {
     if (!translator.Es5(script + "// " + std::to_string(i) + "\n")) std::exit(1);
   }
   double warm_ms = Ms(Clock::now() - start) / kRounds;
+  double warm_cpu = (ThreadCpuMs() - cpu) / kRounds;
   start = Clock::now();
   for (int i = 0; i < 1000; ++i) {
     if (!translator.Es5(script)) std::exit(1);
   }
   double cached_us = Ms(Clock::now() - start);  // 1000 calls: ms total = us each
   std::printf("  translation of a 12-line script, once per script version: first in the process %.0f ms "
-              "(compiles Babel to bytecode and prepares its heap), then %.0f ms; a cached one %.1f us\n",
-              first_ms, warm_ms, cached_us);
+              "(%.0f ms CPU; compiles Babel to bytecode and prepares its heap), then %.0f ms (%.0f ms CPU); "
+              "a cached one %.1f us\n",
+              first_ms, first_cpu, warm_ms, warm_cpu, cached_us);
   std::printf("  resident memory of the translator (bytecode and heap, released after 5 idle minutes): "
               "%.1f MiB\n",
               static_cast<double>(after - before) / (1 << 20));
