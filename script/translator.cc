@@ -11,27 +11,6 @@
 namespace tavren::script {
 namespace {
 
-// A Duktape heap with its bounds, destroyed with it.
-struct BoundedHeap {
-  explicit BoundedHeap(const TranslatorOptions& options) {
-    bounds.timeout = options.timeout;
-    bounds.memory_limit = options.memory_limit;
-    ctx = NewBoundedHeap(&bounds);
-  }
-  ~BoundedHeap() {
-    if (ctx != nullptr) duk_destroy_heap(ctx);
-  }
-  BoundedHeap(const BoundedHeap&) = delete;
-  BoundedHeap& operator=(const BoundedHeap&) = delete;
-
-  std::optional<std::string> Protected(duk_safe_call_function fn, void* udata) {
-    return BoundedCall(ctx, bounds, fn, udata);
-  }
-
-  Bounds bounds;
-  duk_context* ctx = nullptr;
-};
-
 struct CheckJob {
   std::string_view script;
   bool syntax_error = false;
@@ -55,7 +34,7 @@ struct TranslateJob {
 };
 
 // Calls tavrenTranslator.translate(script): {code} or {message, line, column}.
-duk_ret_t Translate(duk_context* ctx, void* udata) {
+duk_ret_t CallTranslator(duk_context* ctx, void* udata) {
   auto* job = static_cast<TranslateJob*>(udata);
   duk_get_global_string(ctx, "tavrenTranslator");
   duk_get_prop_string(ctx, -1, "translate");
@@ -92,9 +71,27 @@ duk_ret_t InstallConsole(duk_context* ctx, void*) {
 
 }  // namespace
 
-struct Translator::Heap : BoundedHeap {
-  using BoundedHeap::BoundedHeap;
+// A Duktape heap with its bounds, destroyed with it.
+struct Translator::Heap {
+  explicit Heap(const TranslatorOptions& options) {
+    bounds.timeout = options.timeout;
+    bounds.memory_limit = options.memory_limit;
+    ctx = NewBoundedHeap(&bounds);
+  }
+  ~Heap() {
+    if (ctx != nullptr) duk_destroy_heap(ctx);
+  }
+  Heap(const Heap&) = delete;
+  Heap& operator=(const Heap&) = delete;
+
+  std::optional<std::string> Protected(duk_safe_call_function fn, void* udata) {
+    return BoundedCall(ctx, bounds, fn, udata);
+  }
+
+  Bounds bounds;
+  duk_context* ctx = nullptr;
 };
+
 
 Translator::Translator(TranslatorOptions options) : options_(std::move(options)) {}
 
@@ -106,45 +103,56 @@ std::chrono::steady_clock::time_point Translator::Now() const {
 
 errors::Result<std::shared_ptr<const std::string>> Translator::Es5(std::string_view script) {
   const std::string digest = ScriptID(script);
-  auto cached = [&]() -> std::shared_ptr<const std::string> {
-    std::lock_guard lock(mu_);
-    auto it = cache_.find(digest);
-    if (it == cache_.end()) return nullptr;
-    it->second.used = ++use_count_;
-    return it->second.code;
-  };
-  if (auto code = cached()) return code;
+  if (auto code = Cached(digest)) return code;
+  // Scripts the interpreter reads as they are need no translator: checked without waiting
+  // for a translation that may be running.
+  auto as_is = ReadsAsIs(script);
+  if (!as_is) return errors::Fail(as_is.error());
+  if (*as_is) return Remember(digest, std::make_shared<const std::string>(script));
 
   std::lock_guard heap_lock(heap_mu_);
-  if (auto code = cached()) return code;  // made while this call waited for the heap
-  auto code = Make(script);
+  if (auto code = Cached(digest)) return code;  // made while this call waited for the heap
+  auto code = Translate(script);
   if (!code) return code;
+  return Remember(digest, *code);
+}
+
+std::shared_ptr<const std::string> Translator::Cached(const std::string& digest) {
   std::lock_guard lock(mu_);
-  if (cache_.size() >= options_.capacity) {
+  auto it = cache_.find(digest);
+  if (it == cache_.end()) return nullptr;
+  it->second.used = ++use_count_;
+  return it->second.code;
+}
+
+std::shared_ptr<const std::string> Translator::Remember(const std::string& digest,
+                                                        std::shared_ptr<const std::string> code) {
+  std::lock_guard lock(mu_);
+  if (cache_.size() >= options_.capacity && !cache_.contains(digest)) {
     auto oldest = cache_.begin();
     for (auto it = cache_.begin(); it != cache_.end(); ++it) {
       if (it->second.used < oldest->second.used) oldest = it;
     }
     cache_.erase(oldest);
   }
-  cache_[digest] = Cached{*code, ++use_count_};
+  cache_[digest] = Entry{code, ++use_count_};
   return code;
 }
 
-errors::Result<std::shared_ptr<const std::string>> Translator::Make(std::string_view script) {
-  {
-    BoundedHeap check(options_);
-    if (check.ctx == nullptr) return errors::Fail(NumberedError(kScriptErrorCode, "cannot create a javascript heap"));
-    CheckJob job{script};
-    if (auto failure = check.Protected(CompileOnly, &job)) return errors::Fail(NumberedError(kScriptErrorCode, *failure));
-    if (!job.syntax_error) return std::make_shared<const std::string>(script);
-  }
+errors::Result<bool> Translator::ReadsAsIs(std::string_view script) const {
+  Heap check(options_);
+  if (check.ctx == nullptr) return errors::Fail(NumberedError(kScriptErrorCode, "cannot create a javascript heap"));
+  CheckJob job{script};
+  if (auto failure = check.Protected(CompileOnly, &job)) return errors::Fail(NumberedError(kScriptErrorCode, *failure));
+  return !job.syntax_error;
+}
 
+errors::Result<std::shared_ptr<const std::string>> Translator::Translate(std::string_view script) {
   auto heap = ReadyHeap();
   if (!heap) return errors::Fail(heap.error());
   heap_used_ = Now();
   TranslateJob job{script, {}, {}};
-  auto failure = (*heap)->Protected(Translate, &job);
+  auto failure = (*heap)->Protected(CallTranslator, &job);
   if (failure) {
     // A translation stopped half-way may leave Babel's caches inconsistent: start afresh.
     heap_.reset();

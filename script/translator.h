@@ -18,7 +18,8 @@
 // passes its time or memory bound.
 //
 // Thread safety: all members may be called from any thread. Translations run one at a time
-// (`heap_mu_`); the cache has a lock of its own (`mu_`), never held during a translation.
+// (`heap_mu_`); the cache has a lock of its own (`mu_`), never held during a translation, and
+// checking whether a script needs one waits for neither.
 #pragma once
 
 #include <chrono>
@@ -71,15 +72,21 @@ class Translator {
   bool HeapReady() const;
 
  private:
-  struct Cached {
+  struct Entry {
     std::shared_ptr<const std::string> code;
     std::uint64_t used;  // use_count_ at the last use
   };
   struct Heap;
 
   std::chrono::steady_clock::time_point Now() const;
-  // Checks or translates `script` (under heap_mu_).
-  errors::Result<std::shared_ptr<const std::string>> Make(std::string_view script);
+  // The cached text for a digest, or null (under mu_).
+  std::shared_ptr<const std::string> Cached(const std::string& digest);
+  // Caches `code` under the digest, dropping the least recently used entry when full.
+  std::shared_ptr<const std::string> Remember(const std::string& digest, std::shared_ptr<const std::string> code);
+  // Whether Duktape's compiler reads the script (in a scratch heap under the bounds).
+  errors::Result<bool> ReadsAsIs(std::string_view script) const;
+  // Babel's ES5 text of the script (under heap_mu_).
+  errors::Result<std::shared_ptr<const std::string>> Translate(std::string_view script);
   // The translator's heap, prepared on first use (under heap_mu_).
   errors::Result<Heap*> ReadyHeap();
 
@@ -92,7 +99,7 @@ class Translator {
   std::size_t translations_ = 0;                             // guarded by heap_mu_
 
   mutable std::mutex mu_;
-  std::map<std::string, Cached, std::less<>> cache_;  // by script digest; guarded by mu_
+  std::map<std::string, Entry, std::less<>> cache_;  // by script digest; guarded by mu_
   std::uint64_t use_count_ = 0;                       // guarded by mu_
 };
 
