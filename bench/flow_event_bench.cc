@@ -28,6 +28,7 @@
 #include "tests/support/platform_sim.h"
 #include "tests/support/process.h"
 #include "tests/support/redis_server.h"
+#include "tests/support/service_ports.h"
 
 namespace {
 
@@ -112,7 +113,6 @@ int main(int argc, char** argv) {
   sim_options.fixture_path = WriteFixture(dir);
   support::PlatformSim sim(sim_options);
 
-  const int http_port = support::FreePort(), grpc_port = support::FreePort();
   const std::string conf = dir / "config.yaml";
   std::ofstream(conf) << "app:\n  serverName: flow-bench\n  etcdConfig: /config/flow-bench/\n"
                       << "  etcd:\n    endpoints: [\"" << etcd.endpoint() << "\"]\n    dialTimeout: 5\n"
@@ -120,12 +120,16 @@ int main(int argc, char** argv) {
                       << "  redis:\n    addrs: [\"" << redis.address() << "\"]\n"
                       << "  database:\n    dbType: sqlite3\n    sqlite3:\n      path: " << (dir / "data/driver.db")
                       << "\n  api:\n    type: tenant\n"
-                      << "  server:\n    http:\n      host: 127.0.0.1\n      port: " << http_port
-                      << "\n    grpc:\n      host: 127.0.0.1\n      port: " << grpc_port << "\n";
+                      << "  server:\n    portsFile: " << support::PortsFile(dir)
+                      << "\n    http:\n      host: 127.0.0.1\n      port: 0\n    grpc:\n      host: 127.0.0.1\n"
+                      << "      port: 0\n";
   const std::string log = dir / "driver.log";
   support::ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
-  if (!support::WaitForPort(grpc_port, 30s)) {
-    std::fprintf(stderr, "the service did not start:\n%s\n", support::ReadFile(log).c_str());
+  int grpc_port = 0;
+  try {
+    grpc_port = support::AwaitServicePorts(support::PortsFile(dir), driver, log).grpc;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
 

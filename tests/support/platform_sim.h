@@ -1,7 +1,8 @@
 // The simulators of the platform's outside services for tests.
 //
-// The platform simulator (tools/platform-sim): started as a child process on a free
-// loopback port, registered in the given etcd, stopped (and deregistered) on destruction.
+// The platform simulator (tools/platform-sim): started as a child process on a loopback
+// port it picks itself (port 0, read from its "serving" line), registered in the given
+// etcd, stopped (and deregistered) on destruction.
 // Construction throws with a clear message when the simulator cannot start, so a test that
 // needs it fails loudly instead of skipping.
 #pragma once
@@ -54,8 +55,8 @@ class PlatformSim {
   ChildProcess process_;  // stopped on destruction, before dir_ is removed
 };
 
-// The operation service simulator (tools/ops-sim) for tests: started on a free loopback port,
-// stopped on destruction; throws when it cannot start.
+// The operation service simulator (tools/ops-sim) for tests: started on a loopback port it
+// picks itself (port 0), stopped on destruction; throws when it cannot start.
 class OpsSim {
  public:
   struct Options {
