@@ -16,11 +16,13 @@ bool BoundedQueue::TryPost(std::function<void()> task) {
   do {
     if (waiting >= capacity_) return false;
   } while (!waiting_->compare_exchange_weak(waiting, waiting + 1, std::memory_order_relaxed));
-  lane_.Submit(1, [waiting = waiting_, task = std::move(task)](std::size_t) {
-    waiting->fetch_sub(1, std::memory_order_relaxed);
-    task();
-  });
-  return true;
+  // One key without a per-key bound: the queue's own capacity bounds what waits.
+  const bool queued = lane_.Submit({.count = 1, .unit = [waiting = waiting_, task = std::move(task)](std::size_t) {
+                                      waiting->fetch_sub(1, std::memory_order_relaxed);
+                                      task();
+                                    }});
+  if (!queued) waiting_->fetch_sub(1, std::memory_order_relaxed);
+  return queued;
 }
 
 std::size_t BoundedQueue::Waiting() const { return waiting_->load(std::memory_order_relaxed); }
