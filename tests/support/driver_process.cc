@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/service_ports.h"
 
 namespace tavren::testing {
@@ -81,6 +83,15 @@ std::size_t DriverProcess::AwaitLog(const std::string& text, std::size_t count,
     for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + std::max<std::size_t>(text.size(), 1))) ++found;
     if (found >= count || std::chrono::steady_clock::now() >= deadline) return found;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+DriverProcess::~DriverProcess() {
+  // A sanitized program looks for leaks as it exits: give it the time to stop by itself
+  // (process_ kills it when it does not).
+  Stop(std::chrono::seconds(15));
+  if (const std::string report = SanitizerReport(Log()); !report.empty()) {
+    ADD_FAILURE() << "the started program reported:\n" << report;
   }
 }
 

@@ -40,6 +40,9 @@ class DriverProcess {
   };
 
   explicit DriverProcess(Options options);
+  // Stops the program; a sanitizer's report in its log (a leak found at exit, say) fails
+  // the running test.
+  ~DriverProcess();
   DriverProcess(const DriverProcess&) = delete;
   DriverProcess& operator=(const DriverProcess&) = delete;
 

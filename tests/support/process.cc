@@ -222,4 +222,16 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+std::string SanitizerReport(const std::string& log) {
+  std::size_t at = std::string::npos;
+  for (const char* marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer"}) at = std::min(at, log.find(marker));
+  // UBSan's report starts with the "runtime error" line and ends with its summary.
+  if (const auto summary = log.find("SUMMARY: UndefinedBehaviorSanitizer"); summary != std::string::npos) {
+    at = std::min(at, log.rfind("runtime error: ", summary));
+  }
+  if (at == std::string::npos) return {};
+  const std::size_t line = log.rfind('\n', at);
+  return log.substr(line == std::string::npos ? 0 : line + 1);
+}
+
 }  // namespace tavren::testing

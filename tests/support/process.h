@@ -67,4 +67,8 @@ int RunCommand(const std::vector<std::string>& argv, std::string* output = nullp
 // Reads a whole file ("" when missing).
 std::string ReadFile(const std::string& path);
 
+// The report of AddressSanitizer, LeakSanitizer or UndefinedBehaviorSanitizer in a program's
+// log, from its first line on; "" when there is none.
+std::string SanitizerReport(const std::string& log);
+
 }  // namespace tavren::testing
