@@ -14,11 +14,13 @@ errors::Error GroupReload::ReloadGroup(const StartSession& session) const {
 }
 
 void GroupReload::OnRegistered(const StartSession& session) {
+  if (stopping_) return;
   if (auto err = ReloadGroup(session))
     logger::Errorf("start steam conn {},reload数据错误,{}", session.Meta.ServiceId, err.Text());
 }
 
 void GroupReload::OnEnd(const StartSession& session) {
+  if (stopping_) return;
   if (auto err = ReloadGroup(session))
     logger::Errorf("清空start {} 缓存流后,重载配置错误, {}", session.Meta.ServiceId, err.Text());
 }

@@ -4,8 +4,12 @@
 //
 // Each reload runs with a deadline (`timeout`): no caller waits for it, and a driver that
 // never answers its push would otherwise hold the reload's task for ever.
+//
+// Once Stop has been called (the service is stopping and ends every stream) no reload is
+// started any more: the streams that end then would each reload their group for nothing.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -22,12 +26,15 @@ class GroupReload : public InstanceCheck {
 
   void OnRegistered(const StartSession& session) override;
   void OnEnd(const StartSession& session) override;
+  // No reload starts from now on. Thread safe.
+  void Stop() { stopping_ = true; }
 
  private:
   errors::Error ReloadGroup(const StartSession& session) const;
 
   const std::shared_ptr<bll::Driver> driver_;
   const std::chrono::seconds timeout_;
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace tavren::provider
