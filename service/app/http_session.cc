@@ -25,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kHeaderLimit = 64u << 10;
 constexpr auto kWriteTimeout = std::chrono::seconds(60);
+// How long a connection closing with a request body left unread drops what still arrives.
+constexpr auto kLingerTime = std::chrono::seconds(1);
 
 std::string SimpleErrorBody(int code, std::string_view message, std::string_view detail) {
   return httpx::EncodeJSON(httpx::ErrorItem{code, std::string(message), "", std::string(detail)});
@@ -224,6 +226,7 @@ class Session : public std::enable_shared_from_this<Session> {
   // reads the body within the idle limit.
   void ReadPendingBody(const std::shared_ptr<BodyWait>& wait) {
     if (Closed()) return wait->Deliver(errors::Fail(ConnectionGone()));
+    body_reading_ = true;
     const auto& header = parser_->get();
     if (beast::iequals(header[http::field::expect], "100-continue")) {
       auto cont = std::make_shared<http::response<http::empty_body>>(http::status::continue_, header.version());
@@ -231,6 +234,7 @@ class Session : public std::enable_shared_from_this<Session> {
       http::async_write(socket_, *cont, [self = shared_from_this(), cont, wait](beast::error_code ec, std::size_t) {
         self->EndWrite();
         if (ec) {
+          self->body_reading_ = false;
           self->Close();
           return wait->Deliver(errors::Fail(ConnectionGone()));
         }
@@ -245,7 +249,9 @@ class Session : public std::enable_shared_from_this<Session> {
     SetReadDeadline(state_->options.idle_timeout);
     http::async_read(socket_, buffer_, *parser_, [self = shared_from_this(), wait](beast::error_code ec, std::size_t) {
       self->read_deadline_.reset();
+      self->body_reading_ = false;
       if (ec) return wait->Deliver(errors::Fail(self->BodyFailure(ec)));
+      self->unread_body_ = false;
       {
         std::lock_guard lock(self->mu_);
         self->body_pending_ = false;
@@ -269,6 +275,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void OnReadError(beast::error_code ec) {
     if (ec == http::error::body_limit) {
+      unread_body_ = true;  // the client may still be sending it
       return WriteDirect(http::status::payload_too_large,
                          SimpleErrorBody(413, "request body too large",
                                          fmt::format("request body exceeds {} bytes", state_->options.body_limit)));
@@ -329,6 +336,7 @@ class Session : public std::enable_shared_from_this<Session> {
       body_pending_ = body_pending;
       cancel_ = cancel_base;
     }
+    unread_body_ = body_pending;
     state_->active.Enter();
     // The next request, or the client leaving; with the body still to come, once it is in.
     if (!body_pending) ReadHeader();
@@ -376,8 +384,32 @@ class Session : public std::enable_shared_from_this<Session> {
       close = close || close_after_answer_;
       resume = held_.has_value();
     }
-    if (close) return Close();
+    if (close) return unread_body_ && !body_reading_ ? Linger() : Close();
     if (resume) ResumeHeld();
+  }
+
+  // Closes after an answer that left (part of) a request body unread. Closing with unread
+  // bytes would reset the connection, and a client still sending its body would see the
+  // reset instead of the answer. So the sending side closes first, and what still arrives
+  // is read and dropped (never held) until the client closes or kLingerTime has passed.
+  void Linger() {
+    {
+      std::lock_guard lock(mu_);
+      if (closed_) return;
+      beast::error_code ec;
+      socket_.shutdown(tcp::socket::shutdown_send, ec);
+    }
+    read_deadline_ = Clock::now() + kLingerTime;  // the timer closes it then (nothing is busy)
+    ArmTimer(*read_deadline_);
+    Drain(std::make_shared<std::array<char, 16384>>());
+  }
+
+  void Drain(std::shared_ptr<std::array<char, 16384>> scratch) {
+    socket_.async_read_some(asio::buffer(*scratch), [self = shared_from_this(), scratch](beast::error_code ec,
+                                                                                           std::size_t) {
+      if (ec || self->Closed()) return self->Close();
+      self->Drain(std::move(scratch));
+    });
   }
 
   void Close() {
@@ -571,6 +603,8 @@ class Session : public std::enable_shared_from_this<Session> {
   bool writing_ = false;  // an asynchronous write is under way
   Clock::time_point write_deadline_;
   std::optional<Clock::time_point> read_deadline_;  // a header or body read under way must end by then
+  bool unread_body_ = false;   // the current request's body has not been read (whole)
+  bool body_reading_ = false;  // a read of the current request's body is under way
 
   // Event loop, or the executor thread that owns the running request (handed over by posting).
   std::optional<Outgoing> out_;

@@ -43,7 +43,11 @@ class Connection {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
-  void Send(const std::string& bytes) { ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size())); }
+  void Send(const std::string& bytes) { ASSERT_TRUE(TrySend(bytes)); }
+  // False when the connection has been reset.
+  bool TrySend(const std::string& bytes) {
+    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+  }
   // Reads until `text` has arrived or the server closed the connection; what arrived.
   std::string ReadUntil(const std::string& text) {
     while (received_.find(text) == std::string::npos && Fill()) {
@@ -137,12 +141,16 @@ TEST_F(HttpLimits, RefusedOnTheHeaderBeforeTheBody) {
     const char* name;
     std::string target;
     std::string authorization;
+    std::size_t body_sent;  // bytes of the body sent with the header
     int status;
     long long code;
   } cases[] = {
-      {"no token", "/driver/driverInstance", "", 401, 401},
-      {"a bad token", "/driver/driverInstance", "Bearer not.a.token", 401, 100010001},
-      {"no route", "/driver/nowhere", "Bearer " + Token(), 404, 100030003},
+      {"no token", "/driver/driverInstance", "", 0, 401, 401},
+      {"a bad token", "/driver/driverInstance", "Bearer not.a.token", 0, 401, 100010001},
+      {"no route", "/driver/nowhere", "Bearer " + Token(), 0, 404, 100030003},
+      // The part of the body already sent is not read; the answer still reaches the client
+      // (a close with unread bytes would reset the connection and lose it).
+      {"no token, body on its way", "/driver/driverInstance", "", 256 << 10, 401, 401},
   };
   for (const auto& c : cases) {
     for (bool expect_continue : {false, true}) {
@@ -152,11 +160,13 @@ TEST_F(HttpLimits, RefusedOnTheHeaderBeforeTheBody) {
                          "Content-Length: 10485760\r\n";
       if (!c.authorization.empty()) head += "Authorization: " + c.authorization + "\r\n";
       if (expect_continue) head += "Expect: 100-continue\r\n";
-      conn.Send(head + "\r\n");
+      conn.Send(head + "\r\n" + std::string(c.body_sent, 'x'));
       ASSERT_TRUE(conn.ReadToEnd()) << "the server waited for the body: " << conn.received();
       EXPECT_THAT(conn.received(), StartsWith("HTTP/1.1 " + std::to_string(c.status)));
       EXPECT_THAT(conn.received(), Not(HasSubstr("100 Continue")));
       EXPECT_EQ(LastBody(conn.received())["code"], c.code);
+      // A client still sending its body is not reset under it.
+      if (c.body_sent > 0) EXPECT_TRUE(conn.TrySend(std::string(64 << 10, 'x'))) << "the connection was reset";
     }
   }
 }
