@@ -226,8 +226,7 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
             self->End(grpc::Status(grpc::StatusCode::UNKNOWN, err.Text()));
             return;
           }
-          self->Register();
-          registered = true;
+          registered = self->Register();
         });
         if (registered)
           RunHook("OnRegistered", self->session_.Meta.ServiceId, [&] { self->hooks_->OnRegistered(self->session_); });
@@ -237,21 +236,33 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
     }
   }
 
-  void Register() {
+  // Joins the registry and starts reading; false when the stream has already ended (the
+  // stopping server ends streams that may not have joined yet), which leaves it out.
+  bool Register() {
+    {
+      std::lock_guard lock(mu_);
+      if (end_status_) return false;
+    }
     auto joined = registry_->template Join<K>(session_.Meta, this->shared_from_this());
     // Initial metadata tells the driver that the stream is registered; when a request is
     // already being written, that write carries it.
-    bool send_metadata = false;
+    bool send_metadata = false, ended = false;
     {
       std::lock_guard lock(mu_);
-      service_ = std::move(joined.service);
+      service_ = joined.service;
       generation_ = joined.generation;
       table_ = &service_->template Table<K>();
-      registered_ = true;
+      ended = end_status_.has_value();  // ended while joining: End did not see it registered
+      registered_ = !ended;
       if (!writing_ && !closing_) writing_ = send_metadata = true;
+    }
+    if (ended) {
+      registry_->Leave(session_.Meta.ServiceId, joined.service.get(), joined.generation);
+      return false;
     }
     if (send_metadata) this->StartSendInitialMetadata();
     this->StartRead(&in_);
+    return true;
   }
 
   // How the read side ended. A read that fails on a call that is not cancelled is the
