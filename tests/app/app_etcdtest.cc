@@ -170,6 +170,17 @@ void HttpRequestUntilClosed(int port, const std::string& request) {
   ::close(fd);
 }
 
+// Makes a unary call of project "hold" (the test's middleware holds it); its status.
+grpc::StatusCode CallHeld(int port) {
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext cc;
+  driver::Request req;
+  req.set_project("hold");
+  driver::Response resp;
+  return stub->Event(&cc, req, &resp).error_code();
+}
+
 // A route table with one route, GET /driver/hold.
 class HoldRouter final : public IRouter {
  public:
@@ -217,15 +228,7 @@ TEST_F(AppTest, StopEndsBothServersTogetherWithinOneGracePeriod) {
   key = app->Instance().Key();
 
   std::thread http_client([&] { HttpRequestUntilClosed(http_port, "GET /driver/hold HTTP/1.1\r\nHost: x\r\n\r\n"); });
-  std::thread grpc_client([&] {
-    auto stub = driver::DriverService::NewStub(
-        grpc::CreateChannel("127.0.0.1:" + std::to_string(grpc_port), grpc::InsecureChannelCredentials()));
-    grpc::ClientContext cc;
-    driver::Request req;
-    req.set_project("hold");
-    driver::Response resp;
-    (void)stub->Event(&cc, req, &resp);
-  });
+  std::thread grpc_client([&] { (void)CallHeld(grpc_port); });
   ASSERT_EQ(http_held.get_future().wait_for(15s), std::future_status::ready);
   ASSERT_EQ(grpc_held.get_future().wait_for(15s), std::future_status::ready);
 
@@ -275,15 +278,7 @@ TEST_F(AppTest, StopLetsWorkInFlightFinishThenEndsTheStreams) {
     http_answer.set_value(std::to_string(answer.status) + " " + answer.body);
   });
   std::promise<grpc::StatusCode> grpc_answer;
-  std::thread grpc_client([&] {
-    auto stub = driver::DriverService::NewStub(
-        grpc::CreateChannel("127.0.0.1:" + std::to_string(grpc_port), grpc::InsecureChannelCredentials()));
-    grpc::ClientContext cc;
-    driver::Request req;
-    req.set_project("hold");
-    driver::Response resp;
-    grpc_answer.set_value(stub->Event(&cc, req, &resp).error_code());
-  });
+  std::thread grpc_client([&] { grpc_answer.set_value(CallHeld(grpc_port)); });
   ASSERT_EQ(http_held.get_future().wait_for(15s), std::future_status::ready);
   ASSERT_EQ(grpc_held.get_future().wait_for(15s), std::future_status::ready);
 
