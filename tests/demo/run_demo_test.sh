@@ -58,6 +58,10 @@ for port in "$HTTP_PORT" "$GRPC_PORT" "$PLATFORM_PORT" "$OPS_PORT"; do
   [[ "$port" =~ ^[1-9][0-9]*$ ]] || fail "the demo did not name the ports it bound"
 done
 
+# The settings written by scripts/run hold secrets: readable by their owner only.
+mode="$(stat -c %a "$WORK/run/config.yaml")"
+[ "$mode" = 600 ] || fail ".run/config.yaml has mode $mode, not 600"
+
 # The token is printed once, as a line to paste; the curl lines name it as $TOKEN.
 [ "$(grep -c '^TOKEN=' "$WORK/out")" = 1 ] || fail "the demo did not print TOKEN=... exactly once"
 TOKEN="$(sed -n 's/^TOKEN=//p' "$WORK/out")"

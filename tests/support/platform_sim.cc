@@ -1,5 +1,6 @@
 #include "tests/support/platform_sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -93,6 +94,26 @@ nlohmann::json PlatformSim::Starts(const std::string& project) const {
 
 void PlatformSim::ResetCalls() const {
   ReadOut<platformsim::ResetResponse>(address(), &platformsim::Recorder::Stub::Reset, platformsim::ResetRequest());
+}
+
+void PlatformSim::Hold(const std::string& method) const {
+  platformsim::HoldRequest req;
+  req.set_method(method);
+  ReadOut<platformsim::HoldResponse>(address(), &platformsim::Recorder::Stub::Hold, req);
+}
+
+void PlatformSim::Release(const std::string& method) const {
+  platformsim::ReleaseRequest req;
+  req.set_method(method);
+  ReadOut<platformsim::ReleaseResponse>(address(), &platformsim::Recorder::Stub::Release, req);
+}
+
+int PlatformSim::AwaitHeld(const std::string& method, int count, std::chrono::milliseconds timeout) const {
+  platformsim::AwaitHeldRequest req;
+  req.set_method(method);
+  req.set_count(count);
+  req.set_timeout_ms(static_cast<int>(std::min<std::chrono::milliseconds>(timeout, std::chrono::seconds(9)).count()));
+  return ReadOut<platformsim::AwaitHeldResponse>(address(), &platformsim::Recorder::Stub::AwaitHeld, req).held();
 }
 
 std::string OpsSim::ExampleFixture() { return TAVREN_OPS_SIM_FIXTURE; }

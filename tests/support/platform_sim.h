@@ -7,6 +7,7 @@
 // needs it fails loudly instead of skipping.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -42,6 +43,13 @@ class PlatformSim {
   nlohmann::json Starts(const std::string& project = {}) const;
   // Forgets the recorded calls and flow starts.
   void ResetCalls() const;
+  // Calls of `method` wait in the simulator, once recorded, until Release(method) (a slow
+  // platform); Release lets the waiting calls go on.
+  void Hold(const std::string& method) const;
+  void Release(const std::string& method) const;
+  // The calls of `method` held now, once there are `count` or `timeout` (at most 9 s) has passed.
+  int AwaitHeld(const std::string& method, int count,
+                std::chrono::milliseconds timeout = std::chrono::seconds(8)) const;
   // Stops the simulator (SIGTERM: it withdraws its registration first).
   void Stop();
 
