@@ -110,6 +110,12 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   if (db_err) return fail(db_err);
   inj.DB = db;
 
+  if (auto e = BuildObjects(inj)) return fail(e);
+  return {std::move(inj), cleanups.Release(), {}};
+}
+
+errors::Error BuildObjects(Injector& inj) {
+  const auto& c = config::C.App;
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
   auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient);
@@ -128,7 +134,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   // The parameter scripts' libraries are carried in the binary; compiling them cannot fail
   // unless the build is broken.
   auto programs = script::Programs::Load();
-  if (!programs) return fail(programs.error());
+  if (!programs) return programs.error();
   auto runner = std::make_shared<script::JsRunner>(
       *programs, script::RunnerOptions::FromSettings(config::C.Service.ScriptTimeout,
                                                      config::C.Service.ScriptMemoryLimit));
@@ -180,8 +186,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);
-
-  return {std::move(inj), cleanups.Release(), {}};
+  return {};
 }
 
 }  // namespace tavren::internal
