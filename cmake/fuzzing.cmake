@@ -9,3 +9,7 @@ add_compile_options(-fsanitize=fuzzer-no-link)
 # of P0848 (constrained special members). Clang 16 implements them but still announces
 # 201907, so without this <expected> is empty and nothing of the service compiles.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-U__cpp_concepts> $<$<COMPILE_LANGUAGE:CXX>:-D__cpp_concepts=202002L>)
+# Boost.Stacktrace's libbacktrace backend (tavren_errors) includes backtrace.h, which only
+# GCC's own include folder has; searched last, so clang's headers still win everywhere else.
+execute_process(COMMAND gcc -print-file-name=include OUTPUT_VARIABLE GCC_INCLUDE OUTPUT_STRIP_TRAILING_WHITESPACE)
+add_compile_options(-idirafter ${GCC_INCLUDE})
