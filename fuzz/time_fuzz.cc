@@ -34,16 +34,7 @@ void CheckReadBack(timex::TimePoint t) {
   FUZZ_CHECK(from_local && *from_local == t, "store text read back: " + local);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("TZ", "CST-8", 1);
-  tzset();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
+void Run(const std::string& text) {
   if (auto t = timex::Parse(text)) CheckReadBack(*t);
   if (auto t = timex::ParseLocal(text)) CheckReadBack(*t);
 
@@ -61,6 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        {"$and", json::array({{{"updateTime", {{"$gt", text}, {"$lte", text}}}}})},
                        {"$or", {{"startTime", text}, {"endTime", json::array({text})}}}};
   using tavren::sqlstore::DBType;
-  for (DBType db : {DBType::kMySQL, DBType::kPostgres, DBType::kSQLite}) (void)tavren::sqlstore::BuildWhere(db, filter, now);
+  for (DBType db : {DBType::kMySQL, DBType::kPostgres, DBType::kSQLite}) {
+    (void)tavren::sqlstore::BuildWhere(db, filter, now);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("TZ", "CST-8", 1);
+  tzset();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Run(std::string(reinterpret_cast<const char*>(data), size));
   return 0;
 }
