@@ -92,9 +92,11 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// Unsigned decimal digits only.
+// Unsigned decimal digits only: from_chars alone would take a leading minus, and a step of
+// "-10" would then run the field's loop below its minimum.
 std::optional<int> Digits(std::string_view s) {
   if (s.empty() || s.size() > 9) return std::nullopt;
+  if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   int v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;

@@ -260,6 +260,7 @@ TEST_F(ScheduleTest, RefusedExpressions) {
       {"* * * * * 7", "invalid day-of-week field"},
       {"5-1 * * * * *", "range 5-1 runs backwards"},
       {"*/0 * * * * *", "must be at least 1"},
+      {"*/-10 * * * * *", "step \"-10\" is not a number"},
       {"1-2-3 * * * * *", "too many hyphens"},
       {"*/2/3 * * * * *", "too many slashes"},
       {"1,,2 * * * * *", "empty list element"},
