@@ -1,5 +1,5 @@
 // DataAquisitionClient: generic platform reads and writes that take the kind of document by
-// name, over the platform client. Flow triggering and its caches use it.
+// name, over the platform client. Flow triggering reads through it (internal/flow_platform.h).
 //
 // Kinds: Get "table", "user", "dept", "systemVariable"; Query and Update "flow". A kind not
 // listed does nothing and reports no error (Query: a count of 0).

@@ -1,6 +1,7 @@
 #include "apiclient/operation.h"
 
 #include <algorithm>
+#include <expected>
 #include <memory>
 
 #include <boost/url/encode.hpp>
@@ -39,14 +40,35 @@ std::string SslError(std::string_view fallback) {
   return buf;
 }
 
-errors::Result<std::string> Sign(const std::string& pem, const std::string& text) {
+// The passphrase callback of reading the key: it never asks (OpenSSL's default one prompts
+// on the terminal) and records that a passphrase was wanted.
+int NoPassphrase(char*, int, int, void* asked) {
+  *static_cast<bool*>(asked) = true;
+  return -1;
+}
+
+// Why a key could not be read; `encrypted` when it wanted a passphrase.
+struct KeyFailure {
+  errors::Error error;
+  bool encrypted = false;
+};
+
+std::expected<std::string, KeyFailure> Sign(const std::string& pem, const std::string& text) {
   std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  bool asked = false;
   // PEM_read_bio_PrivateKey reads both PKCS#1 ("RSA PRIVATE KEY") and PKCS#8 forms.
-  std::unique_ptr<EVP_PKEY, KeyFree> key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr)
+  std::unique_ptr<EVP_PKEY, KeyFree> key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, &NoPassphrase, &asked)
                                              : nullptr);
-  if (!key) return errors::Fail(errors::Error::New("读取私钥错误: " + SslError("no PEM private key")));
+  if (!key && asked) {
+    ERR_clear_error();
+    return std::unexpected(KeyFailure{
+        errors::Error::New("读取私钥错误: Operation.PrivateKey is encrypted; the service reads no passphrase, "
+                           "configure the key unencrypted"),
+        true});
+  }
+  if (!key) return std::unexpected(KeyFailure{errors::Error::New("读取私钥错误: " + SslError("no PEM private key"))});
   if (EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) {
-    return errors::Fail(errors::Error::New("读取私钥错误: not an RSA key"));
+    return std::unexpected(KeyFailure{errors::Error::New("读取私钥错误: not an RSA key")});
   }
   std::unique_ptr<EVP_MD_CTX, MdFree> md(EVP_MD_CTX_new());
   const auto* data = reinterpret_cast<const unsigned char*>(text.data());
@@ -54,11 +76,11 @@ errors::Result<std::string> Sign(const std::string& pem, const std::string& text
   // An RSA key signs with PKCS#1 v1.5 padding unless told otherwise.
   if (!md || EVP_DigestSignInit(md.get(), nullptr, EVP_sha512(), nullptr, key.get()) != 1 ||
       EVP_DigestSign(md.get(), nullptr, &len, data, text.size()) != 1) {
-    return errors::Fail(errors::Error::New("签名错误: " + SslError("signing failed")));
+    return std::unexpected(KeyFailure{errors::Error::New("签名错误: " + SslError("signing failed"))});
   }
   std::string signature(len, '\0');
   if (EVP_DigestSign(md.get(), reinterpret_cast<unsigned char*>(signature.data()), &len, data, text.size()) != 1) {
-    return errors::Fail(errors::Error::New("签名错误: " + SslError("signing failed")));
+    return std::unexpected(KeyFailure{errors::Error::New("签名错误: " + SslError("signing failed"))});
   }
   signature.resize(len);
   return signature;
@@ -82,17 +104,28 @@ OperationClient::OperationClient(OperationOptions options) : options_(std::move(
   if (options_.PlainText.empty()) options_.PlainText = kDefaultPlainText;
   // Built at start-up before other threads use curl; later calls of this are no-ops.
   curl_global_init(CURL_GLOBAL_DEFAULT);
+  // The text is fixed, so its signature is too: made once. A key that cannot be read fails
+  // every request instead (SignedQuery).
+  auto signature = Sign(options_.PrivateKey, options_.PlainText);
+  if (signature) {
+    signed_query_ = "plainText=" + Escape(options_.PlainText) + "&signature=" + Escape(*signature);
+  } else {
+    signed_query_ = errors::Fail(signature.error().error);
+    key_encrypted_ = signature.error().encrypted;
+  }
+}
+
+errors::Result<std::shared_ptr<OperationClient>> OperationClient::New(OperationOptions options) {
+  auto client = std::make_shared<OperationClient>(std::move(options));
+  if (client->key_encrypted_) return errors::Fail(client->signed_query_.error());
+  return client;
 }
 
 std::string OperationClient::Escape(std::string_view text) {
   return boost::urls::encode(text, boost::urls::unreserved_chars);
 }
 
-errors::Result<std::string> OperationClient::SignedQuery() const {
-  auto signature = Sign(options_.PrivateKey, options_.PlainText);
-  if (!signature) return errors::Fail(signature.error());
-  return "plainText=" + Escape(options_.PlainText) + "&signature=" + Escape(*signature);
-}
+errors::Result<std::string> OperationClient::SignedQuery() const { return signed_query_; }
 
 errors::Result<OperationAnswer> OperationClient::Send(const Context& ctx, std::string_view method,
                                                       std::string_view path, std::string_view query,
@@ -116,6 +149,8 @@ errors::Result<OperationAnswer> OperationClient::Send(const Context& ctx, std::s
   std::unique_ptr<curl_slist, SlistFree> headers;
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  // The path goes as built: curl would otherwise resolve "." and ".." segments.
+  curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method_text.c_str());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));

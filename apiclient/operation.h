@@ -10,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,14 +41,20 @@ struct OperationAnswer {
 
 class OperationClient {
  public:
+  // Reads the key and signs the fixed text once, without ever asking for a passphrase. A
+  // key that cannot be read (missing, malformed, encrypted) fails every request.
   explicit OperationClient(OperationOptions options);
+  // The client, refused when the key is encrypted: the service has no passphrase to give,
+  // and such a key is a setting to mend at start rather than an error at every request.
+  [[nodiscard]] static errors::Result<std::shared_ptr<OperationClient>> New(OperationOptions options);
 
-  // "plainText=<text>&signature=<signature>", percent-encoded. Fails when the key cannot be
-  // read or signing fails.
+  // "plainText=<text>&signature=<signature>", percent-encoded. Fails when the key could not
+  // be read or signing failed.
   [[nodiscard]] errors::Result<std::string> SignedQuery() const;
 
-  // Sends `method` to "<scheme>://<host><path>?<query>" (`path` already encoded). A
-  // transport failure, the timeout or the end of `ctx` is a plain error with curl's text.
+  // Sends `method` to "<scheme>://<host><path>?<query>" (`path` already encoded; sent as
+  // it is, dot segments included). A transport failure, the timeout or the end of `ctx` is
+  // a plain error with curl's text.
   [[nodiscard]] errors::Result<OperationAnswer> Send(const Context& ctx, std::string_view method,
                                                      std::string_view path, std::string_view query,
                                                      std::string_view body = {}) const;
@@ -59,6 +66,8 @@ class OperationClient {
 
  private:
   OperationOptions options_;
+  errors::Result<std::string> signed_query_;
+  bool key_encrypted_ = false;
 };
 
 }  // namespace tavren::apiclient

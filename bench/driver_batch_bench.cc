@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
   testing::ServiceEnvironment env({}, WriteFixture(dir, n));
   auto options = env.DriverOptions("sqlite3");
   options.log_level = 2;
-  options.extra_settings = {{"service", {{"batchConcurrency", kLaneLimit}}}};
+  // One driver process: it may take the whole lane (its share is the lane's limit).
+  options.extra_settings = {{"service", {{"batchConcurrency", kLaneLimit}, {"batchDriverConcurrency", kLaneLimit}}}};
   testing::DriverProcess service(options);
 
   auto opened = sqlstore::NewDB(service.options().database);

@@ -15,6 +15,7 @@
 #include "tests/support/etcd_server.h"
 #include "tests/support/process.h"
 #include "tests/support/redis_server.h"
+#include "tests/support/service_ports.h"
 
 namespace {
 
@@ -41,19 +42,20 @@ int main(int argc, char** argv) {
   RedisServer redis;
   EtcdServer etcd;
   TempDir dir;
-  int http_port = FreePort();
-  int grpc_port = FreePort();
   std::string conf = dir / "config.yaml";
   std::ofstream(conf) << "app:\n  serverName: driver-bench\n  runMode: release\n  etcdConfig: /config/bench/\n"
                       << "  etcd:\n    endpoints: [\"" << etcd.endpoint() << "\"]\n    dialTimeout: 5\n"
                       << "  log:\n    level: 2\n    output: stdout\n"
                       << "  redis:\n    addrs: [\"" << redis.address() << "\"]\n"
-                      << "  server:\n    http:\n      host: 127.0.0.1\n      port: " << http_port
-                      << "\n    grpc:\n      host: 127.0.0.1\n      port: " << grpc_port << "\n";
+                      << "  server:\n    portsFile: " << PortsFile(dir)
+                      << "\n    http:\n      host: 127.0.0.1\n      port: 0\n    grpc:\n      host: 127.0.0.1\n"
+                      << "      port: 0\n";
   std::string log = dir / "driver.log";
   ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
-  if (!WaitForPort(http_port, std::chrono::seconds(30)) || !WaitForPort(grpc_port, std::chrono::seconds(30))) {
-    std::fprintf(stderr, "the service did not start:\n%s\n", ReadFile(log).c_str());
+  try {
+    AwaitServicePorts(PortsFile(dir), driver, log);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
   std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));

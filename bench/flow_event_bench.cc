@@ -1,8 +1,10 @@
 // Driver events through `Event` of the started service with flow triggering: 20 published
-// driver-event flows of which 2 match each event, caches warmed first. Prints the event
-// rate and latency (p50, p99) at 16 concurrent drivers, the rate at which the events' flows
-// were started in the flow engine, and the platform reads per event by kind (target: no
-// flow-triggering platform read once warm).
+// driver-event flows of which 2 match each event. First a cold burst (one event per driver
+// at once: the platform reads it makes show whether misses are coalesced), then the run
+// with warm caches. Prints the event rate and latency (p50, p99) at 16 concurrent drivers,
+// the rate at which the events' flows were started in the flow engine, the events whose
+// flows were dropped, the service's peak thread count, and the platform reads per event by
+// kind (target: no flow-triggering platform read once warm).
 //
 //   flow_event_bench [events-per-driver=300] [drivers=16] [log-level=4]
 //
@@ -10,10 +12,12 @@
 // SQLite database in a temporary folder; every request goes to loopback.
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,9 +29,11 @@
 #include "bench/driver_bench_util.h"
 #include "driver.grpc.pb.h"
 #include "tests/support/etcd_server.h"
+#include "tests/support/http_client.h"
 #include "tests/support/platform_sim.h"
 #include "tests/support/process.h"
 #include "tests/support/redis_server.h"
+#include "tests/support/service_ports.h"
 
 namespace {
 
@@ -87,6 +93,24 @@ Counts Count(const support::PlatformSim& sim) {
           static_cast<int>(sim.Starts(kProject).size())};
 }
 
+// The value of a metric without labels in the service's scrape, or "-" when absent.
+std::string Metric(int http_port, const std::string& name) {
+  const std::string body = support::Fetch(http_port, "GET", "/driver/metrics").body;
+  const auto at = body.find("\n" + name + " ");
+  if (at == std::string::npos) return "-";
+  const auto from = at + name.size() + 2;
+  return body.substr(from, body.find('\n', from) - from);
+}
+
+// The threads of process `pid` now (0 when unreadable).
+int Threads(int pid) {
+  std::ifstream in(fmt::format("/proc/{}/status", pid));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.starts_with("Threads:")) return std::atoi(line.c_str() + 8);
+  return 0;
+}
+
 // Waits until the engine has started `n` flows of the project (bounded).
 bool AwaitStarts(const support::PlatformSim& sim, std::size_t n, std::chrono::seconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -112,7 +136,6 @@ int main(int argc, char** argv) {
   sim_options.fixture_path = WriteFixture(dir);
   support::PlatformSim sim(sim_options);
 
-  const int http_port = support::FreePort(), grpc_port = support::FreePort();
   const std::string conf = dir / "config.yaml";
   std::ofstream(conf) << "app:\n  serverName: flow-bench\n  etcdConfig: /config/flow-bench/\n"
                       << "  etcd:\n    endpoints: [\"" << etcd.endpoint() << "\"]\n    dialTimeout: 5\n"
@@ -120,12 +143,18 @@ int main(int argc, char** argv) {
                       << "  redis:\n    addrs: [\"" << redis.address() << "\"]\n"
                       << "  database:\n    dbType: sqlite3\n    sqlite3:\n      path: " << (dir / "data/driver.db")
                       << "\n  api:\n    type: tenant\n"
-                      << "  server:\n    http:\n      host: 127.0.0.1\n      port: " << http_port
-                      << "\n    grpc:\n      host: 127.0.0.1\n      port: " << grpc_port << "\n";
+                      << "  server:\n    portsFile: " << support::PortsFile(dir)
+                      << "\n    http:\n      host: 127.0.0.1\n      port: 0\n    grpc:\n      host: 127.0.0.1\n"
+                      << "      port: 0\n";
   const std::string log = dir / "driver.log";
   support::ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
-  if (!support::WaitForPort(grpc_port, 30s)) {
-    std::fprintf(stderr, "the service did not start:\n%s\n", support::ReadFile(log).c_str());
+  int grpc_port = 0, http_port = 0;
+  try {
+    const auto ports = support::AwaitServicePorts(support::PortsFile(dir), driver, log);
+    grpc_port = ports.grpc;
+    http_port = ports.http;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
 
@@ -146,15 +175,39 @@ int main(int argc, char** argv) {
     return status.ok() && resp.status();
   };
 
-  // Warm the caches: one event, then wait for its flows.
+  // Warm the caches with a cold burst: every driver reports one event at the same moment,
+  // then wait for their flows. Misses of one key are coalesced, so the burst should read the
+  // flows and the record once each.
   {
-    auto stub = driver::DriverService::NewStub(channel());
-    if (!report(*stub) || !AwaitStarts(sim, 2, 30s)) {
-      std::fprintf(stderr, "the warm-up event did not start its flows:\n%s\n", support::ReadFile(log).c_str());
+    std::vector<std::unique_ptr<driver::DriverService::Stub>> stubs;
+    for (int d = 0; d < drivers; ++d) stubs.push_back(driver::DriverService::NewStub(channel()));
+    std::atomic<int> ready{0}, failed{0};
+    std::vector<std::thread> burst;
+    for (int d = 0; d < drivers; ++d) {
+      burst.emplace_back([&, d] {
+        ++ready;
+        while (ready < drivers) std::this_thread::yield();
+        if (!report(*stubs[d])) ++failed;
+      });
+    }
+    for (auto& t : burst) t.join();
+    if (failed > 0 || !AwaitStarts(sim, 2 * static_cast<std::size_t>(drivers), 30s)) {
+      std::fprintf(stderr, "the cold burst did not start its flows:\n%s\n", support::ReadFile(log).c_str());
       return 1;
     }
   }
   const Counts before = Count(sim);
+  fmt::print("cold burst of {} events: flow store reads {}, record reads {}\n", drivers, before.flows, before.records);
+
+  // The service's thread count, sampled every 10 ms until every flow has started.
+  std::atomic<bool> sampling{true};
+  std::atomic<int> peak_threads{Threads(driver.pid())};
+  std::thread sampler([&] {
+    while (sampling) {
+      peak_threads = std::max(peak_threads.load(), Threads(driver.pid()));
+      std::this_thread::sleep_for(10ms);
+    }
+  });
 
   std::vector<std::vector<double>> latencies(drivers);
   std::atomic<int> failures{0};
@@ -176,6 +229,8 @@ int main(int argc, char** argv) {
   const int events = drivers * per_driver;
   const bool all_started = AwaitStarts(sim, before.starts + 2 * static_cast<std::size_t>(events), 120s);
   const double flows_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  sampling = false;
+  sampler.join();
   const Counts after = Count(sim);
 
   std::vector<double> all;
@@ -185,8 +240,10 @@ int main(int argc, char** argv) {
              drivers, per_driver, log_level);
   fmt::print("  Event calls:   {:.0f} events/s, p50 {:.0f} us, p99 {:.0f} us, {} failed\n", n / calls_s,
              tavren::bench::Percentile(all, 50), tavren::bench::Percentile(all, 99), failures.load());
-  fmt::print("  flows started: {} of {} ({:.0f} events/s with both flows started){}\n", after.starts - before.starts,
-             2 * events, n / flows_s, all_started ? "" : " -- NOT ALL STARTED");
+  fmt::print("  flows started: {} of {} ({:.0f} events/s with both flows started){}; events whose flows were dropped: {}\n",
+             after.starts - before.starts, 2 * events, n / flows_s, all_started ? "" : " -- NOT ALL STARTED",
+             Metric(http_port, "driver_event_flows_dropped_total"));
+  fmt::print("  service threads: peak {} during the run\n", peak_threads.load());
   fmt::print("  platform reads per event: flow triggering {:.3f} (flow store {:.3f}, records {:.3f}; target 0), "
              "the event's own table read {:.3f}; flow starts {:.3f}\n",
              (after.flows - before.flows + after.records - before.records) / n, (after.flows - before.flows) / n,

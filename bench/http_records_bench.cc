@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/records_seed.h"
 #include "bench/wrk.h"
 #include "internal/model/entity/records.h"
 #include "service/sqlstore/projects.h"
@@ -46,104 +47,11 @@ constexpr const char* kProject = "bench";
 constexpr int kConnections = 16;
 constexpr long kInstances = 10'000;
 constexpr long kWindow = 100;  // events per time range
-// A table and record of platform-sim's example fixture.
-constexpr const char* kTable = "650000000000000000000001";
-constexpr const char* kRecord = "650000000000000000000101";
 
-void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::exit(1);
-}
+using bench::SeedFail;
+using bench::SeedTime;
 
-// "2024-01-01 00:00:00" + `seconds`, as the seeded rows hold it (no zone
-// involved).
-std::string SeedTime(long seconds) {
-  std::tm start{};
-  start.tm_year = 124;
-  start.tm_mday = 1;
-  std::time_t t = timegm(&start) + seconds;
-  std::tm at{};
-  gmtime_r(&t, &at);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &at);
-  return text;
-}
-
-// Seeds through one session in one statement each (a single transaction):
-// `instances` instances and `events` events, one per second from 2024-01-01;
-// the events of the first half name no record, those of the second half the
-// platform's kTable/kRecord.
-void Seed(const sqlstore::DBConfig& cfg, long events) {
-  const bool sqlite = cfg.DBType == "sqlite3";
-  const std::string conn = sqlite ? "db=" + sqlstore::SqliteFile(cfg.Sqlite3.Path, kProject).string() + " timeout=30"
-                                  : fmt::format("host=127.0.0.1 port={} user={} dbname={} sslmode=disable",
-                                                cfg.Postgres.Port, cfg.Postgres.User, cfg.Postgres.DBName);
-  soci::session s(sqlite ? *soci::factory_sqlite3() : *soci::factory_postgresql(), conn);
-  const std::string schema = sqlite ? "" : fmt::format("\"{}\".", kProject);
-  const std::string half = std::to_string(events / 2);
-  if (sqlite) {
-    s << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
-         "x < "
-      << kInstances
-      << ") INSERT INTO \"driver_instance\" "
-         "(\"id\",\"name\",\"groupId\",\"driverType\",\"runMode\",\"userId\","
-         "\"distributed\",\"createTime\") SELECT printf('b%023d', x), "
-         "'instance-' || x, 'g' || (x % 100), "
-         "'modbus', 'one', 'user-1', 'all', strftime('%Y-%m-%d "
-         "%H:%M:%S.000000', '2024-01-01', '+' || x || "
-         "' seconds') FROM c";
-    s << "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE "
-         "x < "
-      << events
-      << ") INSERT INTO \"driver_event\" "
-         "(\"id\",\"event\",\"table\",\"tableData\",\"data\",\"dataType\","
-         "\"time\") "
-         "SELECT printf('e%023d', x), 'alarm', CASE WHEN x > "
-      << half << " THEN '" << kTable << "' ELSE '' END, CASE WHEN x > " << half << " THEN '" << kRecord
-      << "' ELSE '' END, '1.5', 'float64', strftime('%Y-%m-%d "
-         "%H:%M:%S.000000', '2024-01-01', '+' || x || "
-         "' seconds') FROM c";
-    s << "ANALYZE";
-  } else {
-    s << "INSERT INTO " << schema
-      << "\"driver_instance\" "
-         "(\"id\",\"name\",\"groupId\",\"driverType\",\"runMode\",\"userId\","
-         "\"distributed\","
-         "\"createTime\") SELECT 'b' || lpad(g::text, 23, '0'), 'instance-' || "
-         "g, 'g' || (g % 100), 'modbus', "
-         "'one', 'user-1', 'all', timestamp '2024-01-01' + g * interval '1 "
-         "second' FROM generate_series(1, "
-      << kInstances << ") g";
-    s << "INSERT INTO " << schema
-      << "\"driver_event\" "
-         "(\"id\",\"event\",\"table\",\"tableData\",\"data\",\"dataType\","
-         "\"time\") "
-         "SELECT 'e' || lpad(g::text, 23, '0'), 'alarm', CASE WHEN g > "
-      << half << " THEN '" << kTable << "' ELSE '' END, CASE WHEN g > " << half << " THEN '" << kRecord
-      << "' ELSE '' END, '1.5', 'float64', timestamp '2024-01-01' + g * "
-         "interval '1 second' "
-         "FROM generate_series(1, "
-      << events << ") g";
-    s << "ANALYZE " << schema << "\"driver_instance\"";
-    s << "ANALYZE " << schema << "\"driver_event\"";
-  }
-}
-
-// Creates the project's tables (and schema or file) through the store, as the
-// service would.
-void CreateTables(sqlstore::Client& store) {
-  const auto ctx = Context::Background();
-  entity::DriverInstance instance;
-  instance.ID = "creates-the-table";
-  instance.Name = "creates-the-table";
-  entity::DriverEvent event;
-  event.ID = "creates-the-table";
-  for (auto [def, row] : {std::pair{&entity::DriverInstance::Table(), instance.ToRow()},
-                          std::pair{&entity::DriverEvent::Table(), event.ToRow()}}) {
-    if (auto saved = store.Save(ctx, kProject, *def, row); !saved) Fail("create table: " + saved.error().Text());
-    if (auto gone = store.DeleteByID(ctx, kProject, *def, "creates-the-table")) Fail(gone.Text());
-  }
-}
+[[noreturn]] void Fail(const std::string& what) { SeedFail(what); }
 
 struct Figures {
   double rps = 0;
@@ -217,9 +125,11 @@ void Run(const std::string& db, testing::ServiceEnvironment& env, long events, i
   auto opened = sqlstore::NewDB(options.database);
   if (!opened) Fail(db + ": " + opened.error().Text());
   auto& store = *opened->first;
-  CreateTables(store);
+  bench::CreateTables(store, kProject);
   const auto seeding = Clock::now();
-  Seed(options.database, events);
+  // The events of the first half name no record, those of the second half the platform's.
+  bench::SeedInstances(options.database, kProject, kInstances);
+  bench::SeedEvents(options.database, kProject, 1, events, events / 2);
   std::printf("%-9s seeded %ld instances and %ld events in %.1f s\n", db.c_str(), kInstances, events,
               std::chrono::duration<double>(Clock::now() - seeding).count());
 

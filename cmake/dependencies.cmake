@@ -26,9 +26,14 @@ find_library(SOCI_CORE soci_core REQUIRED)
 find_library(SOCI_SQLITE3 soci_sqlite3 REQUIRED)
 find_library(SOCI_POSTGRESQL soci_postgresql REQUIRED)
 find_library(SOCI_MYSQL soci_mysql REQUIRED)
+# The store also calls the backends' client libraries itself (libpq's single-row results,
+# the MySQL client's unbuffered results).
+find_library(SOCI_PQ pq REQUIRED)
+find_library(SOCI_MARIADB mariadb REQUIRED)
 add_library(soci INTERFACE IMPORTED)
 target_include_directories(soci INTERFACE ${SOCI_INCLUDE_DIR} /usr/include/postgresql /usr/include/mariadb)
-target_link_libraries(soci INTERFACE ${SOCI_CORE} ${SOCI_SQLITE3} ${SOCI_POSTGRESQL} ${SOCI_MYSQL})
+target_link_libraries(soci INTERFACE ${SOCI_CORE} ${SOCI_SQLITE3} ${SOCI_POSTGRESQL} ${SOCI_MYSQL} ${SOCI_PQ}
+  ${SOCI_MARIADB})
 
 # GCC's libbacktrace gives call stacks file names and line numbers (Boost.Stacktrace backend).
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a

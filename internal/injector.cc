@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "internal/config/config.h"
+#include "internal/flow_platform.h"
 #include "service/app/grpc_server.h"
 #include "internal/bll/driver_instruct.h"
 #include "internal/grpc/provider/driver_provider.h"
@@ -118,19 +119,23 @@ errors::Error BuildObjects(Injector& inj) {
   const auto& c = config::C.App;
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
-  auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient);
-  // One operation service client for the instances and the driver packages.
-  auto operation = std::make_shared<apiclient::OperationClient>(OperationOptions());
+  auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient, config::C.Service.UserFields);
+  // One operation service client for the instances and the driver packages. An encrypted
+  // signing key ends the start here (no passphrase can be given).
+  auto ops = apiclient::OperationClient::New(OperationOptions());
+  if (!ops) return fail(ops.error());
+  auto operation = std::move(*ops);
   auto instance_base = std::make_shared<bll::DriverInstanceBase>(instance_model, operation);
   auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
   auto instruct_log_model = std::make_shared<model::DriverInstructLog>(inj.DB, inj.RedisDB);
   auto instruct_bll = std::make_shared<bll::DriverInstruct>(instruct_model, instruct_log_model);
   inj.DriverInstructLogBll = std::make_shared<bll::DriverInstructLog>(
       instruct_log_model, bll::DriverInstructLogOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
-                                                        .Clock = {}});
+                                                        .Clock = {},
+                                                        .Timeout = std::chrono::seconds(config::C.Service.Timeout)});
   auto cache_cli = std::make_shared<apiclient::DataAquisitionClient>(inj.APIClient);
   // One flow trigger (and so one set of in-process caches) for commands and driver events.
-  inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, cache_cli, inj.APIClient);
+  inj.FlowTrigger = std::make_shared<flow::Trigger>(inj.RedisDB, FlowPlatform::Over(cache_cli, inj.APIClient));
   // The parameter scripts' libraries are carried in the binary; compiling them cannot fail
   // unless the build is broken.
   auto programs = script::Programs::Load();
@@ -152,10 +157,14 @@ errors::Error BuildObjects(Injector& inj) {
             return flows->TriggerExecCmdFlow(ctx, project, trigger_type, user_id, payload);
           },
       .Settings = bll::CommandOptions{.CloseDriverInstruct = config::C.Service.CloseDriverInstruct,
-                                      .CloseLogWithService = config::C.Service.CloseLogWithService},
+                                      .CloseLogWithService = config::C.Service.CloseLogWithService,
+                                      .MaxRetry = config::C.Service.MaxRetry},
       .BatchLogExpiry = std::chrono::seconds(config::C.Service.BatchLogExpiry),
       .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
+      .BatchDriverConcurrency = static_cast<std::size_t>(config::C.Service.BatchDriverConcurrency),
+      .BatchQueue = static_cast<std::size_t>(config::C.Service.BatchQueue),
       .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),
+      .OutcomeTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .Operation = operation,
   });
@@ -167,6 +176,8 @@ errors::Error BuildObjects(Injector& inj) {
                                                             const flow::DriverEvent& event) {
                          return flows->TriggerExecDriverEvent(ctx, project, event);
                        },
+                       .FlowConcurrency = static_cast<std::size_t>(config::C.Service.EventFlowConcurrency),
+                       .FlowQueueSize = static_cast<std::size_t>(config::C.Service.EventFlowQueueSize),
                        .Clock = {},
                    });
   inj.HttpRouter = std::make_shared<router::Router>(
@@ -181,8 +192,7 @@ errors::Error BuildObjects(Injector& inj) {
   provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
   provider_deps.Auth = inj.Auth;
   provider_deps.Platform = inj.APIClient;
-  provider_deps.Hooks = std::make_shared<provider::GroupReload>(instance_model, inj.DriverBll,
-                                                                std::chrono::seconds(config::C.Service.Timeout));
+  provider_deps.Hooks = std::make_shared<provider::GroupReload>(instance_model, inj.DriverBll);
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);

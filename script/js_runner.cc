@@ -15,6 +15,13 @@ metrics::Gauge& Cached() {
   return g;
 }
 
+TranslatorOptions TranslationOf(const RunnerOptions& options) {
+  TranslatorOptions translation = options.translation;
+  translation.lifetime = options.lifetime;
+  translation.clock = options.clock;
+  return translation;
+}
+
 }  // namespace
 
 RunnerOptions RunnerOptions::FromSettings(int timeout_seconds, int memory_mib) {
@@ -25,7 +32,7 @@ RunnerOptions RunnerOptions::FromSettings(int timeout_seconds, int memory_mib) {
 }
 
 JsRunner::JsRunner(std::shared_ptr<const Programs> programs, RunnerOptions options)
-    : programs_(std::move(programs)), options_(std::move(options)) {
+    : programs_(std::move(programs)), options_(std::move(options)), translator_(TranslationOf(options_)) {
   if (options_.sweeper) sweeper_ = std::jthread([this](std::stop_token stop) { SweepLoop(std::move(stop)); });
 }
 
@@ -63,6 +70,7 @@ void JsRunner::Sweep() {
       }
     }
   }
+  translator_.Sweep();
 }
 
 std::size_t JsRunner::CachedCount() const {
@@ -81,17 +89,20 @@ errors::Result<std::shared_ptr<JSvm>> JsRunner::GetJsVm(std::string_view id, std
     auto it = cache_.find(id);
     if (it != cache_.end() && it->second.expires > Now()) vm = it->second.vm;
   }
-  if (vm) {
-    // The environment's lock (taken by Prepare) keeps this away from running calls.
-    if (!vm->HasScript(script)) {
-      if (auto err = vm->Prepare(script)) return errors::Fail(err);
+  if (!vm || !vm->HasScript(script)) {
+    // Translated before any lock is taken: a translation may take a while.
+    auto es5 = translator_.Es5(script);
+    if (!es5) return errors::Fail(es5.error());
+    if (vm) {
+      // The environment's lock (taken by Prepare) keeps this away from running calls.
+      if (auto err = vm->Prepare(script, **es5)) return errors::Fail(err);
+    } else {
+      auto fresh = GetVm();
+      if (!fresh) return errors::Fail(fresh.error());
+      (*fresh)->SetScriptId(std::string(id));
+      if (auto err = (*fresh)->Prepare(script, **es5)) return errors::Fail(err);
+      vm = std::move(*fresh);
     }
-  } else {
-    auto fresh = GetVm();
-    if (!fresh) return errors::Fail(fresh.error());
-    (*fresh)->SetScriptId(std::string(id));
-    if (auto err = (*fresh)->Prepare(script)) return errors::Fail(err);
-    vm = std::move(*fresh);
   }
   std::shared_ptr<JSvm> replaced;  // an expired environment, destroyed after the lock is released
   {

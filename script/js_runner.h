@@ -1,9 +1,11 @@
 // The script runner with its environment cache (`localCache`).
 //
-// One environment per script id. An entry expires `lifetime` after it was last stored and
-// every use stores it again; an expired entry counts as absent (the next call prepares a
-// fresh environment with an empty `_state`) and its memory is released by the sweep that
-// runs every `sweep_interval`. A failed preparation caches nothing.
+// One environment per script id. A script the interpreter does not read as it is (later
+// JavaScript) is translated first (Translator), once per script text. An entry expires
+// `lifetime` after it was last stored and every use stores it again; an expired entry counts
+// as absent (the next call prepares a fresh environment with an empty `_state`) and its
+// memory is released by the sweep that runs every `sweep_interval`. A failed preparation
+// caches nothing.
 //
 // Thread safety: all members may be called from any thread. `mu_` guards the cache map
 // only; preparing environments and calling handlers happen outside it, under each
@@ -23,6 +25,7 @@
 #include "script/js_vm.h"
 #include "script/programs.h"
 #include "script/runner.h"
+#include "script/translator.h"
 
 namespace tavren::script {
 
@@ -41,6 +44,9 @@ struct RunnerOptions {
   std::function<std::chrono::steady_clock::time_point()> clock;
   // Runs the periodic sweep on a thread of its own (tests may sweep by hand instead).
   bool sweeper = true;
+  // The translation of scripts written in later JavaScript; its heap's lifetime and clock
+  // are those above.
+  TranslatorOptions translation;
 
   // The options of the settings `Service.ScriptTimeout` (seconds; zero or less: no bound)
   // and `Service.ScriptMemoryLimit` (MiB; zero or less: no cap), as loaded.
@@ -65,8 +71,9 @@ class JsRunner final : public Runner {
   // A fresh environment with the libraries and globals, not cached.
   [[nodiscard]] errors::Result<std::unique_ptr<JSvm>> GetVm() const;
 
-  // Releases the expired environments.
+  // Releases the expired environments (and the translator's heap when it is unused).
   void Sweep();
+  const Translator& translator() const { return translator_; }
   // Cached entries, expired ones not yet swept included.
   std::size_t CachedCount() const;
 
@@ -80,6 +87,7 @@ class JsRunner final : public Runner {
 
   const std::shared_ptr<const Programs> programs_;
   const RunnerOptions options_;
+  Translator translator_;
   mutable std::mutex mu_;
   std::map<std::string, Entry, std::less<>> cache_;  // guarded by mu_
   std::condition_variable_any sweep_wake_;

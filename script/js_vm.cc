@@ -1,6 +1,5 @@
 #include "script/js_vm.h"
 
-#include <malloc.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -10,86 +9,14 @@
 #include <optional>
 #include <thread>
 
-#include <fmt/format.h>
-
+#include "script/bounds.h"
 #include "script/cesu8.h"
 #include "service/logger/logger.h"
-#include "service/metrics/metrics.h"
 
 namespace tavren::script {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// The smallest block refused once the deadline has passed.
-constexpr std::size_t kLateBlock = 16 * 1024;
-
-// The part of an environment's heap user data that the interpreter's timeout check and the
-// heap's allocator read. Only the thread that holds the environment's lock touches it (or
-// the one creating or destroying the heap).
-struct Watchdog {
-  SteadyClock::time_point deadline = SteadyClock::time_point::max();
-  bool fired = false;  // the deadline passed during the current protected call
-  std::size_t memory_limit = 0;  // bytes the heap may hold; 0: no cap
-  std::size_t memory_used = 0;   // bytes the heap holds now
-  bool memory_fired = false;     // an allocation was refused for the cap during the current call
-
-  // Whether the heap may grow a block of `old_size` bytes to `size` bytes. Built-in
-  // functions (a long join) never reach the interpreter's timeout check, but those that run
-  // long build a large result as they go: once the deadline has passed, large blocks are
-  // refused, which ends them. Small ones are still handed out, so that the error and the
-  // unwinding (which a refusal would make collect garbage again and again) go quickly.
-  bool Admit(std::size_t size, std::size_t old_size) {
-    if (size <= old_size) return true;
-    if (size >= kLateBlock && deadline != SteadyClock::time_point::max() && SteadyClock::now() >= deadline) {
-      fired = true;
-      return false;
-    }
-    if (memory_limit != 0 && memory_used - old_size + size > memory_limit) {
-      memory_fired = true;
-      return false;
-    }
-    return true;
-  }
-};
-
-// The heap's allocator: the C library's, with every block counted against the cap. A
-// refused allocation makes Duktape collect garbage and retry, and then throw a RangeError.
-void* HeapAlloc(void* udata, duk_size_t size) {
-  auto* w = static_cast<Watchdog*>(udata);
-  if (!w->Admit(size, 0)) return nullptr;
-  void* p = std::malloc(size);
-  if (p != nullptr) w->memory_used += malloc_usable_size(p);
-  return p;
-}
-
-void HeapFree(void* udata, void* ptr) {
-  if (ptr == nullptr) return;
-  static_cast<Watchdog*>(udata)->memory_used -= malloc_usable_size(ptr);
-  std::free(ptr);
-}
-
-void* HeapRealloc(void* udata, void* ptr, duk_size_t size) {
-  if (ptr == nullptr) return HeapAlloc(udata, size);
-  if (size == 0) {
-    HeapFree(udata, ptr);
-    return nullptr;
-  }
-  auto* w = static_cast<Watchdog*>(udata);
-  std::size_t old_size = malloc_usable_size(ptr);
-  if (!w->Admit(size, old_size)) return nullptr;
-  void* q = std::realloc(ptr, size);
-  if (q != nullptr) w->memory_used = w->memory_used - old_size + malloc_usable_size(q);
-  return q;
-}
-
-// A value's string form as UTF-8, never throwing (ToString may fail, or throw itself).
-std::string SafeText(duk_context* ctx, duk_idx_t i) {
-  duk_size_t n = 0;
-  duk_safe_to_string(ctx, i);
-  const char* s = duk_get_lstring(ctx, i, &n);
-  return FromCesu8(std::string_view(s, n));
-}
 
 // Nested arguments deeper than this are refused rather than risking the native stack.
 constexpr int kMaxArgumentDepth = 512;
@@ -103,10 +30,6 @@ constexpr std::pair<const char*, const char*> kModules[] = {
     {"xml-js", "xmlJs"},      {"@formulajs/formulajs", "formulajsformulajs"},
     {"formulajs", "formulajsformulajs"},                   {"iconv-lite", "iconvLite"}};
 constexpr const char* kConsoleMethods[] = {"log", "info", "warn", "error", "debug", "trace"};
-
-errors::Error Numbered(int code, const std::string& text) {
-  return errors::WrapResponseWithField(errors::Error::New(text), 400, "", code, nlohmann::json::object(), text);
-}
 
 void PushJson(duk_context* ctx, const nlohmann::json& j, int depth = 0) {
   if (depth > kMaxArgumentDepth) {
@@ -201,38 +124,13 @@ std::string ConsoleText(duk_context* ctx, duk_idx_t i) {
 
 }  // namespace
 
-// Counts a script call stopped by its time or memory bound.
-static void Aborted(std::string_view reason) {
-  static auto& f = metrics::Default().CounterFamily(
-      "script_aborted_total", "Parameter-script calls stopped by a bound, by reason (timeout, memory).", {"reason"});
-  f.With({reason}).Inc();
-}
-
-struct JSvm::Host : Watchdog {
-  std::chrono::milliseconds timeout{0};
+struct JSvm::Host : Bounds {
   std::string script_id;  // written under the environment's lock, read by console during calls
-
-  // The text a failed protected call reports: the bound it ran into, else its own error.
-  std::string FailureText(std::string error) const {
-    if (fired) {
-      Aborted("timeout");
-      return fmt::format("脚本运行超过{}毫秒, 已中止", timeout.count());
-    }
-    if (memory_fired) {
-      Aborted("memory");
-      return fmt::format("脚本内存超过{}, 已中止", MemoryText(memory_limit));
-    }
-    return error;
-  }
-  static std::string MemoryText(std::size_t bytes) {
-    constexpr std::size_t kMiB = std::size_t{1} << 20;
-    return bytes % kMiB == 0 ? fmt::format("{}MiB", bytes / kMiB) : fmt::format("{}字节", bytes);
-  }
 };
 
 namespace {
 
-JSvm::Host* HostOf(duk_context* ctx);
+JSvm::Host* HostOf(duk_context* ctx) { return static_cast<JSvm::Host*>(BoundsOf(ctx)); }
 
 duk_ret_t Console(duk_context* ctx) {
   if (logger::CurrentLevel() < logger::kDebug) return 0;
@@ -362,7 +260,7 @@ duk_ret_t SetGlobal(duk_context* ctx, void* udata) {
 }
 
 struct PrepareJob {
-  std::string_view script;
+  std::string_view code;
   bool has_handler = false;
 };
 
@@ -370,7 +268,7 @@ duk_ret_t RunScript(duk_context* ctx, void* udata) {
   auto* job = static_cast<PrepareJob*>(udata);
   duk_push_string(ctx, "script");
   // The compiler reads UTF-8 source itself (a 4-byte character becomes a surrogate pair).
-  duk_compile_lstring_filename(ctx, 0, job->script.data(), job->script.size());
+  duk_compile_lstring_filename(ctx, 0, job->code.data(), job->code.size());
   duk_call(ctx, 0);
   duk_pop(ctx);
   duk_get_global_string(ctx, "handler");
@@ -402,30 +300,11 @@ duk_ret_t CallHandler(duk_context* ctx, void* udata) {
 
 }  // namespace
 
-}  // namespace tavren::script
-
-// Called by the interpreter every few hundred thousand instructions: true stops the running
-// code with a RangeError, and keeps stopping it until the protected call returns.
-duk_bool_t tavren_duk_exec_timeout_check(void* udata) {
-  auto* watchdog = static_cast<tavren::script::Watchdog*>(udata);
-  if (watchdog == nullptr || watchdog->deadline == tavren::script::SteadyClock::time_point::max()) return 0;
-  if (tavren::script::SteadyClock::now() < watchdog->deadline) return 0;
-  watchdog->fired = true;
-  return 1;
-}
-
-namespace tavren::script {
-namespace {
-
-JSvm::Host* HostOf(duk_context* ctx) {
-  duk_memory_functions funcs;
-  duk_get_memory_functions(ctx, &funcs);
-  return static_cast<JSvm::Host*>(static_cast<Watchdog*>(funcs.udata));
-}
-
-}  // namespace
-
 const errors::Error HandlerError = errors::New400Response(kHandlerErrorCode, "脚本函数handler未找到");
+
+errors::Error NumberedError(int code, const std::string& text) {
+  return errors::WrapResponseWithField(errors::Error::New(text), 400, "", code, nlohmann::json::object(), text);
+}
 
 std::string ScriptID(std::string_view script) {
   // Fetched once: the implicit fetch of EVP_md5() looks the algorithm up, under a lock, on every use.
@@ -455,8 +334,8 @@ errors::Result<std::unique_ptr<JSvm>> JSvm::New(const Programs& programs, std::c
   host->memory_limit = memory_limit;
   Host* h = host.get();
   std::unique_ptr<JSvm> vm(new JSvm(std::move(host)));
-  vm->vm_ = duk_create_heap(HeapAlloc, HeapRealloc, HeapFree, static_cast<Watchdog*>(h), FatalHandler);
-  if (vm->vm_ == nullptr) return errors::Fail(Numbered(kLibraryErrorCode, "cannot create a javascript heap"));
+  vm->vm_ = NewBoundedHeap(h);
+  if (vm->vm_ == nullptr) return errors::Fail(NumberedError(kLibraryErrorCode, "cannot create a javascript heap"));
   duk_context* ctx = vm->vm_;
 
   auto step = [ctx, h](duk_safe_call_function fn) -> std::optional<std::string> {
@@ -467,12 +346,12 @@ errors::Result<std::unique_ptr<JSvm>> JSvm::New(const Programs& programs, std::c
   };
   // The library code is the service's own: it runs without the running-time bound (the
   // memory cap holds for the whole heap, libraries included).
-  if (auto failure = step(InstallHost)) return errors::Fail(Numbered(kLibraryErrorCode, *failure));
-  if (auto failure = step(InstallState)) return errors::Fail(Numbered(kSetObjErrorCode, *failure));
+  if (auto failure = step(InstallHost)) return errors::Fail(NumberedError(kLibraryErrorCode, *failure));
+  if (auto failure = step(InstallState)) return errors::Fail(NumberedError(kSetObjErrorCode, *failure));
   if (auto failure = programs.RunAll(ctx)) {
-    return errors::Fail(Numbered(kLibraryErrorCode, h->FailureText(FromCesu8(failure.Text()))));
+    return errors::Fail(NumberedError(kLibraryErrorCode, h->FailureText(FromCesu8(failure.Text()))));
   }
-  if (auto failure = step(InstallAliases)) return errors::Fail(Numbered(kLibraryErrorCode, *failure));
+  if (auto failure = step(InstallAliases)) return errors::Fail(NumberedError(kLibraryErrorCode, *failure));
   return vm;
 }
 
@@ -482,30 +361,22 @@ void JSvm::SetScriptId(std::string id) {
 }
 
 std::optional<std::string> JSvm::Protected(duk_safe_call_function fn, void* udata) {
-  host_->fired = false;
-  host_->memory_fired = false;
-  if (host_->timeout.count() > 0) host_->deadline = SteadyClock::now() + host_->timeout;
-  std::optional<std::string> failure;
-  if (duk_safe_call(vm_, fn, udata, 0, 1) != DUK_EXEC_SUCCESS) {
-    // Still under the bound: a thrown object's own toString may not run forever either.
-    failure = host_->FailureText(SafeText(vm_, -1));
-  }
-  host_->deadline = SteadyClock::time_point::max();
-  duk_pop(vm_);
-  return failure;
+  return BoundedCall(vm_, *host_, fn, udata);
 }
 
 errors::Error JSvm::SetObj(std::string_view name, const nlohmann::json& value) {
   std::lock_guard lock(lock_);
   SetJob job{name, &value};
-  if (auto failure = Protected(SetGlobal, &job)) return Numbered(kSetObjErrorCode, *failure);
+  if (auto failure = Protected(SetGlobal, &job)) return NumberedError(kSetObjErrorCode, *failure);
   return {};
 }
 
-errors::Error JSvm::Prepare(std::string_view script) {
+errors::Error JSvm::Prepare(std::string_view script) { return Prepare(script, script); }
+
+errors::Error JSvm::Prepare(std::string_view script, std::string_view code) {
   std::lock_guard lock(lock_);
-  PrepareJob job{script};
-  if (auto failure = Protected(RunScript, &job)) return Numbered(kScriptErrorCode, *failure);
+  PrepareJob job{code};
+  if (auto failure = Protected(RunScript, &job)) return NumberedError(kScriptErrorCode, *failure);
   if (!job.has_handler) return HandlerError;
   script_ = std::string(script);
   prepared_ = true;
@@ -515,7 +386,7 @@ errors::Error JSvm::Prepare(std::string_view script) {
 errors::Result<nlohmann::json> JSvm::Call(const Values& args) {
   std::lock_guard lock(lock_);
   CallJob job{&args, nullptr};
-  if (auto failure = Protected(CallHandler, &job)) return errors::Fail(Numbered(kCallErrorCode, *failure));
+  if (auto failure = Protected(CallHandler, &job)) return errors::Fail(NumberedError(kCallErrorCode, *failure));
   return std::move(job.result);
 }
 

@@ -1,5 +1,6 @@
 // One script environment (`JSvm`): a Duktape heap with its own global scope, prepared with
-// the library programs and the runner's globals, and the script's `handler`.
+// the library programs (the seven libraries, then the polyfills of later built-ins) and the
+// runner's globals, and the script's `handler`.
 //
 // Globals of every environment: `_state` (an empty object that survives between calls),
 // `require` (returns the bundled libraries by package name), `console` (output to the
@@ -61,7 +62,10 @@ class JSvm {
   // Runs the script's top-level code in this environment (earlier globals stay unless the
   // script replaces them) and takes its global function `handler`. On success the script
   // becomes the environment's script. Errors 100040003, 100040004; on failure the earlier
-  // script and handler stay.
+  // script and handler stay. `code` is what runs: the script as the interpreter reads it
+  // (ECMAScript 5.1), its translation when it is written in later JavaScript (Translator).
+  [[nodiscard]] errors::Error Prepare(std::string_view script, std::string_view code);
+  // The same for a script the interpreter reads as it is.
   [[nodiscard]] errors::Error Prepare(std::string_view script);
 
   // Calls the handler with `this` undefined and the arguments converted to JavaScript

@@ -45,12 +45,19 @@ void FatalHandler(void*, const char* msg) {
 const std::vector<std::string>& Programs::Files() {
   static const std::vector<std::string> kFiles = {
       "packages/buffer.js", "packages/lodash.js",    "packages/crypto-js.js",  "packages/moment.js",
-      "packages/xml-js.js", "packages/formulajs.js", "packages/iconv-lite.js",
+      "packages/xml-js.js", "packages/formulajs.js", "packages/iconv-lite.js", "packages/polyfills.js",
   };
   return kFiles;
 }
 
-errors::Result<std::shared_ptr<const Programs>> Programs::Load(Form form) {
+const std::vector<std::string>& Programs::TranslatorFiles() {
+  static const std::vector<std::string> kFiles = {"packages/polyfills.js", "packages/translator.js"};
+  return kFiles;
+}
+
+errors::Result<std::shared_ptr<const Programs>> Programs::Load(Form form) { return Load(Files(), form); }
+
+errors::Result<std::shared_ptr<const Programs>> Programs::Load(const std::vector<std::string>& files, Form form) {
   auto programs = std::make_shared<Programs>();
   programs->form_ = form;
   duk_context* ctx = nullptr;
@@ -59,7 +66,7 @@ errors::Result<std::shared_ptr<const Programs>> Programs::Load(Form form) {
     if (ctx == nullptr) return errors::Fail(errors::Error::New("cannot create a javascript heap"));
   }
   errors::Error failure;
-  for (const std::string& file : Files()) {
+  for (const std::string& file : files) {
     auto source = ReadPackage(file);
     if (!source) {
       failure = errors::Newf("read {} err,{}", file, source.error().Text());

@@ -26,12 +26,18 @@ class Programs {
  public:
   enum class Form { kBytecode, kSource };
 
-  // The carried files, in load order.
+  // The carried files every script environment runs, in load order: the seven libraries,
+  // then the polyfills of the built-ins later JavaScript expects.
   static const std::vector<std::string>& Files();
+  // The carried files of the translator's environment (Translator), in load order.
+  static const std::vector<std::string>& TranslatorFiles();
 
   // Reads every file of Files() and compiles it in bytecode form. Fails with
   // "read <file> err,<cause>" or "compile <file> err,<cause>".
   [[nodiscard]] static errors::Result<std::shared_ptr<const Programs>> Load(Form form = Form::kBytecode);
+  // The same for the given carried files.
+  [[nodiscard]] static errors::Result<std::shared_ptr<const Programs>> Load(const std::vector<std::string>& files,
+                                                                            Form form);
 
   // The process's programs in bytecode form, loaded on the first call. A failure is logged
   // and ends the process with status 1: no script can run without its libraries.

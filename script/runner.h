@@ -7,7 +7,8 @@
 // Errors are numbered records with HTTP status 400:
 //   100040001  a global (`_state`, or one set through SetObj) cannot be set
 //   100040002  a library fails while an environment is prepared
-//   100040003  the script's top-level code fails (syntax error, exception, running-time bound)
+//   100040003  the script's top-level code fails (syntax error, exception, running-time bound),
+//              or the script cannot be translated to the interpreter's ECMAScript 5.1
 //   100040004  "脚本函数handler未找到": the script defines no global function `handler`
 //   100040005  the handler throws, exceeds the running-time bound, or returns a value that
 //              has no JSON form
@@ -15,6 +16,7 @@
 // Thread safety: implementations may be called from any thread at the same time.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,10 @@ inline constexpr int kCallErrorCode = 100040005;
 
 // 100040004 "脚本函数handler未找到".
 extern const errors::Error HandlerError;
+
+// The runner's error `code` (one of the above) with status 400, whose message and text are
+// `text`.
+errors::Error NumberedError(int code, const std::string& text);
 
 using Values = std::vector<nlohmann::json>;
 

@@ -13,7 +13,10 @@ cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build/asan
   cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DSANITIZE=address,undefined)
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  # LeakSanitizer is on: a leak fails the test (or the program a test started) that has it.
+  # Leaks of libraries that are not ours are named in scripts/lsan.supp, each with its reason.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 

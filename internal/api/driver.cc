@@ -57,7 +57,8 @@ void Driver::BatchRun(httpx::Request& r) const {
 }
 
 void Driver::GetBatchRunLog(httpx::Request& r) const {
-  httpx::ResJSON(r, 200, DriverBll->GetBatchRunLog(r.Context(), r.Param("id")));
+  // A batch is read in the project that started it.
+  httpx::ResJSON(r, 200, DriverBll->GetBatchRunLog(r.Context(), httpx::GetProjectID(r), r.Param("id")));
 }
 
 void Driver::WriteTag(httpx::Request& r) const {

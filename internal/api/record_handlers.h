@@ -3,7 +3,7 @@
 // logs and driver events.
 //
 // `Service` offers, each with the request's Context and project:
-//   Query(ctx, project, QueryOption)   -> Result<pair<int64_t, vector<Schema>>>
+//   QueryPages(ctx, project, QueryOption) -> Result<model::ListPages<Schema>>
 //   Get(ctx, project, id)              -> Result<Schema>
 //   Create(ctx, project, Schema&)      -> Error (fills the schema's ID); see CreateWith
 //   Update/Replace(ctx, project, id, Schema&) -> Error
@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "internal/model/model/list_pages.h"
 #include "service/errors/errors.h"
 #include "service/httpx/request.h"
 #include "service/httpx/respond.h"
@@ -30,15 +31,22 @@ class RecordHandlers {
  public:
   explicit RecordHandlers(std::shared_ptr<Service> service) : service_(std::move(service)) {}
 
-  // GET group?query=<QueryOption JSON>: the list, with the total in the header "Count".
+  // GET group?query=<QueryOption JSON>: the list, with the total in the header "Count". A
+  // list longer than a page is sent page by page as it is read (httpx::ResJSONPages).
   void Query(httpx::Request& r) const {
     const std::string project = httpx::GetProjectID(r);
     auto option = sqlstore::ParseQueryOption(r.Query("query"));
     if (!option) return httpx::ResError(r, errors::Wrapf(option.error(), 400, kQueryCode, "{}", option.error().Text()));
-    auto found = service_->Query(r.Context(), project, *option);
+    auto found = service_->QueryPages(r.Context(), project, *option);
     if (!found) return httpx::ResError(r, found.error());
-    r.SetHeader("Count", std::to_string(found->first));
-    httpx::ResJSON(r, 200, found->second);
+    r.SetHeader("Count", std::to_string(found->count));
+    if (!found->next) return httpx::ResJSON(r, 200, found->first);
+    httpx::ResJSONPages(r, 200, Documents(std::move(found->first)),
+                        [next = std::move(found->next)]() -> errors::Result<std::vector<nlohmann::json>> {
+                          auto page = next();
+                          if (!page) return errors::Fail(page.error());
+                          return Documents(std::move(*page));
+                        });
   }
 
   // GET group/:id
@@ -78,6 +86,13 @@ class RecordHandlers {
   }
 
  private:
+  static std::vector<nlohmann::json> Documents(std::vector<Schema> page) {
+    std::vector<nlohmann::json> out;
+    out.reserve(page.size());
+    for (auto& s : page) out.emplace_back(std::move(s));
+    return out;
+  }
+
   template <class Op>
   void Write(httpx::Request& r, Op op) const {
     Schema s;

@@ -65,47 +65,6 @@ errors::Result<entity::DeviceSchema> DeviceOf(const json& device) {
   }
 }
 
-// One group's scheduled job with its baselines. Runs never overlap (the scheduler skips a
-// firing while the previous run goes on), so the baselines need no lock.
-struct AutoReloadJob {
-  std::weak_ptr<Driver> driver;
-  std::string project_id, group_id;
-  std::vector<entity::DriverInstanceSchema> instances;  // as they were when the job was made
-  entity::DeviceSchema device;                          // baseline: the settings last pushed
-  std::vector<GroupTable> tables;                       // baseline: the tables last pushed
-
-  void Run() {
-    auto d = driver.lock();
-    if (!d) return;
-    logger::Infof("定时重载项目: {}, 实例: {}", project_id, group_id);
-    auto [ctx, cancel] = WithTimeout(Context::Background(), d->ReloadTimeout);
-    auto fresh = d->DriverInstanceBaseBll->QueryInstance(ctx, project_id, group_id);
-    if (!fresh) {
-      logger::Errorf("定时重载项目: {}, 实例: {} 查询实例错误 {}", project_id, group_id, fresh.error().Text());
-      return;
-    }
-    const auto* head = GroupHead(*fresh);
-    const json device_json = head ? head->Device : json();
-    auto new_device = DeviceOf(device_json);
-    if (!new_device) {
-      logger::Errorf("定时重载项目: {}, 实例: {} 实例配置解析错误 {}", project_id, group_id, new_device.error().Text());
-      return;
-    }
-    auto new_tables = d->query(ctx, project_id, instances.front().DriverType, group_id);
-    if (!new_tables) {
-      logger::Errorf("定时重载项目: {} ,实例: {} 查询配置错误 {}", project_id, group_id, new_tables.error().Text());
-      return;
-    }
-    if (!diffDevice(device, *new_device) && !diff(tables, *new_tables)) return;
-    if (auto err = d->reload(ctx, project_id, instances, device_json, *new_tables)) {
-      logger::Errorf("定时重载项目: {} ,实例: {} 重载错误 {}", project_id, group_id, err.Text());
-      return;
-    }
-    device = std::move(*new_device);
-    tables = std::move(*new_tables);
-  }
-};
-
 }  // namespace
 
 bool diffDevice(const entity::DeviceSchema& old_device, const entity::DeviceSchema& new_device) {
@@ -126,46 +85,108 @@ bool diff(const std::vector<GroupTable>& old_tables, const std::vector<GroupTabl
   return false;
 }
 
-errors::Error AutoReloadRunning::autoReload(Driver& driver, const std::string& project_id,
-                                            const std::string& group_id,
-                                            const std::vector<entity::DriverInstanceSchema>& instances,
-                                            const std::vector<GroupTable>& tables) {
-  std::lock_guard guard(lock);
-  if (driver.Cron) driver.Cron->Remove(EntryID);
-  EntryID = 0;
-  const auto* head = GroupHead(instances);
-  if (!head || !head->AutoReload || head->Disable) return {};
-  const auto& settings = *head->AutoReload;
-  if (!settings.Enable || settings.CronExpression.empty()) return {};
-  if (!driver.Cron) return errors::Error::New("no scheduler for the auto reload");
-  auto device = DeviceOf(head->Device);
-  if (!device) return device.error();
+// One group's scheduled job with its baselines. Runs never overlap (the scheduler skips a
+// firing while the previous run goes on), so the baselines need no lock.
+struct AutoReloadJob {
+  std::weak_ptr<Driver> driver;
+  GroupKey group;
+  std::vector<entity::DriverInstanceSchema> instances;  // as they were when the job was made
+  entity::DeviceSchema device;                          // baseline: the settings last pushed
+  std::vector<GroupTable> tables;                       // baseline: the tables last pushed
 
-  auto job = std::make_shared<AutoReloadJob>(AutoReloadJob{
-      .driver = driver.weak_from_this(),
-      .project_id = project_id,
-      .group_id = group_id,
-      .instances = instances,
-      .device = std::move(*device),
-      .tables = tables,
-  });
-  auto id = driver.Cron->AddFuncExt(settings.CronExpression, [job] { job->Run(); });
+  void Run() {
+    auto d = driver.lock();
+    if (!d) return;
+    logger::Infof("定时重载项目: {}, 实例: {}", group.project_id, group.group_id);
+    // Waits for the turn to have run (the context never ends), so `this` outlives it.
+    (void)d->reloadTurns.Alone(group, Context::Background(), [this, d](const Context& ctx, const TurnRequests&) {
+      RunTurn(*d, ctx);
+      return errors::Error();
+    });
+  }
+
+  // A run in the group's turn; `ctx` ends with the turn's deadline.
+  void RunTurn(Driver& d, const Context& ctx) {
+    const auto& [project_id, group_id] = group;
+    auto fresh = d.DriverInstanceBaseBll->QueryInstance(ctx, project_id, group_id);
+    if (!fresh) {
+      const auto* record = fresh.error().Response();
+      if (record && record->Code == ErrNoGroupInstance().Response()->Code) {
+        if (d.AutoReloadConfig.Remove(group, this))
+          logger::Infof("定时重载项目: {}, 实例: {} 实例组已删除,定时重载已移除", project_id, group_id);
+        return;
+      }
+      logger::Errorf("定时重载项目: {}, 实例: {} 查询实例错误 {}", project_id, group_id, fresh.error().Text());
+      return;
+    }
+    const auto* head = GroupHead(*fresh);
+    const json device_json = head ? head->Device : json();
+    auto new_device = DeviceOf(device_json);
+    if (!new_device) {
+      logger::Errorf("定时重载项目: {}, 实例: {} 实例配置解析错误 {}", project_id, group_id, new_device.error().Text());
+      return;
+    }
+    auto new_tables = d.query(ctx, project_id, instances.front().DriverType, group_id);
+    if (!new_tables) {
+      logger::Errorf("定时重载项目: {} ,实例: {} 查询配置错误 {}", project_id, group_id, new_tables.error().Text());
+      return;
+    }
+    if (!diffDevice(device, *new_device) && !diff(tables, *new_tables)) return;
+    if (auto err = d.reload(ctx, project_id, instances, device_json, *new_tables)) {
+      logger::Errorf("定时重载项目: {} ,实例: {} 重载错误 {}", project_id, group_id, err.Text());
+      return;
+    }
+    device = std::move(*new_device);
+    tables = std::move(*new_tables);
+  }
+};
+
+errors::Error AutoReloadConfigMap::Replace(const GroupKey& key, const std::string& expression,
+                                          std::shared_ptr<AutoReloadJob> job) {
+  std::lock_guard lock(mu_);
+  if (auto it = runs_.find(key); it != runs_.end()) {
+    if (cron_) cron_->Remove(it->second.EntryID);
+    runs_.erase(it);
+  }
+  if (!job) return {};
+  if (!cron_) return errors::Error::New("no scheduler for the auto reload");
+  const AutoReloadJob* identity = job.get();
+  auto id = cron_->AddFuncExt(expression, [job = std::move(job)] { job->Run(); });
   if (!id) return id.error();
-  EntryID = *id;
+  runs_[key] = AutoReloadRunning{*id, identity};
   return {};
 }
 
-std::shared_ptr<AutoReloadRunning> AutoReloadConfigMap::FindOrCreate(const std::string& group_id) {
+bool AutoReloadConfigMap::Remove(const GroupKey& key, const AutoReloadJob* job) {
   std::lock_guard lock(mu_);
-  auto& run = runs_[group_id];
-  if (!run) run = std::make_shared<AutoReloadRunning>();
-  return run;
+  auto it = runs_.find(key);
+  if (it == runs_.end() || it->second.job != job) return false;
+  if (cron_) cron_->Remove(it->second.EntryID);
+  runs_.erase(it);
+  return true;
 }
 
 errors::Error Driver::autoReload(const std::string& project_id, const std::string& group_id,
                                  const std::vector<entity::DriverInstanceSchema>& instances,
                                  const std::vector<GroupTable>& tables) {
-  return AutoReloadConfig.FindOrCreate(group_id)->autoReload(*this, project_id, group_id, instances, tables);
+  const GroupKey key{project_id, group_id};
+  const auto* head = GroupHead(instances);
+  if (!head || !head->AutoReload || head->Disable) return AutoReloadConfig.Replace(key, {}, nullptr);
+  const auto& settings = *head->AutoReload;
+  if (!settings.Enable || settings.CronExpression.empty()) return AutoReloadConfig.Replace(key, {}, nullptr);
+  auto device = DeviceOf(head->Device);
+  if (!device) {
+    (void)AutoReloadConfig.Replace(key, {}, nullptr);
+    return device.error();
+  }
+  return AutoReloadConfig.Replace(key, settings.CronExpression,
+                                  std::make_shared<AutoReloadJob>(AutoReloadJob{
+                                      .driver = weak_from_this(),
+                                      .group = key,
+                                      .instances = instances,
+                                      .device = std::move(*device),
+                                      .tables = tables,
+                                  }));
 }
 
 }  // namespace tavren::bll

@@ -3,17 +3,20 @@
 // that reads the group's driver settings and tables again at each firing and pushes the
 // configuration again only when something the drivers use has changed since the last push.
 //
-// Every reload of a group replaces its job (AutoReloadRunning::autoReload). The job keeps
-// two baselines, the group's settings and its table list, replaced after each successful
-// push, so a failed push is retried at the next firing.
+// Every reload of a group replaces its job (Driver::autoReload). The job keeps two
+// baselines, the group's settings and its table list, replaced after each successful push,
+// so a failed push is retried at the next firing. A run takes the group's turn (reloads of
+// the group wait for it, and it for them). A job that finds its group deleted (no instance
+// left) removes itself.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "internal/bll/group_key.h"
 #include "internal/bll/group_table.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/schemas.h"
@@ -33,31 +36,34 @@ bool diffDevice(const entity::DeviceSchema& old_device, const entity::DeviceSche
 // others are decoded one pair at a time and compared.
 bool diff(const std::vector<GroupTable>& old_tables, const std::vector<GroupTable>& new_tables);
 
-// The scheduled reload of one instance group.
-class AutoReloadRunning {
- public:
-  // Replaces the group's job: removes the current one, then schedules a new one when the
-  // group's "one"/"cluster" instance is enabled and asks for it. Errors: an "autoReload"
-  // object or a "device" object that does not decode, an expression the scheduler refuses.
-  // A failure leaves the group without a job.
-  [[nodiscard]] errors::Error autoReload(Driver& driver, const std::string& project_id, const std::string& group_id,
-                                         const std::vector<entity::DriverInstanceSchema>& instances,
-                                         const std::vector<GroupTable>& tables);
+struct AutoReloadJob;
 
- private:
-  std::mutex lock;            // held while the job is replaced
-  cron::EntryID EntryID = 0;  // guarded by lock; 0 before the first job
+// The scheduled reload of one instance group: its job on the scheduler.
+struct AutoReloadRunning {
+  cron::EntryID EntryID = 0;
+  const AutoReloadJob* job = nullptr;  // identifies the job, which the scheduler owns
 };
 
-// Group id → its AutoReloadRunning. Entries are created on first use and never removed.
-// Thread safety: FindOrCreate may be called from any thread.
+// The scheduled reload jobs of the instance groups, by project and group; a group without a
+// job has no entry. This is the one place where jobs are scheduled and removed.
+//
+// Thread safety: every member may be called from any thread. One mutex guards the map; it
+// is held while a job is removed from and added to the scheduler, never while a job runs.
 class AutoReloadConfigMap {
  public:
-  std::shared_ptr<AutoReloadRunning> FindOrCreate(const std::string& group_id);
+  explicit AutoReloadConfigMap(std::shared_ptr<cron::CustomCron> cron) : cron_(std::move(cron)) {}
+
+  // Removes the group's job, then schedules `job` (when given) under `expression`. An
+  // expression the scheduler refuses is returned and leaves the group without a job.
+  [[nodiscard]] errors::Error Replace(const GroupKey& key, const std::string& expression,
+                                      std::shared_ptr<AutoReloadJob> job);
+  // Removes the group's job if it still is `job`; true when it did.
+  bool Remove(const GroupKey& key, const AutoReloadJob* job);
 
  private:
+  const std::shared_ptr<cron::CustomCron> cron_;
   std::mutex mu_;
-  std::unordered_map<std::string, std::shared_ptr<AutoReloadRunning>> runs_;  // guarded by mu_
+  std::map<GroupKey, AutoReloadRunning> runs_;  // guarded by mu_
 };
 
 }  // namespace tavren::bll

@@ -29,8 +29,8 @@ BatchRunLog::~BatchRunLog() {
   pending.clear();
 }
 
-std::shared_ptr<BatchRunLog::Result> BatchRunLog::Open(const std::string& batch_id) {
-  return std::make_shared<Result>(batch_id);
+std::shared_ptr<BatchRunLog::Result> BatchRunLog::Open(const std::string& project_id, const std::string& batch_id) {
+  return std::make_shared<Result>(Key(project_id, batch_id));
 }
 
 void BatchRunLog::Record(const std::shared_ptr<Result>& batch, const std::string& key, const std::string& outcome) {
@@ -41,7 +41,7 @@ void BatchRunLog::Record(const std::shared_ptr<Result>& batch, const std::string
   bool stored_after_expiry = false;
   {
     std::lock_guard lock(mu_);
-    auto [it, inserted] = batches_.try_emplace(batch->id_, batch);
+    auto [it, inserted] = batches_.try_emplace(batch->key_, batch);
     if (inserted && batch->expired_) {
       batch->expired_ = false;
       stored_after_expiry = true;
@@ -72,7 +72,7 @@ void BatchRunLog::Expire(const std::shared_ptr<Result>& batch) {
 void BatchRunLog::remove(const std::shared_ptr<Result>& batch, std::uint64_t removal_id) {
   {
     std::lock_guard lock(mu_);
-    auto it = batches_.find(batch->id_);
+    auto it = batches_.find(batch->key_);
     if (it != batches_.end() && it->second == batch) batches_.erase(it);
     batch->expired_ = true;
   }
@@ -87,11 +87,12 @@ void BatchRunLog::remove(const std::shared_ptr<Result>& batch, std::uint64_t rem
   // `done` ends here, on the thread running this callback, which its registration allows.
 }
 
-std::map<std::string, std::string> BatchRunLog::Get(const std::string& batch_id) const {
+std::map<std::string, std::string> BatchRunLog::Get(const std::string& project_id,
+                                                    const std::string& batch_id) const {
   std::shared_ptr<Result> batch;
   {
     std::lock_guard lock(mu_);
-    auto it = batches_.find(batch_id);
+    auto it = batches_.find(Key(project_id, batch_id));
     if (it == batches_.end()) return {};
     batch = it->second;
   }

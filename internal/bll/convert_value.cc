@@ -16,9 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-// Exponents and decimal places beyond this change nothing for values that start from 64-bit
-// floats (at most ~770 significant decimal places and magnitudes below 1e1300 here), and
-// bounding them keeps a hostile "fixed" or "mod" from making GMP build giant powers of ten.
+// Decimal places and orders of magnitude beyond this change nothing for values that start
+// from 64-bit floats (nonzero working values lie between about 1e-360 and 1e945 here, and
+// 64-bit floats between 5e-324 and 1.8e308), and bounding them keeps a hostile "fixed" or
+// "mod" from making GMP build giant powers of ten.
 constexpr long kMaxPlaces = 2000;
 
 mpz_class Pow10(unsigned long n) {
@@ -27,46 +28,71 @@ mpz_class Pow10(unsigned long n) {
   return p;
 }
 
-// A decimal text: [+-] digits [. digits] [(e|E) [+-] digits], at least one mantissa digit.
-std::optional<mpq_class> ParseDecimal(std::string_view s) {
+// A decimal text read exactly, or, when its order of magnitude is beyond ±kMaxPlaces, only
+// where it lies: too large for any product with a working value to have a 64-bit float, or
+// too small for one to be anything but 0.
+struct Decimal {
+  enum class Kind { kExact, kHuge, kTiny } kind = Kind::kExact;
+  mpq_class value;  // kExact only
+};
+
+// A decimal text: [+-] digits [. digits] [(e|E) [+-] digits], at least one mantissa digit;
+// nullopt for any other text.
+std::optional<Decimal> ParseDecimal(std::string_view s) {
   std::size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  std::string digits;
-  long scale = 0;
+  std::string digits;  // the significant digits: leading zeros left out
+  long scale = 0;      // digits after the point
+  bool any_digit = false;
   bool seen_point = false;
   for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
     if (s[i] == '.' && !seen_point) {
       seen_point = true;
     } else if (s[i] >= '0' && s[i] <= '9') {
-      digits.push_back(s[i]);
+      any_digit = true;
       if (seen_point) ++scale;
+      if (!digits.empty() || s[i] != '0') digits.push_back(s[i]);
     } else {
       return std::nullopt;
     }
   }
-  if (digits.empty()) return std::nullopt;
+  if (!any_digit) return std::nullopt;
+  // The exponent's digits, saturated: its size only decides on which side of the bound the
+  // value lies.
   long exponent = 0;
   if (i < s.size()) {
     auto rest = s.substr(i + 1);
-    if (!rest.empty() && rest[0] == '+') rest.remove_prefix(1);
-    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), exponent);
-    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size()) return std::nullopt;
-    if (exponent > kMaxPlaces || exponent < -kMaxPlaces) return std::nullopt;
+    bool minus = false;
+    if (!rest.empty() && (rest[0] == '+' || rest[0] == '-')) {
+      minus = rest[0] == '-';
+      rest.remove_prefix(1);
+    }
+    if (rest.empty()) return std::nullopt;
+    for (char c : rest) {
+      if (c < '0' || c > '9') return std::nullopt;
+      exponent = std::min<long>(exponent * 10 + (c - '0'), 10 * kMaxPlaces);
+    }
+    if (minus) exponent = -exponent;
   }
-  mpq_class v(mpz_class(digits, 10));
+  if (digits.empty()) return Decimal{};  // zero, whatever its exponent
+  // The value is digits × 10^shift, of order digits.size() + shift.
   const long shift = exponent - scale;
+  const long order = static_cast<long>(digits.size()) + shift;
+  if (order > kMaxPlaces) return Decimal{Decimal::Kind::kHuge, {}};
+  if (order < -kMaxPlaces) return Decimal{Decimal::Kind::kTiny, {}};
+  mpq_class v(mpz_class(digits, 10));
   if (shift >= 0) {
     v *= Pow10(static_cast<unsigned long>(shift));
   } else {
     v /= Pow10(static_cast<unsigned long>(-shift));
   }
   v.canonicalize();
-  return negative ? mpq_class(-v) : v;
+  return Decimal{Decimal::Kind::kExact, negative ? mpq_class(-v) : v};
 }
 
 // The shortest decimal that reads back as `d` (fmt's shortest round-trip form).
-mpq_class FromDouble(double d) { return *ParseDecimal(fmt::format("{}", d)); }
+mpq_class FromDouble(double d) { return ParseDecimal(fmt::format("{}", d))->value; }
 
 // Rounds to `places` decimal places (negative: to tens, hundreds, ...), halves away from zero.
 mpq_class RoundPlaces(const mpq_class& v, long places) {
@@ -103,11 +129,18 @@ json NumberJSON(double d) {
 
 // The number of decimal places "fixed" asks for: nullopt when it asks for none.
 errors::Result<std::optional<long>> FixedPlaces(const json& fixed) {
+  // Checked first: nlohmann counts unsigned numbers as integers too, and one above the
+  // 64-bit signed range read as signed wraps to a negative count (rounding to tens).
+  // Places beyond kMaxPlaces round nothing off, and neither do these.
+  if (fixed.is_number_unsigned()) {
+    const auto places = fixed.get<std::uint64_t>();
+    if (places > static_cast<std::uint64_t>(kMaxPlaces)) return std::optional<long>();
+    return std::optional<long>(static_cast<long>(places));
+  }
   if (fixed.is_number_integer()) {
     return std::optional<long>(static_cast<long>(std::clamp<std::int64_t>(fixed.get<std::int64_t>(), -kMaxPlaces,
                                                                           kMaxPlaces)));
   }
-  if (fixed.is_number_unsigned()) return std::optional<long>(kMaxPlaces);
   if (fixed.is_number_float()) {
     const double d = std::trunc(fixed.get<double>());
     return std::optional<long>(static_cast<long>(std::clamp(d, double(-kMaxPlaces), double(kMaxPlaces))));
@@ -131,9 +164,10 @@ errors::Result<std::optional<long>> FixedPlaces(const json& fixed) {
   return std::optional<long>();
 }
 
-// The factor "mod" asks for: a number, or a decimal text; nullopt otherwise.
-std::optional<mpq_class> ModFactor(const json& mod) {
-  if (mod.is_number()) return FromDouble(mod.get<double>());
+// The factor "mod" asks for: a number, or a decimal text (of any exponent); nullopt
+// otherwise.
+std::optional<Decimal> ModFactor(const json& mod) {
+  if (mod.is_number()) return Decimal{Decimal::Kind::kExact, FromDouble(mod.get<double>())};
   if (mod.is_string()) return ParseDecimal(mod.get_ref<const std::string&>());
   return std::nullopt;
 }
@@ -197,7 +231,18 @@ errors::Result<json> convertValue(const json& number_definition, const json& val
     if (*places) working = RoundPlaces(working, **places);
   }
   if (auto mod = number_definition.find("mod"); mod != number_definition.end()) {
-    if (auto factor = ModFactor(*mod)) working *= *factor;
+    if (auto factor = ModFactor(*mod)) {
+      switch (factor->kind) {
+        case Decimal::Kind::kExact: working *= factor->value; break;
+        // The product of a nonzero value has no 64-bit float: the value goes as received,
+        // as any value beyond the float range does (a zero stays zero).
+        case Decimal::Kind::kHuge:
+          if (sgn(working) != 0) return value;
+          break;
+        // The product's nearest 64-bit float is zero.
+        case Decimal::Kind::kTiny: working = 0; break;
+      }
+    }
   }
   const double nearest = NearestDouble(working);
   // Beyond the range of 64-bit floats there is no nearest one: sent as received.

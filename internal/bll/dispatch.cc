@@ -17,15 +17,6 @@ namespace {
 using model::StreamKind;
 using model::StreamTraits;
 
-// Numbers of a free-form result are read as doubles, whatever their literal.
-void NumbersToDouble(nlohmann::json& j) {
-  if (j.is_number_integer() || j.is_number_unsigned()) {
-    j = j.get<double>();
-  } else if (j.is_structured()) {
-    for (auto& v : j) NumbersToDouble(v);
-  }
-}
-
 const std::string& AnswerBytes(const driver::Debug& a) { return a.data(); }
 template <class A>
 const std::string& AnswerBytes(const A& a) {
@@ -110,20 +101,18 @@ errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
   }
   if (!doc.is_object()) return errors::Fail(errors::Newf("answer is a JSON {}, not an object", doc.type_name()));
   grpcResult out;
-  if (auto it = doc.find("code"); it != doc.end() && !it->is_null()) {
-    if (!it->is_number_integer() && !it->is_number_unsigned())
-      return errors::Fail(errors::Newf("answer key \"code\" is a JSON {}, not an integer", it->type_name()));
-    out.Code = it->get<long long>();
+  try {
+    if (auto code = jsonx::FindInteger<long long>(doc, "code")) out.Code = *code;
+  } catch (const nlohmann::json::exception& e) {
+    return errors::Fail(errors::Newf("answer key \"code\": {}", e.what()));
   }
   if (auto it = doc.find("error"); it != doc.end() && !it->is_null()) {
     if (!it->is_string())
       return errors::Fail(errors::Newf("answer key \"error\" is a JSON {}, not a string", it->type_name()));
     out.Error = it->get<std::string>();
   }
-  if (auto it = doc.find("result"); it != doc.end()) {
-    out.Result = std::move(*it);
-    NumbersToDouble(out.Result);
-  }
+  // Numbers keep the kind the driver wrote: 5 stays an integer, 2.5 a float.
+  if (auto it = doc.find("result"); it != doc.end()) out.Result = std::move(*it);
   return out;
 }
 
@@ -146,9 +135,16 @@ Driver::Driver(DriverDeps deps)
                                                    })),
       Settings(deps.Settings),
       batchRunLog(deps.BatchLogExpiry),
-      batchLane(std::make_shared<Lane>(Executor::Shared(), deps.BatchConcurrency)),
+      batchLane(std::make_shared<Lane>(Executor::Shared(),
+                                       Lane::Options{.max_workers = deps.BatchConcurrency,
+                                                     .max_per_key = deps.BatchDriverConcurrency,
+                                                     .max_queued_per_key = deps.BatchQueue})),
       BatchTimeout(deps.BatchTimeout),
+      OutcomeTimeout(deps.OutcomeTimeout),
+      AutoReloadConfig(Cron),
       ReloadTimeout(deps.ReloadTimeout),
+      reloadTurns(deps.ReloadTimeout),
+      memoryTrim(std::chrono::seconds(10)),
       Operation(std::move(deps.Operation)) {
   ExposeRegistry(Service);
 }

@@ -26,7 +26,9 @@
 #include "apiclient/data_aquisition.h"
 #include "internal/bll/auto_reload.h"
 #include "internal/bll/group_table.h"
+#include "internal/bll/group_turns.h"
 #include "internal/bll/batch_log.h"
+#include "internal/bll/memory_trim.h"
 #include "apiclient/operation.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
@@ -63,6 +65,7 @@ using CmdFlowTrigger =
 struct CommandOptions {
   bool CloseDriverInstruct = false;  // no instruct record, relation or instruct log entry
   bool CloseLogWithService = false;  // no platform log entry for trigger type "service"
+  int MaxRetry = 10;                 // the largest `retry` a command or batch may ask for
 };
 
 // What NewDriver is built from.
@@ -76,14 +79,21 @@ struct DriverDeps {
   std::shared_ptr<script::Runner> Script;                     // parameter scripts
   CmdFlowTrigger TriggerExecCmdFlow;                          // unset: instruction events start no flow
   CommandOptions Settings;
-  // Batch commands: how long a batch's log is kept, how many records of "async" batches
-  // run at once (all such batches together), and how long one attempt of a batch may wait
-  // for its driver (batches outlive their callers, so the caller gives no deadline).
+  // Batch commands: how long a batch's log is kept; how many records of "sync" and "async"
+  // batches run at once, all batches together and those of one driver process; how many
+  // batches of one driver process may wait for their records to start (a further one is
+  // refused, 130010051); and how long one attempt of a batch may prepare and may wait for
+  // its driver (batches outlive their callers, so the caller gives no deadline).
   std::chrono::seconds BatchLogExpiry{3600};
   std::size_t BatchConcurrency = 64;
+  std::size_t BatchDriverConcurrency = 16;
+  std::size_t BatchQueue = 64;
   std::chrono::seconds BatchTimeout{60};
-  // How long a reload may wait for its drivers when its caller gives no deadline: the
-  // scheduled reload runs and the reloads started by a start stream connecting or ending.
+  // How long each write of an attempt's outcome (instruct log entry, flow trigger, platform
+  // log entry) may take. They run without the caller's cancellation, so that what happened
+  // is written also when the caller has gone or the attempt's time is up.
+  std::chrono::seconds OutcomeTimeout{60};
+  // How long one reload may take, whoever asked for it, and one run of a scheduled reload.
   std::chrono::seconds ReloadTimeout{60};
   std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
 };
@@ -92,7 +102,8 @@ struct DriverDeps {
 using Assignment = std::vector<InstanceConfig>;
 
 
-// A driver's answer document {"code", "error", "result"}. Numbers inside Result are doubles.
+// A driver's answer document {"code", "error", "result"}. Numbers inside Result keep the
+// kind the driver wrote (integer or float), so that answers relay them in the same form.
 struct grpcResult {
   long long Code = 0;  // 200: success; a missing key reads as 0
   std::string Error;
@@ -154,13 +165,23 @@ class Driver : public std::enable_shared_from_this<Driver> {
   [[nodiscard]] errors::Result<std::string> Install(const Context& ctx, const entity::DriverInstallParam& param);
 
 
-  // Reloads the configuration of instance group `group_id`: reads its instances and tables,
-  // (re)schedules its auto reload, shares the tables out among its connected processes
-  // (recording the routes in srvIdConfig) and pushes each its configuration. With origin
-  // "grpc" a failure is also recorded as a Start error for every connected process of the
-  // group's driver type, for their next health check.
+  // Reloads the configuration of instance group `group_id` of the project: reads its
+  // instances and tables, (re)schedules its auto reload, shares the tables out among its
+  // connected processes and pushes each its configuration (routing in srvIdConfig the tables
+  // of each process that accepts it). With origin "grpc" a failure is also recorded as a
+  // Start error for every connected process of the project and the group's driver type, for
+  // their next health check.
+  //
+  // Reloads of one group take turns (reloadTurns): a request made while a reload of the
+  // group runs waits, with any others made meanwhile, for the one reload that follows, and
+  // returns its error. The reload runs with a deadline of ReloadTimeout; the caller stops
+  // waiting when `ctx` ends (130010028).
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                                      const std::string& group_id);
+  // One reload of the group, as Reload describes it, in the caller's turn; `tell_drivers`:
+  // a failure is recorded for the drivers (some request had origin "grpc").
+  [[nodiscard]] errors::Error reloadGroup(const Context& ctx, bool tell_drivers, const std::string& project_id,
+                                          const std::string& group_id);
   // The group's tables with their enabled records, each as its text; 130010019 when the
   // platform fails.
   [[nodiscard]] errors::Result<std::vector<GroupTable>> query(const Context& ctx, const std::string& project_id,
@@ -168,27 +189,30 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                               const std::string& group_id);
   // The push: shares `tables` out among the group's connected instances by the first
   // instance's `distributed` and sends each its configuration; disabled connected instances
-  // get an empty table list. 130010014 when no instance of the group is connected.
+  // get an empty table list. 130010014 when no instance of the group is connected. Run it in
+  // the group's turn (see Reload).
   [[nodiscard]] errors::Error reload(const Context& ctx, const std::string& project_id,
                                      const std::vector<entity::DriverInstanceSchema>& instances,
                                      const nlohmann::json& device, std::vector<GroupTable> tables);
   // Every enabled instance gets every table; each table is routed to the last instance.
-  Assignment all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
-                 const std::vector<GroupTable>& tables);
+  Assignment all(const std::vector<entity::DriverInstanceSchema>& enabled, const std::vector<GroupTable>& tables);
   // Consecutive runs of tables: T/E each, the last instance also the remainder; with more
-  // instances than tables one table each and none for the rest.
-  Assignment loadBalance(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
-                         std::vector<GroupTable> tables);
-  // Pushes every configuration concurrently; the first failure (130010031) cancels the
-  // pushes still waiting and is returned.
-  [[nodiscard]] errors::Error reloadData(const Context& ctx, Assignment assignment);
+  // instances than tables one table each and none for the rest. Each table is routed to the
+  // instance that gets it.
+  Assignment loadBalance(const std::vector<entity::DriverInstanceSchema>& enabled, std::vector<GroupTable> tables);
+  // Pushes every configuration concurrently; an instance that accepts its configuration
+  // gets its routes in srvIdConfig. The first failure (130010031) cancels the pushes still
+  // waiting and is returned.
+  [[nodiscard]] errors::Error reloadData(const Context& ctx, const std::string& project_id, Assignment assignment);
   // (Re)schedules the group's auto reload from its instances' settings.
   [[nodiscard]] errors::Error autoReload(const std::string& project_id, const std::string& group_id,
                                          const std::vector<entity::DriverInstanceSchema>& instances,
                                          const std::vector<GroupTable>& tables);
 
-  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success; the
-  // last attempt's result or error. A negative `retry` runs nothing (null, no error).
+  // Runs a command: up to `retry`+1 attempts of `run`, stopping at the first success or
+  // once `ctx` has ended (the caller no longer waits); the last attempt's result or error. A
+  // negative `retry` runs nothing (null, no error). A command refused by checkCommand runs
+  // nothing either.
   [[nodiscard]] errors::Result<nlohmann::json> Run(const Context& ctx, const std::string& trigger_type,
                                                    const std::string& client_ip, const std::string& project_id,
                                                    const std::string& user_id, const entity::Command& command);
@@ -196,11 +220,14 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // project. It reads the table, stores the instruct record and its relation to a fresh
   // serial number, finds and converts the definition, runs the parameter script, sends the
   // definition to the instance serving the table and waits for the answer (until `ctx`
-  // ends). On every way out it saves the instruct log entry (with a background context),
-  // triggers the "success" or "fail" flows and writes the platform operation log.
+  // ends; with `bound`, the steps before the send and the wait for the driver each end
+  // `bound` after they began). On every way out it saves the instruct log entry, triggers
+  // the "success" or "fail" flows and writes the platform operation log, each on a context
+  // of its own (see DriverDeps::OutcomeTimeout).
   [[nodiscard]] errors::Result<nlohmann::json> run(const Context& ctx, const std::string& trigger_type,
                                                    const std::string& client_ip, const std::string& user_id,
-                                                   const std::string& project_id, entity::Command command);
+                                                   const std::string& project_id, entity::Command command,
+                                                   std::optional<Context::Clock::duration> bound = std::nullopt);
   // Writes one tag value of one record, recorded as commands are (no conversion, no script,
   // no retry).
   [[nodiscard]] errors::Result<nlohmann::json> WriteTag(const Context& ctx, const std::string& trigger_type,
@@ -211,24 +238,33 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                         const std::string& user_id, const entity::WriteTag& tag);
 
   // Runs `config.command` over the records of `config`: by mode "all" in one driver request
-  // (retried here; returns when done), "sync" record by record on one background task,
-  // "async" every record on the batch lane; the last two return at once. Returns the batch
-  // id, whose outcomes GetBatchRunLog reads. A refused batch (130010015 to 130010018, or the
-  // record query's error) writes a platform log entry; driver failures never fail the call,
-  // they are the batch's outcomes.
+  // (retried here; returns when done), "sync" record by record and "async" every record at
+  // once, both on the batch lane under the driver process serving the table; the last two
+  // return at once. Returns the batch id, whose outcomes GetBatchRunLog reads in the same
+  // project. A refused batch (130010015 to 130010018, the record query's error, or 130010051
+  // (HTTP 429) when the driver process has BatchQueue batches waiting) writes a platform log
+  // entry; driver failures never fail the call, they are the batch's outcomes.
   [[nodiscard]] errors::Result<std::string> BatchRun(const Context& ctx, const std::string& trigger_type,
                                                      const std::string& client_ip, const std::string& user_id,
                                                      const std::string& project_id,
                                                      const entity::BatchRunConfig& config);
-  // The outcomes of batch `id` so far, by record id ("batchRun" for mode "all"); empty when
-  // the id is unknown, has no outcome yet or has expired.
-  std::map<std::string, std::string> GetBatchRunLog(const Context& ctx, const std::string& id);
+  // What a command from a caller must be beyond its JSON kinds, refused with the decode
+  // error of the caller's request (400, 100020001): `params` an object (or absent), `retry`
+  // at most Settings.MaxRetry.
+  [[nodiscard]] errors::Error checkCommand(const entity::Command& command) const;
+  // The outcomes of the project's batch `id` so far, by record id ("batchRun" for mode
+  // "all"); empty when the project has no such batch (unknown, another project's), it has no
+  // outcome yet or has expired.
+  std::map<std::string, std::string> GetBatchRunLog(const Context& ctx, const std::string& project_id,
+                                                    const std::string& id);
   // One driver request for `ids` (mode "all"): one instruct record listing them all.
+  // `bound` as for `run`.
   [[nodiscard]] errors::Result<nlohmann::json> batchRun(const Context& ctx, const std::string& trigger_type,
                                                         const std::string& client_ip, const std::string& user_id,
                                                         const std::string& project_id, const std::string& table_id,
                                                         const std::vector<std::string>& ids,
-                                                        const entity::Command& command);
+                                                        const entity::Command& command,
+                                                        std::optional<Context::Clock::duration> bound = std::nullopt);
 
   // Which instance serves each table of a project (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
@@ -248,15 +284,20 @@ class Driver : public std::enable_shared_from_this<Driver> {
   const CmdFlowTrigger TriggerExecCmdFlow;
   const CommandOptions Settings;
 
-  // The outcomes of batch commands, and the share of the executor their "async" records
-  // run on.
+  // The outcomes of batch commands, and the share of the executor their "sync" and "async"
+  // records run on (keyed by driver process).
   BatchRunLog batchRunLog;
   const std::shared_ptr<Lane> batchLane;
   const std::chrono::seconds BatchTimeout;
+  const std::chrono::seconds OutcomeTimeout;
   // The scheduled reload of each instance group.
   AutoReloadConfigMap AutoReloadConfig;
-  // The deadline of reloads whose caller gives none (see DriverDeps).
+  // The deadline of a reload, and of a run of a scheduled reload (see DriverDeps).
   const std::chrono::seconds ReloadTimeout;
+  // Reloads and scheduled reload runs of one group take turns.
+  GroupTurns reloadTurns;
+  // Memory freed by reloads goes back to the system after them, at most every 10 s.
+  MemoryTrim memoryTrim;
   const std::shared_ptr<apiclient::OperationClient> Operation;
 
  private:
@@ -293,6 +334,8 @@ class Driver : public std::enable_shared_from_this<Driver> {
   struct BatchJob;
   // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
   void batchRecord(const BatchJob& job, const std::string& record_id);
+  // Whose share of the batch lane a batch of the table takes: the driver process serving it.
+  std::string laneKey(const std::string& project_id, const std::string& table_id) const;
 
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,

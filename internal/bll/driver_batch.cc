@@ -10,6 +10,7 @@
 #include "internal/bll/instruct_outcome.h"
 #include "service/httpx/respond.h"
 #include "service/ids/ids.h"
+#include "service/logger/lazy.h"
 #include "service/logger/logger.h"
 #include "service/sqlstore/query.h"
 #include "service/timex/timex.h"
@@ -19,6 +20,9 @@ namespace tavren::bll {
 namespace {
 
 constexpr const char* kOutcomeSucceeded = "指令执行成功！";
+// Refused (HTTP 429) when the driver process serving the table has BatchQueue batches
+// waiting for their records to start.
+constexpr int kCodeBatchQueueFull = 130010051;
 constexpr const char* kAllKey = "batchRun";
 
 // The platform operation log entry written when a batch is refused.
@@ -67,16 +71,6 @@ errors::Result<std::vector<std::string>> QueryRecordIds(apiclient::Client& platf
   return ids;
 }
 
-// A context for work that goes on after the caller has gone: the caller's trace and user
-// for the log, without its cancellation or deadline.
-Context Detached(const Context& ctx) {
-  Context out = Context::Background();
-  for (auto key : {kTraceID, kUserID}) {
-    if (auto v = ctx.Value(key); !v.empty()) out = out.WithValue(std::string(key), std::move(v));
-  }
-  return out;
-}
-
 }  // namespace
 
 // What every record of a "sync" or "async" batch shares.
@@ -92,6 +86,8 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
                                              const std::string& client_ip, const std::string& user_id,
                                              const std::string& project_id, const entity::BatchRunConfig& config) {
   CommandCount counted(CommandOp::kBatch);
+  // Refused as an unreadable body is: before the batch exists, without a log entry.
+  if (auto e = checkCommand(config.Command_)) return counted.Done(errors::Result<std::string>(errors::Fail(std::move(e))));
   auto refused = [&](errors::Error err) -> errors::Result<std::string> {
     auto entry = BatchLogEntry(client_ip, user_id, config);
     entry["message"] = err.Text();
@@ -121,8 +117,9 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
   }
 
   auto job = std::make_shared<BatchJob>(BatchJob{
-      .log = batchRunLog.Open(ids::NewUUID()),
-      .ctx = Detached(ctx),
+      .log = batchRunLog.Open(project_id, ids::NewUUID()),
+      // The batch goes on after its caller has gone.
+      .ctx = WithoutCancel(ctx),
       .trigger_type = trigger_type,
       .client_ip = client_ip,
       .user_id = user_id,
@@ -135,21 +132,24 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
 
   if (mode == "all") {
     for (int n = job->command.Retry; n >= 0; --n) {
-      auto [attempt_ctx, cancel] = WithTimeout(job->ctx, BatchTimeout);
-      auto result = batchRun(attempt_ctx, job->trigger_type, job->client_ip, job->user_id, job->project_id,
-                             job->table_id, job->ids, job->command);
-      cancel();
+      auto result = batchRun(job->ctx, job->trigger_type, job->client_ip, job->user_id, job->project_id,
+                             job->table_id, job->ids, job->command, BatchTimeout);
       batchRunLog.Record(job->log, kAllKey, result ? kOutcomeSucceeded : result.error().Text());
       if (result) break;
     }
-  } else if (mode == "sync") {
-    Executor::Shared().Post([self = shared_from_this(), job] {
-      for (const auto& id : job->ids) self->batchRecord(*job, id);
-    });
   } else {
-    batchLane->Submit(job->ids.size(), [self = shared_from_this(), job](std::size_t i) {
-      self->batchRecord(*job, job->ids[i]);
+    // "sync" runs its records one after another, "async" all at once; both within the share
+    // of the lane that the driver process serving the table has.
+    const bool accepted = batchLane->Submit(Lane::Job{
+        .key = laneKey(project_id, config.TableId),
+        .count = job->ids.size(),
+        .unit = [self = shared_from_this(), job](std::size_t i) { self->batchRecord(*job, job->ids[i]); },
+        .sequential = mode == "sync",
     });
+    if (!accepted) {
+      return refused(errors::NewResponse(429, kCodeBatchQueueFull, nlohmann::json::object(),
+                                         "驱动待执行的批量指令过多，请稍后重试"));
+    }
   }
   batchRunLog.Expire(job->log);
   return counted.Done(errors::Result<std::string>(batch_id));
@@ -160,20 +160,27 @@ void Driver::batchRecord(const BatchJob& job, const std::string& record_id) {
     entity::Command command = job.command;
     command.Table = job.table_id;
     command.TableData = record_id;
-    auto [attempt_ctx, cancel] = WithTimeout(job.ctx, BatchTimeout);
-    auto result = run(attempt_ctx, job.trigger_type, job.client_ip, job.user_id, job.project_id, std::move(command));
-    cancel();
+    auto result =
+        run(job.ctx, job.trigger_type, job.client_ip, job.user_id, job.project_id, std::move(command), BatchTimeout);
     batchRunLog.Record(job.log, record_id, result ? kOutcomeSucceeded : result.error().Text());
     if (result) return;
   }
 }
 
-std::map<std::string, std::string> Driver::GetBatchRunLog(const Context& ctx, const std::string& id) {
-  auto outcomes = batchRunLog.Get(id);
+std::string Driver::laneKey(const std::string& project_id, const std::string& table_id) const {
+  // The serving process is known once the table has been routed; until then the batch's
+  // records fail at once (130010037) and share their project's key.
+  if (auto instance = srvIdConfig.Load(SrvIdConfig::Key(project_id, table_id))) return "driver:" + *instance;
+  return "project:" + project_id;
+}
+
+std::map<std::string, std::string> Driver::GetBatchRunLog(const Context& ctx, const std::string& project_id,
+                                                          const std::string& id) {
+  auto outcomes = batchRunLog.Get(project_id, id);
   if (outcomes.empty()) {
     logger::WithContext(ctx).Debugf("批量执行日志数据为空！");
   } else {
-    logger::WithContext(ctx).Debugf("批量执行日志数据: {}\n", nlohmann::json(outcomes).dump());
+    logger::WithContext(ctx).Debugf("批量执行日志数据: {}\n", logger::Lazy([&] { return nlohmann::json(outcomes).dump(); }));
   }
   return outcomes;
 }
@@ -181,13 +188,17 @@ std::map<std::string, std::string> Driver::GetBatchRunLog(const Context& ctx, co
 errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::string& trigger_type,
                                                 const std::string& client_ip, const std::string& user_id,
                                                 const std::string& project_id, const std::string& table_id,
-                                                const std::vector<std::string>& ids, const entity::Command& cmd) {
+                                                const std::vector<std::string>& ids, const entity::Command& cmd,
+                                                std::optional<Context::Clock::duration> bound) {
+  AttemptContexts attempt(ctx, bound);
   Outcome outcome;
   outcome.log = AllRecordsLogEntry(client_ip, user_id, table_id, ids, cmd);
   outcome.success_desc = "指令执行成功";
   outcome.batch = true;
 
   auto steps = [&]() -> errors::Result<nlohmann::json> {
+    // The steps before the send (see AttemptContexts).
+    const Context& prep = attempt.Prepare();
     const std::string serial_no = ids::NewUUID();
     entity::DriverInstructSchema instruct;
     instruct.ID = ids::NewObjectID();
@@ -197,18 +208,18 @@ errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::s
     for (const auto& id : ids) instruct.TableData.push_back({{"id", id}});
     instruct.Command_ = cmd;
     instruct.Time = timex::FormatRFC3339(timex::Now());
-    if (auto e = storeInstruct(ctx, project_id, std::move(instruct), serial_no, outcome)) return errors::Fail(e);
+    if (auto e = storeInstruct(prep, project_id, std::move(instruct), serial_no, outcome)) return errors::Fail(e);
 
-    auto table = readTable(ctx, project_id, table_id);
+    auto table = readTable(prep, project_id, table_id);
     if (!table) return errors::Fail(table.error());
     // Only the table's own commands count: no record's settings are read.
     bool own_params = false;
     auto definition = command(*table, entity::TableDataSchema{}, cmd, own_params);
     if (!definition) return definition;
-    auto script_err = RunParamsScript(ctx, Script.get(), *definition);
+    auto script_err = RunParamsScript(prep, Script.get(), *definition);
     if (own_params) outcome.log["data"]["params"] = (*definition)["params"];
     if (script_err) return errors::Fail(script_err);
-    logger::WithContext(ctx).Debugf("处理后查询到的指令信息为: {}", definition->dump());
+    logger::WithContext(prep).Debugf("处理后查询到的指令信息为: {}", logger::Lazy([&] { return definition->dump(); }));
 
     std::string encoded;
     try {
@@ -218,7 +229,7 @@ errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::s
     }
     auto instance = servingInstance(project_id, table_id);
     if (!instance) return errors::Fail(instance.error());
-    return GrpcBatchRun(ctx, *instance, table_id, ids, serial_no, encoded);
+    return GrpcBatchRun(attempt.Wait(), *instance, table_id, ids, serial_no, encoded);
   };
 
   auto result = steps();

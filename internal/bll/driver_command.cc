@@ -9,6 +9,7 @@
 #include "script/runner.h"
 #include "service/httpx/respond.h"
 #include "service/ids/ids.h"
+#include "service/logger/lazy.h"
 #include "service/logger/logger.h"
 #include "service/timex/timex.h"
 
@@ -58,7 +59,8 @@ errors::Error RunParamsScript(const Context& ctx, script::Runner* runner, json& 
   log.Debugf("执行的脚本信息为: {}", script->get_ref<const std::string&>());
   auto params = definition.find("params");
   if (params == definition.end() || !params->is_object()) {
-    log.Debugf("执行脚本的params参数信息类型不对: {}", params == definition.end() ? "null" : params->dump());
+    log.Debugf("执行脚本的params参数信息类型不对: {}",
+               logger::Lazy([&] { return params == definition.end() ? std::string("null") : params->dump(); }));
     return {};
   }
   if (!runner) return errors::Wrapf(errors::Error::New("脚本运行器未配置"), 400, 130010035, "脚本运行器未配置");
@@ -68,8 +70,8 @@ errors::Error RunParamsScript(const Context& ctx, script::Runner* runner, json& 
     if (!out) return errors::Wrapf(out.error(), 400, 130010035, "{}", out.error().Text());
     value = std::move(*out);
   }
-  log.Debugf("执行脚本后参数信息为: {}", params->dump());
-  log.Debugf("执行脚本后指令信息为: {}", definition.dump());
+  log.Debugf("执行脚本后参数信息为: {}", logger::Lazy([&] { return params->dump(); }));
+  log.Debugf("执行脚本后指令信息为: {}", logger::Lazy([&] { return definition.dump(); }));
   return {};
 }
 
@@ -89,20 +91,37 @@ json CommandLogEntry(const std::string& client_ip, const std::string& user_id, c
 
 }  // namespace
 
+errors::Error Driver::checkCommand(const entity::Command& command) const {
+  if (!command.Params.is_null() && !command.Params.is_object()) {
+    const std::string what = fmt::format("params must be a JSON object, not {}", command.Params.type_name());
+    return httpx::ParseJSONError("解析请求参数发生错误 - " + what, what);
+  }
+  if (command.Retry > Settings.MaxRetry) {
+    const std::string what = fmt::format("retry {} is above the largest allowed, {}", command.Retry, Settings.MaxRetry);
+    return httpx::ParseJSONError("解析请求参数发生错误 - " + what, what);
+  }
+  return {};
+}
+
 errors::Result<json> Driver::Run(const Context& ctx, const std::string& trigger_type, const std::string& client_ip,
                                  const std::string& project_id, const std::string& user_id,
                                  const entity::Command& command) {
   CommandCount counted(CommandOp::kCommand);
+  if (auto e = checkCommand(command)) return counted.Done(errors::Result<json>(errors::Fail(std::move(e))));
   errors::Result<json> last = json();
   for (int n = command.Retry; n >= 0; --n) {
     last = run(ctx, trigger_type, client_ip, user_id, project_id, command);
-    if (last) break;
+    // Retried only while the caller waits: an attempt made after it has gone would fail at
+    // once on the ended context, and its error would replace the one that ended the wait.
+    if (last || ctx.Done()) break;
   }
   return counted.Done(std::move(last));
 }
 
 errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_type, const std::string& client_ip,
-                                 const std::string& user_id, const std::string& project_id, entity::Command cmd) {
+                                 const std::string& user_id, const std::string& project_id, entity::Command cmd,
+                                 std::optional<Context::Clock::duration> bound) {
+  AttemptContexts attempt(ctx, bound);
   Outcome outcome;
   outcome.log = CommandLogEntry(client_ip, user_id, cmd);
   outcome.success_desc = "指令执行成功";
@@ -110,7 +129,9 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
   outcome.record_id = cmd.TableData;
 
   auto steps = [&]() -> errors::Result<json> {
-    auto table = readTable(ctx, project_id, cmd.Table);
+    // The steps before the send (see AttemptContexts).
+    const Context& prep = attempt.Prepare();
+    auto table = readTable(prep, project_id, cmd.Table);
     if (!table) return errors::Fail(table.error());
     const std::string serial_no = ids::NewUUID();
     entity::DriverInstructSchema instruct;
@@ -120,17 +141,17 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
     instruct.TableData = json::array({{{"id", cmd.TableData}}});
     instruct.Command_ = cmd;
     instruct.Time = timex::FormatRFC3339(timex::Now());
-    if (auto e = storeInstruct(ctx, project_id, std::move(instruct), serial_no, outcome)) return errors::Fail(e);
+    if (auto e = storeInstruct(prep, project_id, std::move(instruct), serial_no, outcome)) return errors::Fail(e);
 
-    auto record = readRecord(ctx, project_id, cmd.Table, cmd.TableData);
+    auto record = readRecord(prep, project_id, cmd.Table, cmd.TableData);
     if (!record) return errors::Fail(errors::Wrapf(record.error(), 400, 130010039, "{}", record.error().Text()));
     if (!*record) return errors::Fail(errors::New400f(130010040, "未查询到 {} 设备 {} 记录", cmd.Table, cmd.TableData));
 
     bool own_params = false;
     auto definition = command(*table, **record, cmd, own_params);
     if (!definition) return definition;
-    logger::WithContext(ctx).Debugf("处理后查询到的指令信息为: {}", definition->dump());
-    auto script_err = RunParamsScript(ctx, Script.get(), *definition);
+    logger::WithContext(prep).Debugf("处理后查询到的指令信息为: {}", logger::Lazy([&] { return definition->dump(); }));
+    auto script_err = RunParamsScript(prep, Script.get(), *definition);
     if (own_params) {
       // The command carries the parameters it sent, as rewritten by the script, into the
       // flow triggers and the platform log.
@@ -145,10 +166,10 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
     } catch (const std::exception& e) {
       return errors::Fail(errors::Wrapf(errors::Error::New(e.what()), 400, 130010036, "{}", e.what()));
     }
-    trigger(ctx, trigger_type, project_id, user_id, cmd.Table, cmd.TableData, json(cmd), "send");
+    trigger(prep, trigger_type, project_id, user_id, cmd.Table, cmd.TableData, json(cmd), "send");
     auto instance = servingInstance(project_id, cmd.Table);
     if (!instance) return errors::Fail(instance.error());
-    return GrpcRun(ctx, *instance, cmd.Table, cmd.TableData, serial_no, encoded);
+    return GrpcRun(attempt.Wait(), *instance, cmd.Table, cmd.TableData, serial_no, encoded);
   };
 
   auto result = steps();

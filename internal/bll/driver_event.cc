@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "apiclient/client.h"
+#include "internal/bll/driver_metrics.h"
 #include "internal/bll/joins.h"
 #include "internal/bll/report_time.h"
 #include "internal/bll/schema_writes.h"
@@ -34,7 +35,10 @@ errors::Error NoFlowTrigger(const Context& ctx, const std::string& project, cons
 DriverEvent::DriverEvent(std::shared_ptr<model::DriverEvent> event_model, DriverEventOptions options)
     : DriverEventModel(std::move(event_model)),
       trigger_(options.Trigger ? std::move(options.Trigger) : DriverEventTrigger(NoFlowTrigger)),
-      clock_(std::move(options.Clock)) {}
+      clock_(std::move(options.Clock)),
+      flow_queue_(std::make_shared<BoundedQueue>(Executor::Shared(), options.FlowConcurrency, options.FlowQueueSize)) {
+  ExposeEventFlowQueue(flow_queue_);
+}
 
 errors::Error DriverEvent::Handler(const Context& ctx, const std::string& project, const flow::DriverEvent& event) {
   auto log = logger::WithContext(ctx);
@@ -58,8 +62,9 @@ errors::Error DriverEvent::Handler(const Context& ctx, const std::string& projec
     return e;
   }
 
-  // The driver does not wait for the flows; they run on their own, past the driver's call.
-  Executor::Shared().Post([trigger = trigger_, project, event] {
+  // The driver does not wait for the flows; they run on their own, past the driver's call,
+  // on a bounded share of the executor (a flood of events must not hold a thread each).
+  const bool queued = flow_queue_->TryPost([trigger = trigger_, project, event] {
     const Context background = Context::Background();
     errors::Error err;
     try {
@@ -69,6 +74,11 @@ errors::Error DriverEvent::Handler(const Context& ctx, const std::string& projec
     }
     if (err) logger::WithContext(background).Errorf("触发驱动事件流程错误,{}", err.Text());
   });
+  if (!queued) {
+    log.Errorf("驱动事件流程排队已满,丢弃事件流程触发:项目[{}] 表[{}] 资产[{}] 事件[{}]", project, event.Table, event.ID,
+               event.EventId);
+    CountDroppedEventFlow();
+  }
   return {};
 }
 
@@ -116,9 +126,21 @@ errors::Result<DriverEventSchema> DriverEvent::Get(const Context& ctx, const std
 
 errors::Result<std::pair<std::int64_t, std::vector<DriverEventSchema>>> DriverEvent::Query(
     const Context& ctx, const std::string& project, const sqlstore::QueryOption& q) {
-  auto found = DriverEventModel->Query(ctx, project, q);
+  return model::WholeList(QueryPages(ctx, project, q));
+}
+
+errors::Result<model::ListPages<DriverEventSchema>> DriverEvent::QueryPages(const Context& ctx,
+                                                                            const std::string& project,
+                                                                            const sqlstore::QueryOption& q) {
+  auto found = DriverEventModel->QueryPages(ctx, project, q);
   if (!found) return errors::Fail(found.error());
-  const auto& records = found->second;
+  return model::Paginate<DriverEventSchema>(
+      found->first, std::move(found->second),
+      [this, ctx, project](const std::vector<entity::DriverEvent>& records) { return joinPage(ctx, project, records); });
+}
+
+errors::Result<std::vector<DriverEventSchema>> DriverEvent::joinPage(const Context& ctx, const std::string& project,
+                                                                     const std::vector<entity::DriverEvent>& records) {
   std::vector<DriverEventSchema> list(records.size());
   std::map<std::string, std::vector<std::string>> record_ids;  // table id -> record ids, in list order
   for (std::size_t i = 0; i < records.size(); ++i) {
@@ -127,7 +149,7 @@ errors::Result<std::pair<std::int64_t, std::vector<DriverEventSchema>>> DriverEv
       record_ids[records[i].Table_].push_back(records[i].TableData);
     }
   }
-  if (record_ids.empty()) return std::make_pair(found->first, std::move(list));
+  if (record_ids.empty()) return list;
 
   logger::WithContext(ctx).Debugf("数据数组: {}", record_ids);
   auto& platform = *DriverEventModel->GrpcClient;
@@ -152,7 +174,7 @@ errors::Result<std::pair<std::int64_t, std::vector<DriverEventSchema>>> DriverEv
       if (auto it = by_id.find(records[i].TableData); it != by_id.end()) list[i].TableData = it->second;
     }
   }
-  return std::make_pair(found->first, std::move(list));
+  return list;
 }
 
 }  // namespace tavren::bll

@@ -7,6 +7,7 @@
 #include "internal/bll/operation_answer.h"
 #include "internal/model/entity/documents.h"
 #include "service/ids/ids.h"
+#include "service/logger/lazy.h"
 #include "service/logger/logger.h"
 
 namespace tavren::bll {
@@ -69,6 +70,10 @@ errors::Error DriverInstanceBase::updateOrReplace(const Context& ctx, const std:
   }
   auto record = s.ToEntity();
   if (!record) return record.error();
+  // An update writes the booleans the caller gave, and only those: a body without
+  // `disable` must not enable a disabled instance. A replace writes every column.
+  if (!replace && !s.DisableSet) record->Disable.reset();
+  if (!replace && !s.IsDriverTemplateSet) record->IsDriverTemplate.reset();
   auto written = replace ? DriverInstanceModel->Replace(ctx, project, id, std::move(*record))
                          : DriverInstanceModel->Update(ctx, project, id, std::move(*record));
   return written ? errors::Error() : written.error();
@@ -103,6 +108,11 @@ errors::Result<entity::DriverInstanceSchema> DriverInstanceBase::Get(const Conte
 
 errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> DriverInstanceBase::Query(
     const Context& ctx, const std::string& project, const sqlstore::QueryOption& q) {
+  return model::WholeList(QueryPages(ctx, project, q));
+}
+
+errors::Result<model::ListPages<entity::DriverInstanceSchema>> DriverInstanceBase::QueryPages(
+    const Context& ctx, const std::string& project, const sqlstore::QueryOption& q) {
   sqlstore::QueryOption option = q;
   bool with_state = false;
   bool lend_type = false;
@@ -116,37 +126,42 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>
     lend_type = with_state && !option.project.contains("driverType");
     if (lend_type) option.project["driverType"] = 1;
   }
-  auto found = DriverInstanceModel->Query(ctx, project, option);
-  if (!found) return errors::Fail(found.error());
-  if (with_state) {
-    if (auto e = fillStates(ctx, project, found->second)) return errors::Fail(e);
-    if (lend_type) {
-      for (auto& s : found->second) s.DriverType.clear();
-    }
-  }
-  return found;
+  auto found = DriverInstanceModel->QueryPages(ctx, project, option);
+  if (!found || !with_state) return found;
+  auto fill = fillStates(ctx, project);
+  if (!fill) return errors::Fail(fill.error());
+  return model::ChangePages(std::move(*found),
+                            [fill = std::move(*fill), lend_type](std::vector<entity::DriverInstanceSchema>& page) {
+                              if (auto e = fill(page)) return e;
+                              if (lend_type) {
+                                for (auto& s : page) s.DriverType.clear();
+                              }
+                              return errors::Error{};
+                            });
 }
 
-errors::Error DriverInstanceBase::fillStates(const Context& ctx, const std::string& project,
-                                             std::vector<entity::DriverInstanceSchema>& instances) {
+errors::Result<DriverInstanceBase::StateFiller> DriverInstanceBase::fillStates(const Context& ctx,
+                                                                               const std::string& project) {
   auto query = ops_->SignedQuery();
-  if (!query) return Wrap(query.error(), 130030021);
+  if (!query) return errors::Fail(Wrap(query.error(), 130030021));
   auto answer = ops_->Send(ctx, "GET", "/api/backend/service", *query);
-  if (!answer) return answer.error();
-  if (!answer->Ok()) return OperationRefusal(*answer, 130030022, 130030023);
+  if (!answer) return errors::Fail(answer.error());
+  if (!answer->Ok()) return errors::Fail(OperationRefusal(*answer, 130030022, 130030023));
   auto info = DecodeOperationBody<entity::ServiceInfo>(answer->Body);
-  if (!info) return Wrap(info.error(), 130030022);
+  if (!info) return errors::Fail(Wrap(info.error(), 130030022));
   auto log = logger::WithContext(ctx);
   log.Infof("容器状态列表:{}", json(*info).dump());
-  std::map<std::string, std::string> states;
-  for (const auto& service : info->Services) states.emplace(service.Name, service.State);
-  for (auto& instance : instances) {
-    const std::string name = ServiceName(info->RunEnv, project, instance);
-    log.Debugf("driverInstanceSchemas:{} name:{}", json(instance).dump(), name);
-    auto it = states.find(name);
-    instance.State = it == states.end() ? "none" : it->second;
-  }
-  return {};
+  auto states = std::make_shared<std::map<std::string, std::string>>();
+  for (const auto& service : info->Services) states->emplace(service.Name, service.State);
+  return StateFiller([log, states, run_env = info->RunEnv, project](std::vector<entity::DriverInstanceSchema>& page) {
+    for (auto& instance : page) {
+      const std::string name = ServiceName(run_env, project, instance);
+      log.Debugf("driverInstanceSchemas:{} name:{}", logger::Lazy([&] { return json(instance).dump(); }), name);
+      auto it = states->find(name);
+      instance.State = it == states->end() ? "none" : it->second;
+    }
+    return errors::Error{};
+  });
 }
 
 errors::Error DriverInstanceBase::Delete(const Context& ctx, const std::string& project, const std::string& id) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,8 +35,8 @@ class DriverInstanceBase {
   // when empty: a new instance starts a group of its own).
   [[nodiscard]] errors::Error Create(const Context& ctx, const std::string& project, const std::string& user_id,
                                      entity::DriverInstanceSchema& s);
-  // Writes the set fields of `s` into instance `id` (`disable` and `isDriverTemplate`
-  // always); a non-empty name must be free.
+  // Writes the set fields of `s` into instance `id` (`disable` and `isDriverTemplate` only
+  // when `s` gives them: DisableSet, IsDriverTemplateSet); a non-empty name must be free.
   [[nodiscard]] errors::Error Update(const Context& ctx, const std::string& project, const std::string& id,
                                      entity::DriverInstanceSchema& s);
   // Writes every column of instance `id` from `s`; stores it when there is none.
@@ -47,6 +48,9 @@ class DriverInstanceBase {
   // The instances chosen by `q`. A projection key `state` with the number 1 adds the run
   // state of each instance's deployed service ("none" when not deployed).
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> Query(
+      const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
+  // Query a page at a time (model::ListPages); the operation service is asked once.
+  [[nodiscard]] errors::Result<model::ListPages<entity::DriverInstanceSchema>> QueryPages(
       const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
   // Deletes the instance, then its deployed service. 100030002 when not stored.
   [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
@@ -64,9 +68,10 @@ class DriverInstanceBase {
  private:
   errors::Error updateOrReplace(const Context& ctx, const std::string& project, const std::string& id,
                                 entity::DriverInstanceSchema& s, bool replace);
-  // Sets `state` of every instance from the operation service's list of services.
-  errors::Error fillStates(const Context& ctx, const std::string& project,
-                           std::vector<entity::DriverInstanceSchema>& instances);
+  // The operation service's list of services, once per list, as the setter of `state`
+  // for each page of instances.
+  using StateFiller = std::function<errors::Error(std::vector<entity::DriverInstanceSchema>&)>;
+  errors::Result<StateFiller> fillStates(const Context& ctx, const std::string& project);
 
   const std::shared_ptr<apiclient::OperationClient> ops_;
 };

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "apiclient/client.h"
 #include "internal/bll/joins.h"
@@ -87,59 +88,96 @@ errors::Result<DriverInstructSchema> DriverInstruct::Get(const Context& ctx, con
   return s;
 }
 
+// What the list joins over all its instructs: the users and, per table, the records they
+// name (each once, in the order first named), and what the platform answered for them.
+struct DriverInstruct::Joins {
+  std::vector<std::string> user_ids;
+  std::unordered_set<std::string> seen_users;
+  std::map<std::string, std::vector<std::string>> table_records;  // table id -> record ids
+  std::map<std::string, std::unordered_set<std::string>> seen_records;
+  std::unordered_map<std::string, json> users;                   // by id
+  std::map<std::string, std::pair<json, json>> tables;           // table id -> (table, records or null)
+};
+
 errors::Result<std::pair<std::int64_t, std::vector<DriverInstructSchema>>> DriverInstruct::Query(
     const Context& ctx, const std::string& project, const sqlstore::QueryOption& option) {
-  auto log = logger::WithContext(ctx);
+  return model::WholeList(QueryPages(ctx, project, option));
+}
+
+errors::Result<model::ListPages<DriverInstructSchema>> DriverInstruct::QueryPages(
+    const Context& ctx, const std::string& project, const sqlstore::QueryOption& option) {
   sqlstore::QueryOption q = option;
   if (auto e = model::ConvertTimeFilter(q.filter)) return errors::Fail(model::Wrap400(130040017, e));
-  auto found = DriverInstructModel->Query(ctx, project, q);
+  auto found = DriverInstructModel->QueryPages(ctx, project, q);
   if (!found) return errors::Fail(found.error());
-  const auto& [count, records] = *found;
+  auto& [count, records] = *found;
+  auto page = records.Next(model::kListPage);
+  if (!page) return errors::Fail(page.error());
+  auto joins = std::make_shared<Joins>();
+  if (auto e = collect(*joins, *page)) return errors::Fail(e);
+  if (page->size() < model::kListPage) {  // the whole list
+    if (auto e = fetch(ctx, project, *joins)) return errors::Fail(e);
+    auto list = joinPage(ctx, project, *joins, *page);
+    if (!list) return errors::Fail(list.error());
+    return model::ListPages<DriverInstructSchema>{count, std::move(*list), nullptr};
+  }
+  // The first reading notes what the whole list names; the second answers it.
+  while (page->size() == model::kListPage) {
+    page = records.Next(model::kListPage);
+    if (!page) return errors::Fail(page.error());
+    if (auto e = collect(*joins, *page)) return errors::Fail(e);
+  }
+  if (auto e = fetch(ctx, project, *joins)) return errors::Fail(e);
+  q.withCount = false;
+  auto again = DriverInstructModel->QueryPages(ctx, project, q);
+  if (!again) return errors::Fail(again.error());
+  return model::Paginate<DriverInstructSchema>(
+      count, std::move(again->second), [this, ctx, project, joins](const std::vector<entity::DriverInstruct>& records) {
+        return joinPage(ctx, project, *joins, records);
+      });
+}
 
-  std::vector<DriverInstructSchema> list(records.size());
-  std::vector<std::string> instruct_ids;
-  std::vector<std::string> user_ids;
-  std::map<std::string, std::vector<std::string>> table_records;  // table id -> record ids
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const auto& r = records[i];
-    if (auto converted = list[i].FromEntity(&r); !converted) return errors::Fail(converted.error());
-    instruct_ids.push_back(r.ID);
-    if (!r.User.empty()) user_ids.push_back(r.User);
+errors::Error DriverInstruct::collect(Joins& joins, const std::vector<entity::DriverInstruct>& records) const {
+  for (const auto& r : records) {
+    DriverInstructSchema s;
+    if (auto converted = s.FromEntity(&r); !converted) return converted.error();
+    if (!r.User.empty() && joins.seen_users.insert(r.User).second) joins.user_ids.push_back(r.User);
     auto ids = RecordIds(r.TableData);
-    if (!ids) return errors::Fail(ids.error());
-    if (!r.Table_.empty()) {
-      auto& of_table = table_records[r.Table_];
-      of_table.insert(of_table.end(), ids->begin(), ids->end());
+    if (!ids) return ids.error();
+    if (r.Table_.empty()) continue;
+    auto& of_table = joins.table_records[r.Table_];
+    auto& seen = joins.seen_records[r.Table_];
+    for (auto& id : *ids) {
+      if (seen.insert(id).second) of_table.push_back(std::move(id));
     }
   }
-  auto& platform = *DriverInstructModel->GrpcClient;
+  return {};
+}
 
+errors::Error DriverInstruct::fetch(const Context& ctx, const std::string& project, Joins& joins) const {
+  auto log = logger::WithContext(ctx);
+  auto& platform = *DriverInstructModel->GrpcClient;
   // Users: every instruct whose user the platform has gets {id, name}.
-  if (!user_ids.empty()) {
-    log.Debugf("用户数组: {}", user_ids);
+  if (!joins.user_ids.empty()) {
+    log.Debugf("用户数组: {}", joins.user_ids);
     json users;
-    auto read = platform.QueryUser(ctx, project, IdNameQuery(user_ids), apiclient::Into(users));
-    if (!read) return errors::Fail(model::Wrap400(130040016, read.error()));
+    auto read = platform.QueryUser(ctx, project, IdNameQuery(joins.user_ids), apiclient::Into(users));
+    if (!read) return model::Wrap400(130040016, read.error());
     if (!users.is_array()) users = json::array();
-    std::unordered_map<std::string, json> by_id;
     for (const auto& user : users) {
       const auto it = user.find("id");
       if (it == user.end() || !it->is_string() || it->get<std::string>().empty()) {
         log.Warnf("用户id为空");
         continue;
       }
-      by_id[it->get<std::string>()] = user;
-    }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (auto it = by_id.find(records[i].User); it != by_id.end()) list[i].User = it->second;
+      joins.users[it->get<std::string>()] = user;
     }
   }
-
   // Tables and their records. A table or records that cannot be read only leave the
   // instructs of that table as they are.
-  if (!table_records.empty()) {
-    log.Debugf("记录数组: {}", table_records);
-    for (const auto& [table_id, record_ids] : table_records) {
+  if (!joins.table_records.empty()) {
+    log.Debugf("记录数组: {}", joins.table_records);
+    for (const auto& [table_id, record_ids] : joins.table_records) {
       json table;
       if (auto read = platform.GetTableSchema(ctx, project, table_id, apiclient::Into(table)); !read) {
         log.Errorf("查询表错误, {}", read.error().Text());
@@ -153,12 +191,27 @@ errors::Result<std::pair<std::int64_t, std::vector<DriverInstructSchema>>> Drive
           rows = nullptr;
         }
       }
-      const bool have_rows = rows.is_array() && !rows.empty();
-      for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].Table_ != table_id) continue;
-        list[i].Table = table;
-        if (have_rows) list[i].TableData = rows;
-      }
+      joins.tables[table_id] = {std::move(table), std::move(rows)};
+    }
+  }
+  return {};
+}
+
+errors::Result<std::vector<DriverInstructSchema>> DriverInstruct::joinPage(
+    const Context& ctx, const std::string& project, const Joins& joins,
+    const std::vector<entity::DriverInstruct>& records) const {
+  auto log = logger::WithContext(ctx);
+  std::vector<DriverInstructSchema> list(records.size());
+  std::vector<std::string> instruct_ids;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto& r = records[i];
+    if (auto converted = list[i].FromEntity(&r); !converted) return errors::Fail(converted.error());
+    instruct_ids.push_back(r.ID);
+    if (auto it = joins.users.find(r.User); it != joins.users.end()) list[i].User = it->second;
+    if (auto it = joins.tables.find(r.Table_); it != joins.tables.end()) {
+      const auto& [table, rows] = it->second;
+      list[i].Table = table;
+      if (rows.is_array() && !rows.empty()) list[i].TableData = rows;
     }
   }
 
@@ -211,7 +264,7 @@ errors::Result<std::pair<std::int64_t, std::vector<DriverInstructSchema>>> Drive
       }
     }
   }
-  return std::make_pair(count, std::move(list));
+  return list;
 }
 
 }  // namespace tavren::bll

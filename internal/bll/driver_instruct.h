@@ -43,11 +43,27 @@ class DriverInstruct {
   // (count, records) joined with users, tables, records and logs; see docs/records.md.
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstructSchema>>> Query(
       const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
+  // Query a page at a time (model::ListPages). An instruct carries the records of every
+  // listed instruct of its table, so a list longer than a page is read twice: once for
+  // the users and records it names, once for the pages answered. Logs are joined per page.
+  [[nodiscard]] errors::Result<model::ListPages<entity::DriverInstructSchema>> QueryPages(
+      const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
   // Deletes the record only; its relations and log entries stay.
   [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
 
   const std::shared_ptr<model::DriverInstruct> DriverInstructModel;
   const std::shared_ptr<model::DriverInstructLog> DriverInstructLogModel;
+
+ private:
+  struct Joins;
+  // Notes the users and records that `records` name (failing as their conversion fails).
+  errors::Error collect(Joins& joins, const std::vector<entity::DriverInstruct>& records) const;
+  // Reads the noted users, tables and records from the platform.
+  errors::Error fetch(const Context& ctx, const std::string& project, Joins& joins) const;
+  // A page of the list: `records` converted and joined.
+  errors::Result<std::vector<entity::DriverInstructSchema>> joinPage(
+      const Context& ctx, const std::string& project, const Joins& joins,
+      const std::vector<entity::DriverInstruct>& records) const;
 };
 
 }  // namespace tavren::bll

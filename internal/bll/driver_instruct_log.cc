@@ -43,11 +43,20 @@ errors::Result<DriverInstructLogSchema> DriverInstructLog::Get(const Context& ct
 
 errors::Result<std::pair<std::int64_t, std::vector<DriverInstructLogSchema>>> DriverInstructLog::Query(
     const Context& ctx, const std::string& project, const sqlstore::QueryOption& q) {
-  auto found = DriverInstructLogModel->Query(ctx, project, q);
+  return model::WholeList(QueryPages(ctx, project, q));
+}
+
+errors::Result<model::ListPages<DriverInstructLogSchema>> DriverInstructLog::QueryPages(
+    const Context& ctx, const std::string& project, const sqlstore::QueryOption& q) {
+  auto found = DriverInstructLogModel->QueryPages(ctx, project, q);
   if (!found) return errors::Fail(found.error());
-  std::vector<DriverInstructLogSchema> list(found->second.size());
-  for (std::size_t i = 0; i < list.size(); ++i) list[i].FromEntity(&found->second[i]);
-  return std::make_pair(found->first, std::move(list));
+  return model::Paginate<DriverInstructLogSchema>(
+      found->first, std::move(found->second),
+      [](const std::vector<entity::DriverInstructLog>& records) -> errors::Result<std::vector<DriverInstructLogSchema>> {
+        std::vector<DriverInstructLogSchema> list(records.size());
+        for (std::size_t i = 0; i < list.size(); ++i) list[i].FromEntity(&records[i]);
+        return list;
+      });
 }
 
 errors::Error DriverInstructLog::Handler(const Context& ctx, const std::string& project, const entity::Log& log) {
@@ -60,11 +69,19 @@ errors::Error DriverInstructLog::Handler(const Context& ctx, const std::string& 
                                   .Status = log.Status,
                                   .Desc = log.Desc,
                                   .Time = timex::FormatRFC3339(*time)};
-    err = Create(ctx, project, entry);
+    auto [bounded, cancel] = options_.Timeout.count() > 0 ? WithTimeout(ctx, options_.Timeout)
+                                                          : std::pair<Context, CancelFunc>(ctx, [] {});
+    err = Create(bounded, project, entry);
+    cancel();
+    if (err) {
+      logger::WithContext(ctx)
+          .WithField("unsaved", nlohmann::json(entry).dump())
+          .Errorf("保存项目[{}]、指令日志错误, {}", project, err.Text());
+    }
   } else {
     err = time.error();
+    logger::WithContext(ctx).Errorf("保存项目[{}]、指令日志错误, {}", project, err.Text());
   }
-  if (err) logger::WithContext(ctx).Errorf("保存项目[{}]、指令日志错误, {}", project, err.Text());
   return err;
 }
 

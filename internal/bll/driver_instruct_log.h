@@ -5,6 +5,7 @@
 // every task; holds no state of its own. Operations block on the database.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ struct DriverInstructLogOptions {
   bool CloseDriverInstruct = false;
   // "Now" for reports without a time; the system clock when unset.
   timex::Clock Clock;
+  // How long saving a report may take (the setting Service.Timeout), also when the driver's
+  // call has no deadline; zero: the call's context alone.
+  std::chrono::milliseconds Timeout{0};
 };
 
 class DriverInstructLog {
@@ -45,11 +49,15 @@ class DriverInstructLog {
                                                                     const std::string& id);
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstructLogSchema>>> Query(
       const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
+  // Query a page at a time (model::ListPages).
+  [[nodiscard]] errors::Result<model::ListPages<entity::DriverInstructLogSchema>> QueryPages(
+      const Context& ctx, const std::string& project, const sqlstore::QueryOption& q);
   [[nodiscard]] errors::Error Delete(const Context& ctx, const std::string& project, const std::string& id);
 
   // A driver's progress report: stored as an entry of type "驱动" at the report's time
   // (milliseconds; the time of arrival when absent or not positive), unless
-  // CloseDriverInstruct is set. The serial number is not checked against the relations.
+  // CloseDriverInstruct is set. The serial number is not checked against the relations. An
+  // entry not saved within Timeout is logged with its content and the error returned.
   [[nodiscard]] errors::Error Handler(const Context& ctx, const std::string& project, const entity::Log& log);
 
   const std::shared_ptr<model::DriverInstructLog> DriverInstructLogModel;

@@ -56,6 +56,22 @@ metrics::Family<metrics::Counter>& Reloads() {
   return f;
 }
 
+metrics::Counter& Coalesced() {
+  static auto& c = Default()
+                       .CounterFamily("driver_reloads_coalesced_total",
+                                      "Reload requests answered by a reload another request of the group asked for.", {})
+                       .With({});
+  return c;
+}
+
+metrics::Counter& DroppedEventFlows() {
+  static auto& c = Default()
+                       .CounterFamily("driver_event_flows_dropped_total",
+                                      "Reported driver events whose flows were not triggered: the queue was full.")
+                       .With({});
+  return c;
+}
+
 // One sample per stream kind.
 std::vector<metrics::Sample> PerKindSamples(const model::PerKind& values) {
   std::vector<metrics::Sample> out;
@@ -120,6 +136,10 @@ void CountPush(const errors::Error& err) { Pushes().With({OutcomeOf(err)}).Inc()
 
 void CountReload(const errors::Error& err) { Reloads().With({OutcomeOf(err)}).Inc(); }
 
+void CountCoalescedReloads(std::size_t n) {
+  if (n > 0) Coalesced().Inc(static_cast<double>(n));
+}
+
 CommandCount::CommandCount(CommandOp op) : op_(op) { Running().With({kOps[static_cast<std::size_t>(op)]}).Inc(); }
 
 CommandCount::~CommandCount() {
@@ -137,6 +157,7 @@ void ExposeRegistry(std::weak_ptr<model::DriverService> registry) {
   // Listed in every scrape, also before their operations first run.
   Pushes();
   Reloads();
+  Coalesced();
   Commands();
   Running();
   auto& r = Default();
@@ -150,6 +171,17 @@ void ExposeRegistry(std::weak_ptr<model::DriverService> registry) {
               {"kind"}, [registry] { return PerKindSamples(SumOver(registry, [](auto& s) { return s.Pending(); })); });
   r.GaugeFunc("driver_write_queue_depth", "Requests queued for writing on driver streams, by stream kind.", {"kind"},
               [registry] { return PerKindSamples(SumOver(registry, [](auto& s) { return s.WriteQueued(); })); });
+}
+
+void CountDroppedEventFlow() { DroppedEventFlows().Inc(); }
+
+void ExposeEventFlowQueue(std::weak_ptr<const BoundedQueue> queue) {
+  DroppedEventFlows();  // listed from the start, at 0
+  Default().GaugeFunc("driver_event_flows_waiting", "Reported driver events waiting for flow triggering.", {},
+                      [queue] {
+                        auto q = queue.lock();
+                        return std::vector<metrics::Sample>{{{}, q ? static_cast<double>(q->Waiting()) : 0.0}};
+                      });
 }
 
 }  // namespace tavren::bll

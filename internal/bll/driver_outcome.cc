@@ -1,6 +1,7 @@
 // What commands and tag writes share: reading the table and the record, storing the
 // instruct record with its relation, finding the serving instance, and the way out of an
 // attempt (instruct log entry, flow trigger, platform operation log).
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,6 +14,24 @@
 #include "service/timex/timex.h"
 
 namespace tavren::bll {
+
+AttemptContexts::AttemptContexts(const Context& ctx, std::optional<Context::Clock::duration> bound)
+    : base_(ctx), bound_(bound), prepare_(ctx) {
+  if (bound_) std::tie(prepare_, cancel_prepare_) = WithTimeout(base_, *bound_);
+}
+
+AttemptContexts::~AttemptContexts() {
+  if (cancel_prepare_) cancel_prepare_();
+  if (cancel_wait_) cancel_wait_();
+}
+
+Context AttemptContexts::Wait() {
+  if (!bound_) return base_;
+  auto [wait, cancel] = WithTimeout(base_, *bound_);
+  if (cancel_wait_) cancel_wait_();
+  cancel_wait_ = std::move(cancel);
+  return wait;
+}
 
 errors::Result<entity::TableStruct> Driver::readTable(const Context& ctx, const std::string& project_id,
                                                       const std::string& table_id) {
@@ -81,31 +100,49 @@ errors::Error Driver::writeLog(const Context& ctx, const std::string& trigger_ty
 
 void Driver::finish(const Context& ctx, const std::string& trigger_type, const std::string& project_id,
                     const std::string& user_id, Outcome& outcome, const errors::Error& err) {
+  // Each write runs without the caller's cancellation and deadline (what happened is written
+  // also when the caller has gone or the attempt's time is up) and has OutcomeTimeout of its
+  // own, so that one write that hangs neither holds the attempt for ever nor starves the
+  // next. What could not be written is logged with its content.
+  const Context detached = WithoutCancel(ctx);
+  auto write = [&](auto&& step) {
+    auto [bounded, cancel] = WithTimeout(detached, OutcomeTimeout);
+    step(bounded);
+    cancel();
+  };
+  auto log = logger::WithContext(ctx);
   if (outcome.instruct_log) {
     auto& entry = *outcome.instruct_log;
     entry.Status = err ? "失败" : "成功";
     entry.Desc = err ? err.Text() : outcome.success_desc;
     entry.Time = timex::FormatRFC3339(timex::Now());
-    // Saved even when the caller has gone away.
-    if (auto e = DriverInstructLogBll->Create(Context::Background(), project_id, entry)) {
-      logger::WithContext(ctx).Errorf("保存项目[{}]、指令日志错误, {}", project_id, e.Text());
-    }
+    write([&](const Context& c) {
+      if (auto e = DriverInstructLogBll->Create(c, project_id, entry)) {
+        log.WithField("unsaved", nlohmann::json(entry).dump())
+            .Errorf("保存项目[{}]、指令日志错误, {}", project_id, e.Text());
+      }
+    });
   }
   outcome.log["message"] = err ? fmt::format("<span style=\"color: red\">{}</span>", err.Text())
                                : std::string("<span style=\"color: green\">指令执行成功，下发指令前值为:<nil></span>");
   if (!outcome.batch) {
-    trigger(ctx, trigger_type, project_id, user_id, outcome.table_id, outcome.record_id, outcome.document,
-            err ? "fail" : "success");
+    write([&](const Context& c) {
+      trigger(c, trigger_type, project_id, user_id, outcome.table_id, outcome.record_id, outcome.document,
+              err ? "fail" : "success");
+    });
   }
-  if (auto e = writeLog(ctx, trigger_type, project_id, outcome.log)) {
+  write([&](const Context& c) {
+    auto e = writeLog(c, trigger_type, project_id, outcome.log);
+    if (!e) return;
+    auto unsaved = log.WithField("unsaved", outcome.log.dump());
     if (outcome.tag_write) {
-      logger::WithContext(ctx).Warnf("保存写数据点执行日志错误, {}", e.Text());
+      unsaved.Warnf("保存写数据点执行日志错误, {}", e.Text());
     } else if (outcome.batch) {
-      logger::WithContext(ctx).Warnf("保存指令执行日志错误, {}", e.Text());
+      unsaved.Warnf("保存指令执行日志错误, {}", e.Text());
     } else {
-      logger::WithContext(ctx).Errorf("保存指令执行日志错误, {}", e.Text());
+      unsaved.Errorf("保存指令执行日志错误, {}", e.Text());
     }
-  }
+  });
 }
 
 }  // namespace tavren::bll

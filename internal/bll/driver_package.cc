@@ -1,8 +1,11 @@
 // Driver packages: the installable packages, installing one for an instance and following
 // the installation. The operation service does the work; these calls sign the request,
 // forward it and relay the answer.
+#include <fmt/format.h>
+
 #include "internal/bll/driver.h"
 #include "internal/bll/operation_answer.h"
+#include "service/httpx/respond.h"
 
 namespace tavren::bll {
 namespace {
@@ -56,7 +59,12 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInfo>>> Driver:
 }
 
 errors::Result<entity::InstallInfo> Driver::GetInstallInfo(const Context& ctx, const std::string& id) {
-  // Escaped, so that an id cannot reach another path of the operation service.
+  // One path segment of the operation service, escaped: "." and ".." would still name
+  // another path (its parent), so they are refused with what holds "/" or nothing.
+  if (id.empty() || id == "." || id == ".." || id.find('/') != std::string::npos) {
+    const std::string what = fmt::format("installation id {} is not a path segment", json(id).dump());
+    return errors::Fail(httpx::ParseJSONError("解析请求参数发生错误 - " + what, what));
+  }
   return Call<entity::InstallInfo>(Operation.get(), ctx, "GET",
                                    "/api/backend/installInfo/" + apiclient::OperationClient::Escape(id));
 }

@@ -1,7 +1,5 @@
 // Configuration reload of an instance group: assembling each connected process's
 // configuration, sharing the tables out among a cluster's processes, and pushing.
-#include <malloc.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -95,11 +93,22 @@ class PushGroup {
 
 errors::Error Driver::Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                              const std::string& group_id) {
+  return reloadTurns.Join({project_id, group_id}, ctx, origin,
+                          [self = shared_from_this(), project_id, group_id](const Context& turn_ctx,
+                                                                            const TurnRequests& requests) {
+                            auto err = self->reloadGroup(turn_ctx, requests.origins.contains("grpc"), project_id,
+                                                         group_id);
+                            CountReload(err);
+                            CountCoalescedReloads(requests.count - 1);
+                            self->memoryTrim.Request();
+                            return err;
+                          });
+}
+
+errors::Error Driver::reloadGroup(const Context& ctx, bool tell_drivers, const std::string& project_id,
+                                  const std::string& group_id) {
   auto instances = DriverInstanceBaseBll->QueryInstance(ctx, project_id, group_id);
-  if (!instances) {
-    CountReload(instances.error());
-    return instances.error();
-  }
+  if (!instances) return instances.error();
   const auto* head = GroupHead(*instances);
   const nlohmann::json device = head ? head->Device : nlohmann::json();
   const std::string driver_type = instances->front().DriverType;
@@ -111,22 +120,19 @@ errors::Error Driver::Reload(const Context& ctx, const std::string& origin, cons
       return errors::Wrapf(e, 400, 130010050, "{}", e.Text());
     return reload(ctx, project_id, *instances, device, std::move(*tables));
   }();
-  // A large group's tables take many small blocks for a short while: hand them back to the
-  // system rather than keep them in the allocator's free lists.
-  malloc_trim(0);
 
-  // A reload started by a driver's own stream tells the drivers of the type at their next
-  // heartbeat, since no caller hears about it.
-  if (err && origin == "grpc") {
+  // A reload started by a driver's own stream tells the project's drivers of the type at
+  // their next heartbeat, since no caller hears about it. Drivers of other projects are not
+  // told: the text names this project's instances.
+  if (err && tell_drivers) {
     for (const auto& [service_id, service] : Service->ServiceMap()) {
-      if (service->Meta().DriverId != driver_type) continue;
+      if (service->Meta().DriverId != driver_type || service->Meta().ProjectId != project_id) continue;
       driver::Error e;
       e.set_code(driver::Error::Start);
       e.set_message(err.Text());
       Error->Set(service_id, std::move(e));
     }
   }
-  CountReload(err);
   return err;
 }
 
@@ -155,28 +161,28 @@ errors::Error Driver::reload(const Context& ctx, const std::string& project_id,
   Assignment assignment;
   const std::string& distributed = instances.front().Distributed;
   if (distributed == "all") {
-    assignment = all(project_id, enabled, tables);
+    assignment = all(enabled, tables);
   } else if (distributed != "customized") {
-    assignment = loadBalance(project_id, enabled, std::move(tables));
+    assignment = loadBalance(enabled, std::move(tables));
   }
   for (const auto& i : disabled) assignment.push_back(ConfigOf(i, device));
-  return reloadData(ctx, std::move(assignment));
+  return reloadData(ctx, project_id, std::move(assignment));
 }
 
-Assignment Driver::all(const std::string& project_id, const std::vector<entity::DriverInstanceSchema>& enabled,
+Assignment Driver::all(const std::vector<entity::DriverInstanceSchema>& enabled,
                        const std::vector<GroupTable>& tables) {
   Assignment out;
   for (const auto& i : enabled) {
     auto c = ConfigOf(i, i.Device);
     c.Tables = tables;
-    for (const auto& t : tables) srvIdConfig.Store(SrvIdConfig::Key(project_id, t.ID), i.ID);
     out.push_back(std::move(c));
   }
+  if (!out.empty())
+    for (const auto& t : tables) out.back().Routed.push_back(t.ID);
   return out;
 }
 
-Assignment Driver::loadBalance(const std::string& project_id,
-                               const std::vector<entity::DriverInstanceSchema>& enabled,
+Assignment Driver::loadBalance(const std::vector<entity::DriverInstanceSchema>& enabled,
                                std::vector<GroupTable> tables) {
   Assignment out;
   const std::size_t e = enabled.size(), t = tables.size();
@@ -188,7 +194,7 @@ Assignment Driver::loadBalance(const std::string& project_id,
     auto c = ConfigOf(enabled[i], enabled[i].Device);
     const std::size_t end = (i + 1 == e && e < t) ? t : std::min(t, next + q);
     for (; next < end; ++next) {
-      srvIdConfig.Store(SrvIdConfig::Key(project_id, tables[next].ID), enabled[i].ID);
+      c.Routed.push_back(tables[next].ID);
       c.Tables.push_back(std::move(tables[next]));
     }
     out.push_back(std::move(c));
@@ -196,12 +202,12 @@ Assignment Driver::loadBalance(const std::string& project_id,
   return out;
 }
 
-errors::Error Driver::reloadData(const Context& ctx, Assignment assignment) {
+errors::Error Driver::reloadData(const Context& ctx, const std::string& project_id, Assignment assignment) {
   if (assignment.empty()) return {};
   auto [push_ctx, cancel] = WithCancel(ctx);
   PushGroup group(assignment.size());
   for (auto& config : assignment) {
-    Executor::Shared().Post([this, &group, push_ctx, cancel, config = std::move(config)]() mutable {
+    Executor::Shared().Post([this, &group, &project_id, push_ctx, cancel, config = std::move(config)]() mutable {
       const std::string id = config.ID;
       errors::Error err;
       std::string doc;
@@ -210,8 +216,12 @@ errors::Error Driver::reloadData(const Context& ctx, Assignment assignment) {
       } catch (const std::exception& e) {
         err = errors::Wrapf(errors::Error::New(e.what()), 400, 130010024, "{}", e.what());
       }
+      std::vector<std::string> tables;
+      for (const auto& t : config.Tables) tables.push_back(t.ID);
+      auto routed = std::move(config.Routed);
       config = {};  // the encoded form is all the push needs
       if (!err) err = GrpcStart(push_ctx, id, std::move(doc));
+      if (!err) srvIdConfig.Accept(project_id, id, tables, routed);
       if (err) {
         err = errors::WrapResponseWithField(err, 400, "", 130010031, nlohmann::json{{"id", id}},
                                             fmt::format("执行实例 {} 重载错误,{}", id, err.Text()));

@@ -32,6 +32,8 @@ struct InstanceConfig {
   std::string DriverType;
   nlohmann::json Device;
   std::vector<GroupTable> Tables;
+  // Ids of the tables to route to this instance once it has accepted the configuration.
+  std::vector<std::string> Routed;
 };
 
 // The configuration document: the same text as nlohmann::json(DriverInstanceConfig).dump()

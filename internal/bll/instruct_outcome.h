@@ -8,6 +8,7 @@
 
 #include "internal/bll/driver.h"
 #include "internal/model/entity/schemas.h"
+#include "service/context/context.h"
 
 namespace tavren::bll {
 
@@ -28,6 +29,29 @@ struct Driver::Outcome {
   std::string table_id;
   std::string record_id;
   nlohmann::json document;
+};
+
+// The contexts of one attempt's steps. Without a bound both are the caller's context; with
+// one (batch attempts, whose context never ends) the steps before the send and the wait for
+// the driver each end `bound` after they began, so a slow preparation does not shorten the
+// driver's time. The way out uses neither (see Driver::finish).
+class AttemptContexts {
+ public:
+  AttemptContexts(const Context& ctx, std::optional<Context::Clock::duration> bound);
+  ~AttemptContexts();
+  AttemptContexts(const AttemptContexts&) = delete;
+  AttemptContexts& operator=(const AttemptContexts&) = delete;
+
+  // The steps before the request is sent.
+  const Context& Prepare() const { return prepare_; }
+  // The wait for the driver; a bound starts now.
+  Context Wait();
+
+ private:
+  const Context base_;
+  const std::optional<Context::Clock::duration> bound_;
+  Context prepare_;
+  CancelFunc cancel_prepare_, cancel_wait_;
 };
 
 }  // namespace tavren::bll

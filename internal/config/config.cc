@@ -1,5 +1,6 @@
 #include "internal/config/config.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -30,11 +31,26 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
     if (!docs) return docs.error();
     if (auto e = loader.Scan(path, *docs, out)) return e;
   }
+  // A negative bound would make every scheduled reload and batch attempt fail at once, and
+  // refuse every retry: a mistake to report, not a value to run with.
+  if (out.Service.Timeout < 0) {
+    return errors::Newf("config check err, Service.Timeout must not be negative: {}", out.Service.Timeout);
+  }
+  if (out.Service.MaxRetry < 0) {
+    return errors::Newf("config check err, Service.MaxRetry must not be negative: {}", out.Service.MaxRetry);
+  }
   if (out.Service.Timeout == 0) out.Service.Timeout = 60;
+  if (out.Service.MaxRetry == 0) out.Service.MaxRetry = 10;
+  if (out.Service.UserFields.empty()) out.Service.UserFields = kDefaultUserFields;
   if (out.Service.ScriptTimeout == 0) out.Service.ScriptTimeout = 5;
   if (out.Service.ScriptMemoryLimit == 0) out.Service.ScriptMemoryLimit = 64;
   if (out.Service.BatchLogExpiry <= 0) out.Service.BatchLogExpiry = 3600;
   if (out.Service.BatchConcurrency <= 0) out.Service.BatchConcurrency = 64;
+  if (out.Service.BatchDriverConcurrency <= 0) out.Service.BatchDriverConcurrency = 16;
+  out.Service.BatchDriverConcurrency = std::min(out.Service.BatchDriverConcurrency, out.Service.BatchConcurrency);
+  if (out.Service.BatchQueue <= 0) out.Service.BatchQueue = 64;
+  if (out.Service.EventFlowConcurrency <= 0) out.Service.EventFlowConcurrency = 16;
+  if (out.Service.EventFlowQueueSize <= 0) out.Service.EventFlowQueueSize = 10000;
   return {};
 }
 

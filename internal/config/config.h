@@ -25,8 +25,13 @@ struct OperationConfig {
   }
 };
 
+// The user fields a list of instances may ask the platform for ("user.<field>") when the
+// settings name none.
+inline const std::vector<std::string> kDefaultUserFields = {"id",    "name",  "username", "nickname",
+                                                            "email", "phone", "avatar",   "dept"};
+
 struct ServiceConfig {
-  int Timeout = 0;  // seconds; 0 becomes 60 after loading
+  int Timeout = 0;  // seconds; 0 becomes 60 after loading; a negative value fails the load
   bool CloseLogWithService = false;
   bool CloseDriverInstruct = false;
   int ScriptTimeout = 0;  // seconds one parameter-script call may run; 0 becomes 5 after loading
@@ -34,7 +39,24 @@ struct ServiceConfig {
   // value means no cap.
   int ScriptMemoryLimit = 0;
   int BatchLogExpiry = 0;    // seconds a batch's outcomes are kept; 0 becomes 3600 after loading
-  int BatchConcurrency = 0;  // records of "async" batches run at once; 0 becomes 64 after loading
+  int BatchConcurrency = 0;  // records of "sync" and "async" batches run at once; 0 becomes 64 after loading
+  // The largest `retry` a command may ask for; 0 becomes 10 after loading, a negative value
+  // fails the load.
+  int MaxRetry = 0;
+  // The fields of "user.<field>" projections forwarded to the platform; empty becomes
+  // kDefaultUserFields after loading.
+  std::vector<std::string> UserFields;
+  // Records of one driver process's batches run at once; 0 becomes 16 after loading (at most
+  // BatchConcurrency).
+  int BatchDriverConcurrency = 0;
+  // Batches of one driver process waiting for records to start; a further one is refused
+  // with 429. 0 becomes 64 after loading.
+  int BatchQueue = 0;
+  // Reported driver events whose flows are evaluated at once; 0 becomes 16 after loading.
+  int EventFlowConcurrency = 0;
+  // Reported driver events that may wait for flow triggering; those beyond are not
+  // triggered (logged and counted). 0 becomes 10000 after loading.
+  int EventFlowQueueSize = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
@@ -44,6 +66,12 @@ struct ServiceConfig {
     v("ScriptMemoryLimit", s.ScriptMemoryLimit);
     v("BatchLogExpiry", s.BatchLogExpiry);
     v("BatchConcurrency", s.BatchConcurrency);
+    v("MaxRetry", s.MaxRetry);
+    v("UserFields", s.UserFields);
+    v("BatchDriverConcurrency", s.BatchDriverConcurrency);
+    v("BatchQueue", s.BatchQueue);
+    v("EventFlowConcurrency", s.EventFlowConcurrency);
+    v("EventFlowQueueSize", s.EventFlowQueueSize);
   }
 };
 

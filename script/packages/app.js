@@ -1,6 +1,8 @@
 // Builds the stand-alone browser bundles that the script runner loads into every script
 // environment: one UMD file per library, each assigning its module to one global name,
-// transpiled down to ES5 so that an ECMAScript 5.1 interpreter can run it.
+// transpiled down to ES5 so that an ECMAScript 5.1 interpreter can run it. Beside them: the
+// polyfills every environment loads after the libraries, and the translator of scripts
+// written in today's JavaScript (see polyfills.entry.js and translator.entry.js).
 //
 // Usage: node app.js [OUT_DIR]   (OUT_DIR defaults to this folder)
 'use strict';
@@ -22,6 +24,11 @@ const bundles = [
   // formulajs offers its CommonJS build only through "exports", which browserify does not read.
   { file: 'formulajs.js', module: '@formulajs/formulajs', entry: 'lib/cjs/index.cjs', global: 'formulajsformulajs', exclude: [] },
   { file: 'iconv-lite.js', module: 'iconv-lite', global: 'iconvLite', exclude: [] },
+  // core-js is written to run untranslated on ES5 engines; translating it would make its
+  // modules require their own polyfills.
+  { file: 'polyfills.js', entry: 'polyfills.entry.js', translate: false, exclude: [] },
+  // Babel, translated in spec mode: loose spread would turn `[...set]` into `[].concat(set)`.
+  { file: 'translator.js', entry: 'translator.entry.js', global: 'tavrenTranslator', loose: false, exclude: [] },
 ];
 
 const babelOptions = {
@@ -32,13 +39,21 @@ const babelOptions = {
   presets: [['@babel/preset-env', { targets: { ie: '9' }, loose: true, modules: 'commonjs' }]],
 };
 
+function babelOptionsOf(bundle) {
+  if (bundle.loose === undefined) return babelOptions;
+  const [preset, presetOptions] = babelOptions.presets[0];
+  return { ...babelOptions, presets: [[preset, { ...presetOptions, loose: bundle.loose }]] };
+}
+
 function build(bundle, outDir) {
   return new Promise((resolve, reject) => {
     // The package folder, not the module name: Node would resolve `buffer` to its core module.
-    const entry = path.join(__dirname, 'node_modules', bundle.module, bundle.entry || '');
-    const b = browserify(entry, { standalone: bundle.global });
+    const entry = bundle.module
+      ? path.join(__dirname, 'node_modules', bundle.module, bundle.entry || '')
+      : path.join(__dirname, bundle.entry);
+    const b = browserify(entry, bundle.global ? { standalone: bundle.global } : {});
     for (const name of bundle.exclude) b.exclude(name);
-    b.transform(require('babelify'), babelOptions);
+    if (bundle.translate !== false) b.transform(require('babelify'), babelOptionsOf(bundle));
     b.bundle((err, buf) => {
       if (err) return reject(new Error(`${bundle.file}: ${err.message}`));
       fs.writeFileSync(path.join(outDir, bundle.file), buf);
@@ -51,7 +66,7 @@ async function main() {
   const outDir = path.resolve(process.argv[2] || __dirname);
   for (const bundle of bundles) {
     const size = await build(bundle, outDir);
-    console.log(`${bundle.file}: ${size} bytes (global ${bundle.global})`);
+    console.log(`${bundle.file}: ${size} bytes (global ${bundle.global || 'none'})`);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "service/app/ports_file.h"
 #include "service/executor/executor.h"
 #include "service/ids/ids.h"
 #include "service/logger/logger.h"
@@ -338,9 +339,17 @@ errors::Error App::StartAll() {
   if (options_.grpc) {
     if (auto e = options_.grpc->Start()) return e;
   }
+  const int http_port = options_.http ? options_.http->Port() : 0;
+  const int grpc_port = options_.grpc ? options_.grpc->Port() : 0;
+  logger::Infof("listening: http port {}, grpc port {}", http_port, grpc_port);
+  if (!options_.ports_file.empty()) {
+    if (auto e = WritePortsFile(options_.ports_file, http_port, grpc_port)) return e;
+    std::lock_guard lock(mu_);
+    ports_written_ = true;
+  }
   ServiceInstance instance = instance_;
-  if (options_.http) instance.endpoints.push_back(EndpointURL("http", options_.http->Host(), options_.http->Port()));
-  if (options_.grpc) instance.endpoints.push_back(EndpointURL("grpc", options_.grpc->Host(), options_.grpc->Port()));
+  if (options_.http) instance.endpoints.push_back(EndpointURL("http", options_.http->Host(), http_port));
+  if (options_.grpc) instance.endpoints.push_back(EndpointURL("grpc", options_.grpc->Host(), grpc_port));
   {
     std::lock_guard lock(mu_);
     instance_ = instance;
@@ -424,6 +433,7 @@ errors::Error App::Stop() {
   if (options_.http) steps.push_back([&] { options_.http->Stop(left()); });
   RunTogether(steps);
   std::lock_guard lock(mu_);
+  if (ports_written_) RemovePortsFile(options_.ports_file);
   stop_error_ = err;
   return err;
 }
@@ -440,6 +450,7 @@ std::tuple<std::shared_ptr<App>, std::function<void()>, errors::Error> InitAppWi
   o.metadata = app.Server.Metadata;
   o.on_fatal = options.on_fatal;
   o.stop_grace = options.stop_grace;
+  o.ports_file = app.Server.PortsFile;
   if (http.Router) {
     auto server = InitHttpServer(app, std::move(http), options.http);
     if (!server) return {nullptr, [] {}, server.error()};

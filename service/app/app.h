@@ -130,6 +130,8 @@ class App {
     // Bound of the whole stop: withdrawing the registration, and the time running requests
     // and calls get to finish before they are cut off.
     std::chrono::milliseconds stop_grace = std::chrono::seconds(10);
+    // `App.Server.PortsFile`: written once both servers listen, removed at stop; empty: none.
+    std::string ports_file;
   };
   explicit App(Options options);
   ~App();
@@ -163,6 +165,7 @@ class App {
   bool start_failed_ = false;
   bool stop_requested_ = false;
   bool stopped_ = false;
+  bool ports_written_ = false;
   errors::Error stop_error_;
 };
 

@@ -1,10 +1,15 @@
 #include "service/app/http_session.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -53,6 +58,16 @@ struct Outgoing {
 //    whole answer at once, the rest is written asynchronously from the event loop.
 //  - One timer per connection enforces the keep-alive idle limit and the write limit. It is
 //    set when it fires, not per request: it compares the time of the last answer.
+// "ip:port" of a peer. An IPv4 caller of the dual-stack listener arrives as ::ffff:a.b.c.d
+// and is written a.b.c.d, as it would be on an IPv4 listener.
+std::string PeerText(const tcp::endpoint& peer) {
+  auto address = peer.address();
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  }
+  return address.to_string() + ":" + std::to_string(peer.port());
+}
+
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(std::shared_ptr<ServerState> state, tcp::socket socket)
@@ -61,7 +76,7 @@ class Session : public std::enable_shared_from_this<Session> {
     idle_since_ = Clock::now().time_since_epoch().count();
     beast::error_code ec;
     auto remote = socket_.remote_endpoint(ec);
-    if (!ec) remote_ = remote.address().to_string() + ":" + std::to_string(remote.port());
+    if (!ec) remote_ = PeerText(remote);
   }
 
   ~Session() {
@@ -218,9 +233,12 @@ class Session : public std::enable_shared_from_this<Session> {
     Executor::Shared().Post([self = shared_from_this(), r = std::make_shared<httpx::Request>(std::move(*request)),
                              cancel_base, cancel_deadline, keep_alive, version]() mutable {
       self->Serve(*r);
+      // A streamed body is made while it is sent, under the request's Context.
+      const bool streamed = static_cast<bool>(r->StreamedBody());
+      if (streamed) self->AnswerStream(*r, keep_alive, version);
       cancel_base();
       if (cancel_deadline) cancel_deadline();
-      self->Answer(*r, keep_alive, version);
+      if (!streamed) self->Answer(*r, keep_alive, version);
     });
   }
 
@@ -367,6 +385,96 @@ class Session : public std::enable_shared_from_this<Session> {
         self->Answered(failed || close);
       });
     }
+  }
+
+  // Writes a streamed answer from this executor thread: the header, then each piece as
+  // the client takes it (chunked for HTTP/1.1; an HTTP/1.0 body ends with the
+  // connection). The socket is written through a duplicate of its descriptor, so that the
+  // event loop may close the connection meanwhile (the client left, the server stops):
+  // the writes then fail and the stream ends. A piece the client does not take within the
+  // write limit, and a failing stream, cut the answer: the connection is closed without
+  // ending the body.
+  void AnswerStream(httpx::Request& r, bool keep_alive, unsigned version) {
+    int status = r.Status();
+    if (status < 100 || status > 999) status = 500;
+    const bool chunked = version >= 11;
+    bool close = false;
+    int fd = -1;
+    {
+      std::lock_guard lock(mu_);
+      close = !keep_alive || close_after_answer_ || state_->stopping || !chunked;
+      if (!closed_) fd = ::dup(fd_);
+    }
+    std::string head = fmt::format("HTTP/{}.{} {} {}\r\n", version / 10, version % 10, status,
+                                   std::string_view(http::obsolete_reason(static_cast<http::status>(status))));
+    for (const auto& [name, value] : r.ResponseHeaders().All()) {
+      if (beast::iequals(name, "Content-Length") || beast::iequals(name, "Transfer-Encoding") ||
+          beast::iequals(name, "Connection"))
+        continue;
+      head += name + ": " + value + "\r\n";
+    }
+    if (chunked) head += "Transfer-Encoding: chunked\r\n";
+    head += close ? "Connection: close\r\n\r\n" : "\r\n";
+    const auto deadline = r.Context().Deadline();
+    auto send = [&](std::string_view bytes) { return SendAll(fd, bytes, deadline); };
+    bool ok = fd >= 0 && send(head);
+    std::string piece;
+    while (ok) {
+      piece.clear();
+      errors::Result<bool> more = false;
+      try {
+        more = r.StreamedBody()(piece);
+      } catch (const std::exception& ex) {
+        more = errors::Fail(errors::Error::New(ex.what()));
+      }
+      if (!more) {
+        logger::WithContext(r.Context()).Errorf("answer cut short after its start: {}", more.error().Text());
+        ok = false;
+        break;
+      }
+      // An empty chunk would end the body.
+      if (!piece.empty()) {
+        ok = (!chunked || send(fmt::format("{:x}\r\n", piece.size()))) && send(piece) && (!chunked || send("\r\n"));
+      }
+      if (!*more) break;
+    }
+    if (ok && chunked) ok = send("0\r\n\r\n");
+    if (fd >= 0) ::close(fd);
+    r.StreamedBody() = nullptr;  // what the stream held (a database cursor) goes now
+
+    std::unique_lock lock(mu_);
+    if (closed_) return EndRequest();
+    if (ok && !close && !held_) return EndRequest();
+    lock.unlock();
+    state_->PostUnlessFinished(socket_.get_executor(),
+                               [self = shared_from_this(), close = close || !ok] { self->Answered(close); });
+  }
+
+  // Sends all of `bytes` on `fd`, waiting for the client to take them at most the write
+  // limit each time it takes nothing, and never past the request's deadline. False when
+  // the connection failed or stalled, or the deadline passed.
+  static bool SendAll(int fd, std::string_view bytes, std::optional<Context::Clock::time_point> deadline) {
+    while (!bytes.empty()) {
+      const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (sent > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+        continue;
+      }
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+      pollfd p{fd, POLLOUT, 0};
+      int ready = 0;
+      do {
+        auto wait = std::chrono::milliseconds(kWriteTimeout);
+        if (deadline) {
+          wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Context::Clock::now()));
+          if (wait.count() <= 0) return false;
+        }
+        ready = ::poll(&p, 1, static_cast<int>(wait.count()));
+      } while (ready < 0 && errno == EINTR);
+      if (ready <= 0 || (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
+    }
+    return true;
   }
 
   enum class Sent { kAll, kSome, kFailed };

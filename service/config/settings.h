@@ -181,11 +181,16 @@ struct ServerConfig {
   StringMap Metadata;
   HTTPServerConfig HTTP;
   GRPCServerConfig GRPC;
+  // When set, the ports actually bound are written to this file once both servers listen
+  // (JSON {"http": port, "grpc": port}), so that a port of 0 can be found by whoever
+  // started the service. Removed again at a clean stop.
+  std::string PortsFile;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Metadata", s.Metadata);
     v("HTTP", s.HTTP);
     v("GRPC", s.GRPC);
+    v("PortsFile", s.PortsFile);
   }
 };
 

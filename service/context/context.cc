@@ -172,6 +172,12 @@ std::string Context::Value(std::string_view key) const {
   return {};
 }
 
+Context WithoutCancel(const Context& parent) {
+  Context c = parent;
+  c.cancel_.reset();
+  return c;
+}
+
 Context Context::WithValue(std::string key, std::string value) const {
   Context c = *this;
   c.values_ = std::make_shared<const context_detail::ValueNode>(

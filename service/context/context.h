@@ -72,6 +72,7 @@ class Context {
  private:
   friend std::pair<Context, std::function<void()>> WithCancel(const Context&);
   friend std::pair<Context, std::function<void()>> WithDeadline(const Context&, Clock::time_point);
+  friend Context WithoutCancel(const Context&);
   std::shared_ptr<context_detail::CancelState> cancel_;
   std::shared_ptr<const context_detail::ValueNode> values_;
 };
@@ -83,6 +84,9 @@ std::pair<Context, CancelFunc> WithCancel(const Context& parent);
 // A child that also ends at `deadline` (or the parent's earlier deadline).
 std::pair<Context, CancelFunc> WithDeadline(const Context& parent, Context::Clock::time_point deadline);
 std::pair<Context, CancelFunc> WithTimeout(const Context& parent, Context::Clock::duration timeout);
+// The values of `parent` (trace, user, language) without its cancellation or deadline: for
+// work that must be done even when the caller has gone, such as writing what happened.
+Context WithoutCancel(const Context& parent);
 
 // The two errors a context ends with.
 extern const errors::Error Canceled;

@@ -1,8 +1,8 @@
 // The platform data that flow triggering reads, cached at three levels.
 //
-// Flows by trigger type: in process (key "<project>:<type>"), else the flow store (`Query`
-// of the data acquisition client, kind "flow", filter {"type": type}, every flow field), read
-// with a background context since the entry serves every caller.
+// Flows by trigger type: in process (key "<project>:<type>"), else the flow store (filter
+// {"type": type}, every flow field), read with a background context since the entry serves
+// every caller. A null answer is an empty list.
 //
 // Records and table documents: in process, then the Redis hashes that the platform's other
 // services share, then the platform, whose answer is written back to Redis:
@@ -20,6 +20,10 @@
 // to the platform; Redis entries get no expiry, because the hashes belong to the platform,
 // whose services keep them current.
 //
+// Misses are coalesced per key: while one caller reads an entry from Redis and the platform,
+// other callers missing the same key wait for its result (each within its own context)
+// instead of reading it too.
+//
 // Thread safety: every operation may be called concurrently. Cached values are shared and
 // never modified; callers get them as pointers to const.
 #pragma once
@@ -33,10 +37,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apiclient/data_aquisition.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 #include "service/flow/flow_schema.h"
+#include "service/flow/platform.h"
+#include "service/flow/single_flight.h"
 #include "service/redisdb/redisdb.h"
 #include "service/timex/timex.h"
 
@@ -94,7 +99,8 @@ class Cache {
   static constexpr std::chrono::seconds kLifetime{60};
 
   // `clock` gives "now" for the in-process expiry (the system clock when unset).
-  Cache(std::shared_ptr<redisdb::Client> redis, std::shared_ptr<apiclient::DataAquisitionClient> cache_cli,
+  // `flows` and `data` must not be null.
+  Cache(std::shared_ptr<redisdb::Client> redis, std::shared_ptr<FlowStore> flows, std::shared_ptr<PlatformData> data,
         timex::Clock clock = {}, std::chrono::seconds lifetime = kLifetime);
 
   // The flows of a trigger type in the store's order; flows that do not read (ReadFlow) are
@@ -116,16 +122,27 @@ class Cache {
   static std::string TableHash(const std::string& project);
 
  private:
-  using PlatformRead = std::function<errors::Error(const apiclient::Decoder&)>;
-  errors::Result<DocPtr> ReadThrough(const Context& ctx, ExpiringMap<nlohmann::json>& local,
-                                     const std::string& local_key, const std::string& hash, const std::string& field,
-                                     const PlatformRead& platform);
+  using PlatformRead = std::function<errors::Error(const Decoder&)>;
+  // An in-process map with the coalescing of its misses.
+  struct DocLevel {
+    DocLevel(timex::Clock clock, std::chrono::seconds ttl) : local(std::move(clock), ttl) {}
+    ExpiringMap<nlohmann::json> local;
+    SingleFlight<DocPtr> misses;
+  };
+  errors::Result<FlowsPtr> ReadFlows(const std::string& key, const std::string& project, const std::string& type);
+  errors::Result<DocPtr> ReadThrough(const Context& ctx, DocLevel& level, const std::string& local_key,
+                                     const std::string& hash, const std::string& field, const PlatformRead& platform);
+  errors::Result<DocPtr> ReadMiss(const Context& ctx, ExpiringMap<nlohmann::json>& local,
+                                  const std::string& local_key, const std::string& hash, const std::string& field,
+                                  const PlatformRead& platform);
 
   const std::shared_ptr<redisdb::Client> redis_;
-  const std::shared_ptr<apiclient::DataAquisitionClient> cache_cli_;
+  const std::shared_ptr<FlowStore> flow_store_;
+  const std::shared_ptr<PlatformData> data_;
   ExpiringMap<Flows> flows_;
-  ExpiringMap<nlohmann::json> records_;
-  ExpiringMap<nlohmann::json> tables_;
+  SingleFlight<FlowsPtr> flow_misses_;
+  DocLevel records_;
+  DocLevel tables_;
 };
 
 }  // namespace tavren::flow

@@ -1,6 +1,6 @@
 #include "service/flow/driver_event.h"
 
-#include <cmath>
+#include "service/jsonx/jsonx.h"
 
 namespace tavren::flow {
 
@@ -22,15 +22,7 @@ void from_json(const json& j, DriverEvent& e) {
   Text(j, "table", e.Table);
   Text(j, "id", e.ID);
   Text(j, "eventId", e.EventId);
-  if (auto it = j.find("time"); it != j.end() && !it->is_null()) {
-    if (it->is_number_float()) {
-      const double t = it->get<double>();
-      if (std::trunc(t) != t || std::abs(t) > 9.2e18) {
-        throw json::type_error::create(302, "time must be a whole number of milliseconds", &*it);
-      }
-    }
-    e.Time = it->get<std::int64_t>();
-  }
+  e.Time = jsonx::FindInteger<std::int64_t>(j, "time");
   if (auto it = j.find("data"); it != j.end()) e.Data = *it;
 }
 

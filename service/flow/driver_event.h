@@ -20,8 +20,8 @@ struct DriverEvent {
 };
 
 // Reading takes a JSON object, ignores unknown keys and leaves absent (or null) keys at
-// their defaults; a key of the wrong kind, or a "time" that is not a whole number, throws
-// nlohmann::json::exception.
+// their defaults; a key of the wrong kind, or a "time" that is not an integer literal of 64
+// bits (jsonx::Integer), throws nlohmann::json::exception.
 void from_json(const nlohmann::json& j, DriverEvent& e);
 void to_json(nlohmann::json& j, const DriverEvent& e);
 

@@ -25,7 +25,7 @@ timex::NanoTimePoint StartStamps::Next(timex::TimePoint now) {
   return ms + std::chrono::nanoseconds((p_ % 99) * 10000 + (c % 9999));
 }
 
-errors::Error StartFlow(const Context& ctx, apiclient::Client& platform, const json& publish_flow,
+errors::Error StartFlow(const Context& ctx, FlowEngine& engine, const json& publish_flow,
                         const std::string& project, const std::string& element_type, const std::string& flow_id,
                         const std::string& trigger_type, TriggerRecord record, timex::NanoTimePoint start) {
   std::string config;
@@ -40,9 +40,7 @@ errors::Error StartFlow(const Context& ctx, apiclient::Client& platform, const j
   record.Data["__user__"] = record.User;
   json variables{{"#project", project}, {"#startTimestamp", timex::FormatRFC3339Nano(start)}};
   variables[flow_id] = std::move(record.Data);
-  if (auto run = platform.Run(ctx, project, config, element, variables); !run) {
-    return errors::Newf("流程触发失败:{}", run.error().Text());
-  }
+  if (auto err = engine.Run(ctx, project, config, element, variables)) return errors::Newf("流程触发失败:{}", err.Text());
   return {};
 }
 

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apiclient/client.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
+#include "service/flow/platform.h"
 #include "service/timex/timex.h"
 
 namespace tavren::flow {
@@ -37,11 +37,11 @@ struct TriggerRecord {
   nlohmann::json Settings;  // the flow's settings, sent as the element's "_config"
 };
 
-// Starts one flow through the platform client's `Run`: configuration = the JSON text of the
+// Starts one flow through the flow engine: configuration = the JSON text of the
 // definition, element {"id": flow id, "type": element type, "_config": settings}, variables
 // {"#project", "#startTimestamp" (RFC 3339 with the fraction, local zone), <flow id>: the
 // trigger data}. Fails with "流程配置序列化错误,<cause>" or "流程触发失败:<cause>".
-[[nodiscard]] errors::Error StartFlow(const Context& ctx, apiclient::Client& platform,
+[[nodiscard]] errors::Error StartFlow(const Context& ctx, FlowEngine& engine,
                                       const nlohmann::json& publish_flow, const std::string& project,
                                       const std::string& element_type, const std::string& flow_id,
                                       const std::string& trigger_type, TriggerRecord record,

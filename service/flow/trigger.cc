@@ -50,7 +50,7 @@ std::vector<std::string> DepartmentsOf(const json& record, const ColumnMap& colu
 }
 
 // Whether the flow selects the record; an error ends the evaluation of the event.
-errors::Result<bool> SelectsRecord(const Context& ctx, apiclient::DataAquisitionClient& cache_cli,
+errors::Result<bool> SelectsRecord(const Context& ctx, PlatformData& data,
                                    const std::string& project, const std::string& table, const json& record_id,
                                    const FlowSchema& flow, const ColumnMap& columns, timex::TimePoint now) {
   const json* select_type = Text(flow.Settings, "selectType");
@@ -70,7 +70,7 @@ errors::Result<bool> SelectsRecord(const Context& ctx, apiclient::DataAquisition
     json filter = *query;
     FormatTableDataFilterInMap(filter, columns, flow.ID, now);
     json found;
-    if (auto err = cache_cli.QueryData(ctx, project, table, json{{"filter", std::move(filter)}},
+    if (auto err = data.QueryRecords(ctx, project, table, json{{"filter", std::move(filter)}},
                                        [&found](std::string_view text) -> errors::Error {
                                          found = json::parse(text, nullptr, /*allow_exceptions=*/false);
                                          if (!found.is_array()) return errors::Error::New("a list of records expected");
@@ -95,17 +95,15 @@ std::string EventTime(const std::optional<std::int64_t>& time, timex::TimePoint 
 
 }  // namespace
 
-Trigger::Trigger(std::shared_ptr<redisdb::Client> redis, std::shared_ptr<apiclient::DataAquisitionClient> cache_cli,
-                 std::shared_ptr<apiclient::Client> platform, TriggerOptions options)
-    : cache_cli_(cache_cli),
-      platform_(std::move(platform)),
+Trigger::Trigger(std::shared_ptr<redisdb::Client> redis, Platform platform, TriggerOptions options)
+    : platform_(std::move(platform)),
       clock_(options.Clock ? std::move(options.Clock) : timex::SystemClock()),
-      cache_(std::move(redis), std::move(cache_cli), clock_) {}
+      cache_(std::move(redis), platform_.Flows, platform_.Data, clock_) {}
 
 bool Trigger::passGate(const Context& ctx, FlowKind kind, const std::string& project, const std::string& type,
                        const FlowSchema& flow) {
   return PassGate(ctx, kind, project, flow, clock_(), [&](const std::string& id) -> errors::Error {
-    if (auto err = cache_cli_->Update(ctx, "flow", project, id, json{{"invalid", true}}, {})) return err;
+    if (auto err = platform_.Flows->UpdateFlow(ctx, project, id, json{{"invalid", true}})) return err;
     cache_.MarkFlowInvalid(project, type, id);
     return {};
   });
@@ -115,7 +113,7 @@ void Trigger::start(const Context& ctx, FlowKind kind, const std::string& projec
                     const std::string& trigger_type, TriggerRecord record) {
   const auto log = logger::WithContext(ctx);
   const bool cmd = kind == FlowKind::kCmd;
-  auto err = StartFlow(ctx, *platform_, flow.PublishFlow, project, cmd ? "command" : "driverEvent", flow.ID,
+  auto err = StartFlow(ctx, *platform_.Engine, flow.PublishFlow, project, cmd ? "command" : "driverEvent", flow.ID,
                        trigger_type, std::move(record), stamps_.Next(clock_()));
   if (err) {
     cmd ? log.Errorf("流程({})推进到下一阶段失败:{}", flow.ID, err.Text())
@@ -153,7 +151,7 @@ errors::Error Trigger::TriggerExecCmdFlow(const Context& ctx, const std::string&
     const json* flow_table = Object(flow.Settings, "table");
     const json* flow_table_id = flow_table ? Text(*flow_table, "id") : nullptr;
     if (!flow_table_id || *flow_table_id != table) continue;
-    auto selected = SelectsRecord(ctx, *cache_cli_, project, table, record_id, flow, *columns, clock_());
+    auto selected = SelectsRecord(ctx, *platform_.Data, project, table, record_id, flow, *columns, clock_());
     if (!selected) return selected.error();
     if (!*selected) continue;
     const json* status = Text(flow.Settings, "cmdStatus");

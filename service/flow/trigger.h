@@ -17,13 +17,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apiclient/client.h"
-#include "apiclient/data_aquisition.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 #include "service/flow/cache.h"
 #include "service/flow/driver_event.h"
 #include "service/flow/gate.h"
+#include "service/flow/platform.h"
 #include "service/flow/start.h"
 #include "service/redisdb/redisdb.h"
 #include "service/timex/timex.h"
@@ -38,8 +37,9 @@ struct TriggerOptions {
 
 class Trigger {
  public:
-  Trigger(std::shared_ptr<redisdb::Client> redis, std::shared_ptr<apiclient::DataAquisitionClient> cache_cli,
-          std::shared_ptr<apiclient::Client> platform, TriggerOptions options = {});
+  // Reads through `redis` (the platform's shared hashes) and `platform`, whose members must
+  // not be null.
+  Trigger(std::shared_ptr<redisdb::Client> redis, Platform platform, TriggerOptions options = {});
 
   // An instruction event. `payload`: {"tableDataId": record id (any JSON value), "tableId":
   // text, "command": object with a text "name", "cmdStatus": "send" | "success" | "fail"}.
@@ -64,8 +64,7 @@ class Trigger {
   void start(const Context& ctx, FlowKind kind, const std::string& project, const FlowSchema& flow,
              const std::string& trigger_type, TriggerRecord record);
 
-  const std::shared_ptr<apiclient::DataAquisitionClient> cache_cli_;
-  const std::shared_ptr<apiclient::Client> platform_;
+  const Platform platform_;
   const timex::Clock clock_;
   Cache cache_;
   StartStamps stamps_;

@@ -113,6 +113,15 @@ void Request::Write(int status, std::string content_type, std::string body) {
   status_ = status;
   response_headers_.Set("Content-Type", std::move(content_type));
   response_body_ = std::move(body);
+  stream_ = nullptr;
+  written_ = true;
+}
+
+void Request::Stream(int status, std::string content_type, BodyStream next) {
+  status_ = status;
+  response_headers_.Set("Content-Type", std::move(content_type));
+  response_body_.clear();
+  stream_ = std::move(next);
   written_ = true;
 }
 

@@ -106,8 +106,19 @@ class Request {
   Headers& ResponseHeaders() { return response_headers_; }
   const Headers& ResponseHeaders() const { return response_headers_; }
   void SetHeader(std::string name, std::string value) { response_headers_.Set(std::move(name), std::move(value)); }
-  // Sets status, content type and body. A later Write replaces the earlier one.
+  // Sets status, content type and body. A later Write replaces the earlier one (and a
+  // streamed body).
   void Write(int status, std::string content_type, std::string body);
+  // A body made piece by piece while it is sent, for answers too large to hold: `next`
+  // appends the next piece to its argument and answers true, or false when the body is
+  // complete. It runs after the handler chain has returned, on the task that ran it, with
+  // the request's Context still live; the next piece is asked for only once the client
+  // has taken the previous one. An error ends the answer where it is: the connection is
+  // closed without ending the body, so the client sees an incomplete answer.
+  using BodyStream = std::function<errors::Result<bool>(std::string& piece)>;
+  void Stream(int status, std::string content_type, BodyStream next);
+  // The streamed body (null unless Stream was the last write); middlewares may wrap it.
+  BodyStream& StreamedBody() { return stream_; }
   std::string& ResponseBody() { return response_body_; }
   const std::string& ResponseBody() const { return response_body_; }
   bool Written() const { return written_; }
@@ -149,6 +160,7 @@ class Request {
   int status_ = 200;
   Headers response_headers_;
   std::string response_body_;
+  BodyStream stream_;
   bool written_ = false;
 
   const HandlersChain* chain_ = nullptr;

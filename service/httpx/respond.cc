@@ -1,6 +1,8 @@
 #include "service/httpx/respond.h"
 
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "service/i18n/bundle.h"
 #include "service/jsonx/jsonx.h"
@@ -21,13 +23,17 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 
 bool IsWriteMethod(std::string_view m) { return m == "PUT" || m == "POST" || m == "PATCH"; }
 
+// The answer's JSON bytes as they are sent: for GET requests "__project_id__" becomes the
+// project name; "u+0027" becomes "'".
+void Unmark(std::string& bytes, bool get, std::string_view project) {
+  constexpr std::string_view kProjectPlaceholder = "__project_id__";
+  if (get && bytes.find(kProjectPlaceholder) != std::string::npos) ReplaceAll(bytes, kProjectPlaceholder, project);
+  ReplaceAll(bytes, "u+0027", "'");
+}
+
 // Writes the JSON bytes of an answer and stops the chain (see ResJSONValue).
 void Answer(Request& r, int status, std::string bytes) {
-  constexpr std::string_view kProjectPlaceholder = "__project_id__";
-  if (r.Method() == "GET" && bytes.find(kProjectPlaceholder) != std::string::npos) {
-    ReplaceAll(bytes, kProjectPlaceholder, GetProjectName(r));
-  }
-  ReplaceAll(bytes, "u+0027", "'");
+  Unmark(bytes, r.Method() == "GET", GetProjectName(r));
   r.SetContext(r.Context().WithValue(std::string(kResBodyKey), bytes));
   r.Write(status, "application/json; charset=utf-8", std::move(bytes));
   r.Abort();
@@ -99,11 +105,85 @@ errors::Error ParseJSONValue(const Request& r, nlohmann::json& dest) {
   return {};
 }
 
+namespace {
+
+// The digits of a whole number that nlohmann wrote with an exponent ("1e+20",
+// "1.2345678901234568e+18"), below 1e21; nullopt for any other number. JavaScript and Go
+// write such numbers in digits, and a driver's 100000000000000000000 (too large for 64-bit
+// integers, so held as a float) is answered the same way.
+std::optional<std::string> WholeDigits(std::string_view number) {
+  const auto e = number.find("e+");
+  if (e == std::string_view::npos) return std::nullopt;
+  int exponent = 0;
+  auto [end, ec] = std::from_chars(number.data() + e + 2, number.data() + number.size(), exponent);
+  if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  std::string_view mantissa = number.substr(0, e);
+  std::string out;
+  if (!mantissa.empty() && mantissa[0] == '-') {
+    out += '-';
+    mantissa.remove_prefix(1);
+  }
+  const auto point = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+  if (static_cast<int>(fraction.size()) > exponent || static_cast<int>(whole.size()) + exponent > 21) {
+    return std::nullopt;
+  }
+  out.append(whole).append(fraction).append(static_cast<std::size_t>(exponent) - fraction.size(), '0');
+  return out;
+}
+
+// Copies JSON text, escaping '<', '>' and '&' inside strings and writing whole numbers below
+// 1e21 in digits (WholeDigits).
+void CopyWritingDigits(std::string_view text, std::string& out) {
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      switch (c) {
+        case '\\':
+          out += c;
+          if (i + 1 < text.size()) out += text[++i];
+          continue;
+        case '"': in_string = false; break;
+        case '<': out += "\\u003c"; continue;
+        case '>': out += "\\u003e"; continue;
+        case '&': out += "\\u0026"; continue;
+        default: break;
+      }
+      out += c;
+    } else if (c == '"') {
+      in_string = true;
+      out += c;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t end = i;
+      while (end < text.size() && std::string_view("-+.eE0123456789").find(text[end]) != std::string_view::npos) ++end;
+      const std::string_view number = text.substr(i, end - i);
+      if (auto digits = WholeDigits(number)) {
+        out += *digits;
+      } else {
+        out.append(number);
+      }
+      i = end - 1;
+    } else {
+      out += c;
+    }
+  }
+}
+
+}  // namespace
+
 std::string EncodeJSON(const nlohmann::json& value) {
   std::string out = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  // Outside strings JSON text holds none of these characters, so a plain pass is exact.
   std::string escaped;
   escaped.reserve(out.size());
+  // Numbers with an exponent are rare: without "e+" anywhere the text needs the markup escapes
+  // only, and outside strings JSON text holds none of those characters, so a plain pass is
+  // exact.
+  if (out.find("e+") != std::string::npos) {
+    CopyWritingDigits(out, escaped);
+    return escaped;
+  }
   for (char c : out) {
     switch (c) {
       case '<': escaped += "\\u003c"; break;
@@ -148,6 +228,47 @@ void ResJSONValue(Request& r, int status, const nlohmann::json& value) { Answer(
 void ResJSON(Request& r, int status, const ErrorItem& item) { Answer(r, status, EncodeJSON(item)); }
 
 void ResOK(Request& r) { ResJSON(r, 200, StatusResult{"OK"}); }
+
+void ResJSONPages(Request& r, int status, std::vector<nlohmann::json> first, JSONPages next) {
+  struct Pages {
+    std::vector<nlohmann::json> page;
+    JSONPages next;
+    bool opened = false;  // "[" is out
+    bool ended = false;   // "]" is out
+    bool any = false;     // an element is out
+  };
+  auto pages = std::make_shared<Pages>();
+  pages->page = std::move(first);
+  pages->next = std::move(next);
+  // The placeholders are replaced per element: none spans two elements.
+  r.Stream(status, "application/json; charset=utf-8",
+           [pages, get = r.Method() == "GET", project = GetProjectName(r)](std::string& piece) -> errors::Result<bool> {
+             if (pages->ended) return false;
+             if (!pages->opened) {
+               pages->opened = true;
+               piece += '[';
+             } else {
+               auto page = pages->next();
+               if (!page) return errors::Fail(page.error());
+               pages->page = std::move(*page);
+               if (pages->page.empty()) {
+                 pages->ended = true;
+                 piece += ']';
+                 return true;
+               }
+             }
+             for (const auto& element : pages->page) {
+               if (pages->any) piece += ',';
+               pages->any = true;
+               std::string bytes = EncodeJSON(element);
+               Unmark(bytes, get, project);
+               piece += bytes;
+             }
+             pages->page.clear();
+             return true;
+           });
+  r.Abort();
+}
 
 void ResError(Request& r, const errors::Error& err, std::optional<int> status) {
   // The record answered: the error's own (read in place), else a copy of a predefined one.

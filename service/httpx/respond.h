@@ -2,11 +2,13 @@
 // successful JSON answers and numbered error answers.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -81,7 +83,9 @@ template <class T>
 }
 
 // Encodes `value` as the service writes JSON: object keys sorted; "<", ">" and "&" inside
-// strings as \u003c, \u003e, \u0026; invalid UTF-8 replaced by U+FFFD.
+// strings as \u003c, \u003e, \u0026; invalid UTF-8 replaced by U+FFFD; numbers in the kind
+// they hold (5 as 5, 5.0 as 5.0), whole floats below 1e21 in digits (1e20 as
+// 100000000000000000000, as JavaScript and Go write it; nlohmann writes 1e+20).
 std::string EncodeJSON(const nlohmann::json& value);
 // EncodeJSON(nlohmann::json(item)), written directly.
 std::string EncodeJSON(const ErrorItem& item);
@@ -99,6 +103,13 @@ void ResJSON(Request& r, int status, const T& value) {
 void ResJSON(Request& r, int status, const ErrorItem& item);
 // {"status": "OK"} with status 200.
 void ResOK(Request& r);
+
+// A JSON list answered a page at a time, for lists too large to hold: the bytes ResJSON
+// writes for the whole list, sent as they are made (Request::Stream). `first` is the first
+// page; `next` gives each further page, an empty one after the last. The bytes are not
+// kept under "service/res-body". An error of `next` cuts the answer short.
+using JSONPages = std::function<errors::Result<std::vector<nlohmann::json>>()>;
+void ResJSONPages(Request& r, int status, std::vector<nlohmann::json> first, JSONPages next);
 
 // Writes the error answer for `err` and stops the chain: the record of a ResponseError, a
 // copy of the internal-server error when `err` is empty, else a copy of the bad-request

@@ -25,6 +25,46 @@ std::string GzipCompress(std::string_view data, int level) {
   return out;
 }
 
+namespace {
+
+// Compresses a streamed body as it is made: one gzip member, the same bytes GzipCompress
+// writes for the whole body.
+httpx::Request::BodyStream GzipStream(httpx::Request::BodyStream upstream, int level) {
+  struct Deflater {
+    z_stream zs{};
+    bool ready = false;
+    bool done = false;
+    ~Deflater() {
+      if (ready) deflateEnd(&zs);
+    }
+  };
+  auto d = std::make_shared<Deflater>();
+  d->ready = deflateInit2(&d->zs, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+  return [d, upstream = std::move(upstream)](std::string& piece) -> errors::Result<bool> {
+    if (d->done) return false;
+    if (!d->ready) return errors::Fail(errors::Error::New("gzip: deflateInit2 failed"));
+    std::string raw;
+    auto more = upstream(raw);
+    if (!more) return errors::Fail(more.error());
+    const int flush = *more ? Z_NO_FLUSH : Z_FINISH;
+    d->zs.next_in = reinterpret_cast<Bytef*>(raw.data());
+    d->zs.avail_in = static_cast<uInt>(raw.size());
+    char out[16384];
+    int rc = Z_OK;
+    do {
+      d->zs.next_out = reinterpret_cast<Bytef*>(out);
+      d->zs.avail_out = sizeof out;
+      rc = deflate(&d->zs, flush);
+      if (rc == Z_STREAM_ERROR) return errors::Fail(errors::Error::New("gzip: deflate failed"));
+      piece.append(out, sizeof out - d->zs.avail_out);
+    } while (d->zs.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+    if (flush == Z_FINISH) d->done = true;
+    return true;
+  };
+}
+
+}  // namespace
+
 httpx::HandlerFunc Gzip(const config::GZIPConfig& settings) {
   auto extensions = std::make_shared<std::vector<std::string>>(settings.ExcludedExtentions.begin(),
                                                                settings.ExcludedExtentions.end());
@@ -51,8 +91,15 @@ httpx::HandlerFunc Gzip(const config::GZIPConfig& settings) {
     }
     r.Next();
     int status = r.Status();
-    if (r.ResponseBody().empty() || status == 204 || status == 304 || status < 200) return;
+    if (status == 204 || status == 304 || status < 200) return;
     if (r.ResponseHeaders().Has("Content-Encoding")) return;
+    if (auto& stream = r.StreamedBody()) {
+      stream = GzipStream(std::move(stream), 9);
+      r.SetHeader("Content-Encoding", "gzip");
+      r.ResponseHeaders().Add("Vary", "Accept-Encoding");
+      return;
+    }
+    if (r.ResponseBody().empty()) return;
     std::string compressed = GzipCompress(r.ResponseBody(), 9);
     if (compressed.empty()) return;
     r.ResponseBody() = std::move(compressed);

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "service/jsonx/jsonx.h"
 #include "service/logger/logger.h"
 #include "service/sqlstore/projects.h"
 #include "service/timex/filter.h"
@@ -26,7 +28,12 @@ errors::Error NameError(std::string_view name) {
                                       fmt::format("字段名不合法: {}", name));
 }
 
+// A whole number within 64 bits (sort directions, the text of numbers); nullopt otherwise.
 std::optional<std::int64_t> IntOf(const json& v) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    return std::in_range<std::int64_t>(u) ? std::optional<std::int64_t>(static_cast<std::int64_t>(u)) : std::nullopt;
+  }
   if (v.is_number_integer()) return v.get<std::int64_t>();
   if (v.is_number_float()) {
     double d = v.get<double>();
@@ -37,6 +44,7 @@ std::optional<std::int64_t> IntOf(const json& v) {
 
 // A number in plain decimal form (whole doubles without a fraction).
 std::string NumberText(const json& v) {
+  if (v.is_number_unsigned()) return std::to_string(v.get<std::uint64_t>());
   if (auto i = IntOf(v)) return std::to_string(*i);
   return v.dump();
 }
@@ -56,7 +64,12 @@ Param ParamOf(const json& v) {
     case json::value_t::string: return v.get<std::string>();
     case json::value_t::boolean: return static_cast<long long>(v.get<bool>() ? 1 : 0);
     case json::value_t::number_integer: return static_cast<long long>(v.get<std::int64_t>());
-    case json::value_t::number_unsigned: return static_cast<long long>(v.get<std::uint64_t>());
+    case json::value_t::number_unsigned: {
+      // Above the largest bound integer: compared as the 64-bit float JSON numbers are.
+      const auto u = v.get<std::uint64_t>();
+      if (std::in_range<long long>(u)) return static_cast<long long>(u);
+      return static_cast<double>(u);
+    }
     case json::value_t::number_float: return v.get<double>();
     default: return v.dump();
   }
@@ -173,6 +186,52 @@ class Builder {
     return s;
   }
 
+  // col IN (list) / col NOT IN (list) for a non-empty list. A list longer than
+  // kMaxListParams travels as one parameter on PostgreSQL (an array) and SQLite (a JSON
+  // array read by json_each): both bound the parameters of a statement (65,535 and
+  // 250,000), and an id list can be longer. MySQL's client writes the values into the
+  // statement text, which has no such bound below max_allowed_packet.
+  std::string In(const std::string& col, const json& list, bool negate) {
+    if (list.size() <= kMaxListParams || db_ == DBType::kMySQL) {
+      return col + (negate ? " NOT IN (" : " IN (") + List(list) + ")";
+    }
+    if (db_ == DBType::kPostgres) {
+      // The parameter's type is taken from the column: an array of its type.
+      const std::string any = col + " = ANY(" + Bind(PostgresArray(list)) + ")";
+      return negate ? "NOT (" + any + ")" : any;
+    }
+    json values = json::array();
+    for (const auto& e : list) {
+      std::visit([&](const auto& v) { values.push_back(v); }, ParamOf(e));
+    }
+    return col + (negate ? " NOT IN" : " IN") + " (SELECT value FROM json_each(" + Bind(values.dump()) + "))";
+  }
+
+  // The PostgreSQL array literal of the list's values ({"a","b",NULL}), each as its
+  // parameter would bind.
+  static std::string PostgresArray(const json& list) {
+    std::string out = "{";
+    for (const auto& e : list) {
+      if (out.size() > 1) out += ',';
+      const Param p = ParamOf(e);
+      if (std::holds_alternative<std::nullptr_t>(p)) {
+        out += "NULL";
+        continue;
+      }
+      std::string text;
+      if (const auto* str = std::get_if<std::string>(&p)) text = *str;
+      if (const auto* n = std::get_if<long long>(&p)) text = std::to_string(*n);
+      if (const auto* d = std::get_if<double>(&p)) text = fmt::format("{}", *d);
+      out += '"';
+      for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+      }
+      out += '"';
+    }
+    return out + "}";
+  }
+
   errors::Result<std::string> Like(std::string_view c, const json& v, bool negate) {
     std::string pattern;
     if (v.is_string()) {
@@ -199,7 +258,7 @@ class Builder {
       auto col = Col(c, v.empty() ? json() : v[0]);
       if (!col) return col;
       if (v.empty()) return std::string("1=0");
-      return *col + " IN (" + List(v) + ")";
+      return In(*col, v, false);
     }
     if (v.is_null()) {
       auto col = Col(c, v);
@@ -264,7 +323,7 @@ class Builder {
       auto col = Col(c, v.empty() ? json() : v[0]);
       if (!col) return col;
       if (v.empty()) return std::string(k == "$in" ? "1=0" : "1=1");
-      return *col + (k == "$in" ? " IN (" : " NOT IN (") + List(v) + ")";
+      return In(*col, v, k == "$nin");
     }
     if (k == "$regex") return Like(c, v, false);
     if (k == "$exists") {
@@ -387,15 +446,8 @@ void from_json(const json& j, QueryOption& q) {
   obj("groupBy", q.groupBy);
   obj("groupFields", q.groupFields);
   obj("distinct", q.distinct);
-  auto integer = [&](const char* key, std::optional<std::int64_t>& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) {
-      auto v = IntOf(*it);
-      if (!v) throw json::type_error::create(302, std::string(key) + " must be an integer", &*it);
-      out = v;
-    }
-  };
-  integer("skip", q.skip);
-  integer("limit", q.limit);
+  q.skip = jsonx::FindInteger<std::int64_t>(j, "skip");
+  q.limit = jsonx::FindInteger<std::int64_t>(j, "limit");
   auto boolean = [&](const char* key, bool& out) {
     if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->get<bool>();
   };

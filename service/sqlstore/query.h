@@ -11,6 +11,7 @@
 // from fixed tables and are never copied from the caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,7 +52,8 @@ inline constexpr int kMaxQueryDepth = 64;
 errors::Error CheckDepth(const nlohmann::json& v, int level = 1);
 
 // Reads the JSON form; wrong kinds of the keys and nesting past kMaxQueryDepth are an error
-// (nlohmann::json exceptions are caught by ParseQueryOption).
+// (nlohmann::json exceptions are caught by ParseQueryOption). `skip` and `limit` must be
+// integer literals of 64 bits (jsonx::Integer): 2.0, 1e3, true and "5" are refused.
 void from_json(const nlohmann::json& j, QueryOption& q);
 void to_json(nlohmann::json& j, const QueryOption& q);
 // Reads the `query` text of a list request. An empty text is the empty option. Nesting
@@ -78,6 +80,11 @@ errors::Error CheckName(std::string_view name);
 // The quoted identifier (after CheckName): `name` on MySQL, "name" elsewhere. A pair of
 // surrounding double quotes is stripped first.
 std::string Quote(DBType db, std::string_view name);
+
+// The longest list whose values are bound one parameter each in `IN (...)`; a longer one
+// travels as one parameter (an array) where the database bounds the parameters of a
+// statement (PostgreSQL, SQLite).
+inline constexpr std::size_t kMaxListParams = 1000;
 
 using Param = std::variant<std::nullptr_t, std::string, long long, double>;
 struct Sql {

@@ -1,9 +1,11 @@
 #include "service/sqlstore/sqlstore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <type_traits>
 
@@ -12,9 +14,11 @@
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
+#include "service/logger/lazy.h"
 #include "service/logger/logger.h"
 #include "service/sqlstore/pool.h"
 #include "service/sqlstore/projects.h"
+#include "service/sqlstore/reader.h"
 
 namespace tavren::sqlstore {
 
@@ -23,6 +27,11 @@ using nlohmann::json;
 namespace {
 
 constexpr int kDefaultPoolSize = 10;
+// How long a SQLite statement waits for another connection's lock at most (the connection
+// string's "timeout=30").
+constexpr std::chrono::milliseconds kSqliteBusy{30000};
+// A listing limited to this many rows is read at once, without a cursor of the server's.
+constexpr std::int64_t kWholeRows = 1000;
 
 // The error of an operation on a SQLite project whose database file does not exist yet;
 // CheckErr classifies it as the project's database missing.
@@ -116,33 +125,6 @@ class Lease {
   std::size_t pos_;
 };
 
-// Statement parameters kept alive for the duration of one statement.
-class Binder {
- public:
-  explicit Binder(const std::vector<Param>& params) : values_(params), inds_(params.size(), soci::i_ok) {
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-      if (!std::holds_alternative<std::nullptr_t>(values_[i])) continue;
-      values_[i] = std::string();  // a NULL travels as an empty text marked null
-      inds_[i] = soci::i_null;
-    }
-  }
-  void Bind(soci::statement& st) {
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-      std::visit(
-          [&](auto& v) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::nullptr_t>) {
-              st.exchange(soci::use(v, inds_[i]));
-            }
-          },
-          values_[i]);
-    }
-  }
-
- private:
-  std::vector<Param> values_;  // never resized after construction: soci keeps their addresses
-  std::vector<soci::indicator> inds_;
-};
-
 // Runs a statement whose parameters and destinations are in place; true when a first row
 // was fetched into the destinations.
 bool Execute(soci::statement& st, const std::string& text) {
@@ -152,50 +134,57 @@ bool Execute(soci::statement& st, const std::string& text) {
   return st.execute(true);
 }
 
-json CellToJson(const soci::row& r, std::size_t i) {
-  if (r.get_indicator(i) == soci::i_null) return nullptr;
-  switch (r.get_properties(i).get_data_type()) {
-    case soci::dt_string:
-    case soci::dt_xml:
-    case soci::dt_blob: return r.get<std::string>(i);
-    case soci::dt_double: return r.get<double>(i);
-    case soci::dt_integer: return r.get<int>(i);
-    case soci::dt_long_long: return r.get<long long>(i);
-    case soci::dt_unsigned_long_long: return r.get<unsigned long long>(i);
-    case soci::dt_date: {
-      std::tm tm = r.get<std::tm>(i);
-      return timex::FormatLocal(timex::LocalTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                                                 tm.tm_sec));
-    }
+// Rows already read, given a page at a time; none for a list without rows (no table yet,
+// or only counted).
+class HeldRows : public RowCursor {
+ public:
+  HeldRows() = default;
+  explicit HeldRows(std::vector<json> rows) : rows_(std::move(rows)) {}
+  bool Empty() const { return pos_ == rows_.size(); }
+  errors::Result<std::vector<json>> Next(std::size_t n) override {
+    const auto from = rows_.begin() + static_cast<std::ptrdiff_t>(pos_);
+    const std::size_t take = std::min(n, rows_.size() - pos_);
+    std::vector<json> out(std::make_move_iterator(from), std::make_move_iterator(from + static_cast<std::ptrdiff_t>(take)));
+    pos_ += take;
+    if (Empty()) *this = HeldRows();  // frees them
+    return out;
   }
-  return nullptr;
-}
 
-// An aggregate's value that came as text: a number when it reads as one.
-json NumberFromText(const std::string& text) {
-  if (text.empty()) return text;
-  char* end = nullptr;
-  errno = 0;
-  const long long n = std::strtoll(text.c_str(), &end, 10);
-  if (errno == 0 && end == text.c_str() + text.size()) return n;
-  const double d = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() + text.size()) return d;
-  return text;
-}
+ private:
+  std::vector<json> rows_;
+  std::size_t pos_ = 0;
+};
 
-json RecordValue(const Column& c, const std::string& text) {
-  switch (c.type) {
-    case ColumnType::kBool: return text == "1" || text == "t" || text == "true" || text == "TRUE";
-    case ColumnType::kTime: {
-      auto t = timex::ParseLocal(text);
-      return t ? json(timex::FormatLocal(*t, true)) : json(text);
-    }
-    case ColumnType::kString: break;
-  }
-  return text;
-}
+// The rows of one statement on a leased session. When rows remain after the first page,
+// the cursor must be granted to keep its connection (Store::KeepForCursor), or it reads
+// the rest at once and gives the connection back; either way, between two pages it holds
+// a connection only with that grant.
+class Cursor : public RowCursor {
+ public:
+  Cursor(std::shared_ptr<Store> store, Context ctx, std::string text, std::unique_ptr<Lease> lease,
+         std::unique_ptr<detail::RowReader> reader)
+      : store_(std::move(store)), ctx_(std::move(ctx)), text_(std::move(text)), lease_(std::move(lease)),
+        reader_(std::move(reader)) {}
+  ~Cursor() override { Finish(/*complete=*/false); }
 
-class Store : public Client {
+  errors::Result<std::vector<json>> Next(std::size_t n) override;
+
+ private:
+  // Gives the connection back: kept as it is after the last row, closed when rows are
+  // left unread (its statement is still under way) or reading them failed.
+  void Finish(bool complete);
+  errors::Error Read(std::size_t n, std::vector<json>& out);
+
+  const std::shared_ptr<Store> store_;
+  const Context ctx_;
+  const std::string text_;  // the statement, for the log of a failure
+  std::unique_ptr<Lease> lease_;
+  std::unique_ptr<detail::RowReader> reader_;
+  bool kept_ = false;  // granted to keep the connection past the first page
+  HeldRows rest_;      // rows read at once when the connection could not be kept
+};
+
+class Store : public Client, public std::enable_shared_from_this<Store> {
  public:
   Store(DBType db, const soci::backend_factory& factory, std::string conn, const DBConfig& cfg, timex::Clock clock,
         std::chrono::milliseconds acquire_timeout)
@@ -209,7 +198,8 @@ class Store : public Client {
         lifetime_(std::chrono::seconds(cfg.MaxLifetime)),
         acquire_timeout_(acquire_timeout),
         clock_(std::move(clock)),
-        pool_(cfg.MaxOpenConns > 0 ? cfg.MaxOpenConns : kDefaultPoolSize) {}
+        pool_(cfg.MaxOpenConns > 0 ? cfg.MaxOpenConns : kDefaultPoolSize),
+        max_cursors_kept_(static_cast<int>(pool_.size()) / 2) {}
 
   DBType Type() const override { return db_; }
 
@@ -254,7 +244,8 @@ class Store : public Client {
           ps.attach_limit = sqlite_api::sqlite3_limit(backend->conn_, SQLITE_LIMIT_ATTACHED, -1);
         }
         ps.opened = now;
-        ps.timeout_ms = 0;
+        // SQLite: the busy timeout of the connection string.
+        ps.timeout_ms = db_ == DBType::kSQLite ? kSqliteBusy.count() : 0;
         open_count_.fetch_add(1);
       }
       BoundStatements(ps, ctx);
@@ -305,25 +296,62 @@ class Store : public Client {
     return {};
   }
 
-  // Lets the server end statements at the context's deadline (rounded up to a whole
-  // second, so that requests with similar deadlines reuse the setting). SQLite statements
-  // run locally and are bounded only by the wait for a connection.
+  // Lets the database end a statement at the context's deadline, by its own means:
+  // - PostgreSQL: statement_timeout;
+  // - MariaDB: max_statement_time; MySQL, which has none: max_execution_time (SELECTs);
+  //   on both, lock_wait_timeout and innodb_lock_wait_timeout bound waits for locks that
+  //   another connection holds;
+  // - SQLite: the busy timeout, how long a statement waits for another connection's lock
+  //   (the statements themselves run in-process).
+  // The server-side bounds are rounded up to a whole second, so that requests with similar
+  // deadlines reuse the setting; without a deadline the server's defaults apply, and
+  // SQLite's kSqliteBusy.
   void BoundStatements(PooledSession& ps, const Context& ctx) {
-    if (db_ == DBType::kSQLite || timeouts_unsupported_.load()) return;
-    soci::session& s = ps.session;
-    long long want = 0;
-    if (auto deadline = ctx.Deadline()) {
-      auto left = std::chrono::ceil<std::chrono::seconds>(*deadline - Context::Clock::now()).count();
-      want = std::max<long long>(left, 1) * 1000;
+    const auto deadline = ctx.Deadline();
+    const auto left = deadline ? std::chrono::ceil<std::chrono::milliseconds>(*deadline - Context::Clock::now())
+                               : std::chrono::milliseconds::max();
+    if (db_ == DBType::kSQLite) {
+      const long long want = std::clamp<long long>(left.count(), 1, kSqliteBusy.count());
+      if (want == ps.timeout_ms) return;
+      auto* backend = static_cast<soci::sqlite3_session_backend*>(ps.session.get_backend());
+      sqlite_api::sqlite3_busy_timeout(backend->conn_, static_cast<int>(want));
+      ps.timeout_ms = want;
+      return;
     }
+    const long long seconds =
+        deadline ? std::max<long long>(std::chrono::ceil<std::chrono::seconds>(left).count(), 1) : 0;
+    const long long want = seconds * 1000;
     if (want == ps.timeout_ms) return;
+    soci::session& s = ps.session;
     if (db_ == DBType::kPostgres) {
       s << "SET statement_timeout = " << want;
-    } else {
+      ps.timeout_ms = want;
+      return;
+    }
+    if (mysql_bound_ == MySQLBound::kNone) return;
+    const std::string locks = seconds > 0 ? fmt::format(", lock_wait_timeout = {0}, innodb_lock_wait_timeout = {0}", seconds)
+                                          : ", lock_wait_timeout = DEFAULT, innodb_lock_wait_timeout = DEFAULT";
+    auto set = [&](MySQLBound bound) {
+      if (bound == MySQLBound::kStatementTime) {
+        s << "SET SESSION max_statement_time = " + std::to_string(seconds) + locks;
+      } else {
+        s << "SET SESSION max_execution_time = " + std::to_string(want) + locks;
+      }
+    };
+    try {
+      set(mysql_bound_);
+    } catch (const soci::soci_error&) {
+      // The first server that refuses MariaDB's setting is MySQL; one that refuses both
+      // gets no bound beyond the wait for a connection.
+      if (mysql_bound_ != MySQLBound::kStatementTime) {
+        mysql_bound_ = MySQLBound::kNone;
+        return;
+      }
+      mysql_bound_ = MySQLBound::kExecutionTime;
       try {
-        s << "SET SESSION max_statement_time = " << want / 1000;  // MariaDB
+        set(MySQLBound::kExecutionTime);
       } catch (const soci::soci_error&) {
-        timeouts_unsupported_ = true;  // MySQL has no such setting
+        mysql_bound_ = MySQLBound::kNone;
         return;
       }
     }
@@ -332,6 +360,17 @@ class Store : public Client {
 
   void GiveBack(std::size_t pos) {
     PooledSession& ps = pool_.At(pos);
+    // A session comes back outside any transaction; one still in a transaction (a list's
+    // cursor whose ROLLBACK failed) or with its connection broken is closed, not reused.
+    if (db_ == DBType::kPostgres && ps.session.get_backend() != nullptr) {
+      auto* pg = static_cast<soci::postgresql_session_backend*>(ps.session.get_backend());
+      if (PQtransactionStatus(pg->conn_) != PQTRANS_IDLE) {
+        try {
+          CloseSession(ps);
+        } catch (...) {
+        }
+      }
+    }
     // Keep at most MaxIdleConns open sessions idle (0 or less: no limit beyond the pool).
     if (max_idle_ > 0 && ps.session.get_backend() != nullptr) {
       const int idle = open_count_.load() - (busy_.load() - 1);  // with this one back
@@ -363,10 +402,13 @@ class Store : public Client {
   // --- statements ---------------------------------------------------------------------
 
   void LogStatement(const Context& ctx, const Sql& sql) {
-    if (debug_) logger::WithContext(ctx).Infof("[sql] {} {}", sql.text, ParamsText(sql.params));
+    if (debug_) logger::WithContext(ctx).Infof("[sql] {} {}", sql.text, logger::Lazy([&] { return ParamsText(sql.params); }));
   }
   void LogFailure(const Context& ctx, const Sql& sql, const errors::Error& e) {
-    if (log_level_ >= 2) logger::WithContext(ctx).Warnf("[sql] {} {}: {}", sql.text, ParamsText(sql.params), e.Text());
+    if (log_level_ >= 2) {
+      logger::WithContext(ctx).Warnf("[sql] {} {}: {}", sql.text, logger::Lazy([&] { return ParamsText(sql.params); }),
+                                     e.Text());
+    }
   }
 
   // Runs `sql` on a leased session where the tables of `project` can be addressed.
@@ -378,7 +420,7 @@ class Store : public Client {
     if (auto e = Place(**lease, project, /*create=*/false)) return errors::Fail(e);
     LogStatement(ctx, sql);
     try {
-      Binder binder(sql.params);
+      detail::Binder binder(sql.params);
       soci::statement st((*lease)->session());
       binder.Bind(st);
       return body(st);
@@ -423,50 +465,77 @@ class Store : public Client {
     });
   }
 
-  errors::Result<std::vector<json>> QueryRecords(const Context& ctx, std::string_view project, const Sql& sql,
-                                                 const TableDef& def,
-                                                 const std::vector<std::string>& columns) {
-    return Run(ctx, project, sql, [&](soci::statement& st) {
-      std::vector<json> out;
-      std::vector<const Column*> defs;  // looked up once, not per row
-      for (const auto& name : columns) defs.push_back(def.Find(name));
-      std::vector<std::string> values(columns.size());
-      std::vector<soci::indicator> inds(columns.size(), soci::i_ok);
-      for (std::size_t i = 0; i < columns.size(); ++i) st.exchange(soci::into(values[i], inds[i]));
-      if (Execute(st, sql.text)) {
-        do {
-          json row = json::object();
-          for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (inds[i] == soci::i_null) continue;
-            row[columns[i]] = RecordValue(*defs[i], values[i]);
-          }
-          out.push_back(std::move(row));
-        } while (st.fetch());
-      }
-      return out;
-    });
+  // Opens `sql` on a leased session where the tables of `project` can be addressed: the
+  // session, with the reader of the statement's rows.
+  struct Opened {
+    std::unique_ptr<Lease> lease;
+    std::unique_ptr<detail::RowReader> reader;
+  };
+  errors::Result<Opened> Open(const Context& ctx, std::string_view project, const Sql& sql, detail::RowShape shape,
+                              bool whole) {
+    auto lease = Acquire(ctx);
+    if (!lease) return errors::Fail(lease.error());
+    if (auto e = Place(**lease, project, /*create=*/false)) return errors::Fail(e);
+    LogStatement(ctx, sql);
+    try {
+      auto reader = detail::OpenReader(db_, (*lease)->session(), sql, std::move(shape), whole);
+      return Opened{std::move(*lease), std::move(reader)};
+    } catch (const std::exception& e) {
+      auto err = DriverError(e);
+      LogFailure(ctx, sql, err);
+      if (ctx.Done()) err = ctx.Err();  // the server ended it at the deadline
+      return errors::Fail(err);
+    }
   }
 
-  errors::Result<std::vector<json>> QueryDocuments(const Context& ctx, std::string_view project, const Sql& sql,
-                                                   const std::vector<std::string>& numeric = {}) {
-    return Run(ctx, project, sql, [&](soci::statement& st) {
-      std::vector<json> out;
-      soci::row r;
-      st.exchange(soci::into(r));
-      if (Execute(st, sql.text)) {
-        do {
-          json doc = json::object();
-          for (std::size_t i = 0; i < r.size(); ++i) doc[r.get_properties(i).get_name()] = CellToJson(r, i);
-          for (const auto& name : numeric) {
-            auto it = doc.find(name);
-            if (it != doc.end() && it->is_string()) *it = NumberFromText(it->get<std::string>());
-          }
-          out.push_back(std::move(doc));
-        } while (st.fetch());
-      }
-      return out;
-    });
+  // Every row of `sql`, read at once (lists of bounded size: a page, one record).
+  errors::Result<std::vector<json>> ReadAll(const Context& ctx, std::string_view project, const Sql& sql,
+                                            detail::RowShape shape) {
+    auto opened = Open(ctx, project, sql, std::move(shape), /*whole=*/true);
+    if (!opened) return errors::Fail(opened.error());
+    std::vector<json> rows;
+    try {
+      opened->reader->Read(std::numeric_limits<std::size_t>::max(), rows);
+    } catch (const std::exception& e) {
+      auto err = DriverError(e);
+      LogFailure(ctx, sql, err);
+      if (ctx.Done()) err = ctx.Err();
+      return errors::Fail(err);
+    }
+    return rows;
   }
+
+  // A listing whose limit keeps it within a page of rows.
+  static bool Bounded(const QueryOption& q) {
+    return q.limit && *q.limit >= 0 && *q.limit <= kWholeRows &&
+           (!q.skip || *q.skip >= 0);
+  }
+
+  // `q` limited to one row more than a page (kWholeRows), its offset kept.
+  static QueryOption ProbeOption(QueryOption q) {
+    if (q.skip && *q.skip < 0) q.skip.reset();  // no offset, which also drops the limit
+    if (!q.limit || *q.limit < 0 || *q.limit > kWholeRows + 1) q.limit = kWholeRows + 1;
+    return q;
+  }
+
+  static detail::RowShape Shape(const SelectPlan& plan, const TableDef& def) {
+    if (plan.as_records) return {&def, plan.columns, {}};
+    return {nullptr, {}, plan.numeric};
+  }
+
+  // A connection kept by a cursor past its first page: granted while fewer than half the
+  // pool's connections are kept. A kept connection is held as long as its client takes
+  // the answer (up to the request's deadline), so slow readers of long lists must leave
+  // the other half to everything else: drivers' records and events, commands, the reads
+  // a list makes while it is sent (the joins of an instruct list read logs).
+  bool KeepForCursor() {
+    int kept = cursors_kept_.load();
+    while (kept < max_cursors_kept_) {
+      if (cursors_kept_.compare_exchange_weak(kept, kept + 1)) return true;
+    }
+    return false;
+  }
+  void ReleaseCursor() { cursors_kept_.fetch_sub(1); }
 
   // --- repairs ------------------------------------------------------------------------
 
@@ -741,7 +810,7 @@ class Store : public Client {
                       " = :p1 LIMIT 1",
                   {std::string(id)}};
     auto rows = WithRepair<std::vector<json>>(ctx, Op::kFindByID, project, def, {},
-                                              [&] { return QueryRecords(ctx, project, sql, def, ColumnNames(def)); });
+                                              [&] { return ReadAll(ctx, project, sql, {&def, ColumnNames(def), {}}); });
     if (!rows) return errors::Fail(rows.error());
     if (rows->empty()) return std::optional<json>();
     return std::optional<json>(std::move(rows->front()));
@@ -760,12 +829,54 @@ class Store : public Client {
         out.count = *n;
         if (q.withoutBody) return out;
       }
-      auto rows = plan->as_records ? QueryRecords(ctx, project, plan->select, def, plan->columns)
-                                   : QueryDocuments(ctx, project, plan->select, plan->numeric);
+      auto rows = ReadAll(ctx, project, plan->select, Shape(*plan, def));
       if (!rows) return errors::Fail(rows.error());
       out.rows = std::move(*rows);
       return out;
     });
+  }
+
+  errors::Result<FindCursor> FindPages(const Context& ctx, std::string_view project, const TableDef& def,
+                                       const QueryOption& q, bool records) override {
+    if (auto e = CheckProject(project)) return errors::Fail(e);
+    const auto now = clock_();
+    auto plan = BuildSelect(db_, Table(project, def), def, q, records, now);
+    if (!plan) return errors::Fail(plan.error());
+    // PostgreSQL's cursor costs a transaction and three more round trips, worth it only for
+    // a list longer than a page: a list its limit does not bound is first read at once with
+    // the limit of one row more than a page. A list that ends within it is answered from
+    // those rows; a longer one is read again through the cursor, from its start and in one
+    // snapshot (the probe's rows are dropped).
+    std::optional<SelectPlan> probe;
+    if (db_ == DBType::kPostgres && !Bounded(q)) {
+      auto probed = BuildSelect(db_, Table(project, def), def, ProbeOption(q), records, now);
+      if (!probed) return errors::Fail(probed.error());
+      probe = std::move(*probed);
+    }
+    return WithRepair<FindCursor>(ctx, Op::kFind, project, def, FindCursor{std::make_unique<HeldRows>(), 0},
+                                  [&]() -> errors::Result<FindCursor> {
+                                    FindCursor out{std::make_unique<HeldRows>(), 0};
+                                    if (q.withoutBody || q.withCount) {
+                                      auto n = QueryCount(ctx, project, plan->count);
+                                      if (!n) return errors::Fail(n.error());
+                                      out.count = *n;
+                                      if (q.withoutBody) return out;
+                                    }
+                                    if (probe) {
+                                      auto rows = ReadAll(ctx, project, probe->select, Shape(*probe, def));
+                                      if (!rows) return errors::Fail(rows.error());
+                                      if (static_cast<std::int64_t>(rows->size()) <= kWholeRows) {
+                                        out.rows = std::make_unique<HeldRows>(std::move(*rows));
+                                        return out;
+                                      }
+                                    }
+                                    auto opened = Open(ctx, project, plan->select, Shape(*plan, def), Bounded(q));
+                                    if (!opened) return errors::Fail(opened.error());
+                                    out.rows = std::make_unique<Cursor>(shared_from_this(), ctx, plan->select.text,
+                                                                        std::move(opened->lease),
+                                                                        std::move(opened->reader));
+                                    return out;
+                                  });
   }
 
   errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project, const TableDef& def,
@@ -854,7 +965,11 @@ class Store : public Client {
   const timex::Clock clock_;
   // A session's PooledSession state is only touched by the holder of its lease.
   ConnectionPool pool_;
-  std::atomic<bool> timeouts_unsupported_{false};
+  // How MySQL-protocol servers bound a statement (see BoundStatements).
+  enum class MySQLBound { kStatementTime, kExecutionTime, kNone };
+  std::atomic<MySQLBound> mysql_bound_{MySQLBound::kStatementTime};
+  const int max_cursors_kept_;   // connections cursors may keep past their first page
+  std::atomic<int> cursors_kept_{0};
   std::atomic<int> open_count_{0};
   std::atomic<int> busy_{0};
 };
@@ -862,6 +977,51 @@ class Store : public Client {
 Lease::Lease(Store* store, std::size_t pos) : store_(store), pos_(pos) { store_->MarkBusy(); }
 Lease::~Lease() { store_->GiveBack(pos_); }
 PooledSession& Lease::state() { return store_->At(pos_); }
+
+errors::Result<std::vector<json>> Cursor::Next(std::size_t n) {
+  if (!rest_.Empty()) return rest_.Next(n);
+  std::vector<json> out;
+  if (!reader_) return out;
+  if (ctx_.Done()) {
+    Finish(false);
+    return errors::Fail(ctx_.Err());
+  }
+  if (auto e = Read(n, out)) return errors::Fail(e);
+  // Rows remain: the connection is kept until they are read, if it may be; else they are
+  // read now and the connection goes back.
+  if (reader_ && !kept_) {
+    kept_ = store_->KeepForCursor();
+    if (!kept_) {
+      std::vector<json> rest;
+      if (auto e = Read(std::numeric_limits<std::size_t>::max(), rest)) return errors::Fail(e);
+      rest_ = HeldRows(std::move(rest));
+    }
+  }
+  return out;
+}
+
+errors::Error Cursor::Read(std::size_t n, std::vector<json>& out) {
+  try {
+    if (!reader_->Read(n, out)) Finish(true);
+    return {};
+  } catch (const std::exception& e) {
+    auto err = DriverError(e);
+    store_->LogFailure(ctx_, Sql{text_, {}}, err);
+    Finish(false);  // the session's state is unknown (a transaction aborted, a result half read)
+    if (ctx_.Done()) return ctx_.Err();
+    return StatementError(err);
+  }
+}
+
+void Cursor::Finish(bool complete) {
+  if (!reader_) return;
+  if (!complete) reader_->Abandon();
+  reader_.reset();
+  if (!complete) store_->CloseSession(lease_->state());
+  lease_.reset();
+  if (kept_) store_->ReleaseCursor();
+  kept_ = false;
+}
 
 }  // namespace
 

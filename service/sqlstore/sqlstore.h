@@ -57,6 +57,24 @@ struct FindResult {
   std::int64_t count = 0;            // filled when counting was asked for
 };
 
+// The rows of a list, read from the database a page at a time: memory follows the page,
+// not the list. A cursor holds a pooled connection until its last row has been read or it
+// is destroyed (a cursor left before its end closes its connection, which the pool opens
+// afresh). Read it from one task at a time.
+class RowCursor {
+ public:
+  virtual ~RowCursor() = default;
+  // Up to `n` further rows: fewer only when the list ends (an empty page when it has
+  // ended). A failure ends the cursor.
+  [[nodiscard]] virtual errors::Result<std::vector<nlohmann::json>> Next(std::size_t n) = 0;
+};
+
+// A list query whose rows are read page by page.
+struct FindCursor {
+  std::unique_ptr<RowCursor> rows;  // never null
+  std::int64_t count = 0;           // filled when counting was asked for
+};
+
 class Client {
  public:
   virtual ~Client() = default;
@@ -77,6 +95,13 @@ class Client {
   [[nodiscard]] virtual errors::Result<FindResult> FindFilter(const Context& ctx, std::string_view project,
                                                               const TableDef& def, const QueryOption& q,
                                                               bool records = true) = 0;
+  // FindFilter whose rows are read as the caller goes (RowCursor). The count, when asked
+  // for, is taken before the first row. Cursors keep at most half the pool's connections
+  // beyond their first page; a cursor that finds none left reads its remaining rows at
+  // once instead (so a list never waits for another list to end).
+  [[nodiscard]] virtual errors::Result<FindCursor> FindPages(const Context& ctx, std::string_view project,
+                                                             const TableDef& def, const QueryOption& q,
+                                                             bool records = true) = 0;
   // The number of rows matching the option's filter; with groupBy/groupFields, the number
   // of rows a listing of the option gives (one per group).
   [[nodiscard]] virtual errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project,

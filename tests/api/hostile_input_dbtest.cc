@@ -153,6 +153,69 @@ TEST_P(HostileInput, EveryRouteAnswersAndNothingChanges) {
   EXPECT_EQ(Call("GET", "/driver/driver/list").status, 200) << driver_->Log();
 }
 
+// Integers of request documents (a command's and a batch's `retry`, a stored command's, the
+// `skip` and `limit` of a query) are read as a strict JSON decoder reads them: fractions,
+// exponents, booleans, texts and values out of range are the route's decode error, never
+// cast. A command's `retry` is bounded by Service.MaxRetry (10) and its `params` must be an
+// object (or absent).
+TEST_P(HostileInput, IntegersAndParamsAreReadStrictly) {
+  struct Route {
+    const char* method;
+    std::string target;  // "$V" stands for the value
+    std::string body;
+    int code;
+  };
+  const std::string command = R"({"table":"t","tableData":"r","name":"n","retry":$V})";
+  const Route routes[] = {
+      {"POST", "/driver/driver/command", command, 100020001},
+      {"POST", "/driver/driver/batchRun",
+       R"({"tableId":"t","tableDataIds":["r"],"type":"all","command":{"name":"n","retry":$V}})", 100020001},
+      {"POST", "/driver/instruct", R"({"command":{"name":"n","retry":$V}})", 100020001},
+      {"GET", "/driver/event?query=" + testing::UrlEncode(R"({"limit":$V})"), "", 130020006},
+      {"GET", "/driver/driverInstance?query=" + testing::UrlEncode(R"({"skip":$V,"limit":1})"), "", 130030006},
+  };
+  auto with = [](std::string text, const std::string& v) {
+    for (auto at = text.find("$V"); at != std::string::npos; at = text.find("$V")) text.replace(at, 2, v);
+    return text;
+  };
+  auto code_of = [&](const std::string& method, const std::string& target, const std::string& body) {
+    auto r = Call(method, target, body);
+    auto j = json::parse(r.body, nullptr, false);
+    return r.status == 200 ? 0 : j.is_object() ? j.value("code", -1) : -1;
+  };
+  const json before = Snapshot();
+  env_->platform.ResetCalls();
+  for (const auto& route : routes) {
+    const bool wide = route.target.find("query") != std::string::npos;  // skip and limit have 64 bits
+    for (const std::string bad : {"1e10", "2.7", "2.0", "true", "\"3\"", "[1]",
+                                  wide ? "9223372036854775808" : "4294967296"}) {
+      SCOPED_TRACE(std::string(route.method) + " " + with(route.target, bad) + " " + with(route.body, bad));
+      EXPECT_EQ(code_of(route.method, with(route.target, bad), with(route.body, bad)), route.code);
+    }
+  }
+  // Beyond Service.MaxRetry, and params that are no object: refused before anything runs.
+  const std::pair<const char*, std::string> refused[] = {
+      {"/driver/driver/command", with(command, "11")},
+      {"/driver/driver/command", R"({"table":"t","tableData":"r","name":"n","params":[1]})"},
+      {"/driver/driver/command", R"({"table":"t","tableData":"r","name":"n","params":"x"})"},
+      {"/driver/driver/batchRun", R"({"tableId":"t","tableDataIds":["r"],"type":"all","command":{"name":"n","retry":11}})"},
+      {"/driver/driver/batchRun", R"({"tableId":"t","tableDataIds":["r"],"type":"all","command":{"params":5}})"},
+  };
+  for (const auto& [target, body] : refused) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(code_of("POST", target, body), 100020001);
+  }
+  EXPECT_EQ(env_->platform.Calls("/core.LogService/Create").size(), 0u) << "nothing ran, nothing was logged";
+  // The bound itself, a negative retry and null params are accepted (and fail later, or run
+  // nothing: the table "t" does not exist).
+  for (const std::string& body : {with(command, "10"), with(command, "-3"),
+                                  std::string(R"({"table":"t","tableData":"r","name":"n","params":null})")}) {
+    SCOPED_TRACE(body);
+    EXPECT_NE(code_of("POST", "/driver/driver/command", body), 100020001);
+  }
+  EXPECT_EQ(Snapshot(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, HostileInput, ::testing::Values("sqlite3", "postgres", "mysql"),
                          testing::DatabaseName);
 

@@ -74,11 +74,29 @@ TEST_P(Routes, InstanceFamily) {
                           {"user", {{"id", kAdmin}, {"name", "admin"}}}}}))
       << "the example fixture deploys the service of this instance in project default only";
 
+  // A user field outside Service.UserFields is not asked of the platform (nor answered).
+  env_->platform.ResetCalls();
+  const json secret{{"project", {{"user.password", 1}, {"user.phone", 1}}}, {"filter", {{"name", "plc"}}}};
+  auto users = Call("GET", "/driver/driverInstance?query=" + testing::UrlEncode(secret.dump()));
+  ASSERT_EQ(users.status, 200) << users.body;
+  EXPECT_EQ(Body(users)[0]["user"], json({{"id", kAdmin}, {"name", "admin"}, {"phone", "13800000000"}}));
+  auto asked = env_->platform.Calls("/core.UserService/Query");
+  ASSERT_EQ(asked.size(), 1u) << asked.dump();
+  EXPECT_EQ(asked[0]["request"]["query"]["project"],
+            json({{"id", 1}, {"name", 1}, {"phone", 1}}));
+
   auto patched = Call("PATCH", "/driver/driverInstance/" + id, R"({"name":"plc-2","disable":true})");
   ASSERT_EQ(patched.status, 200) << patched.body;
   EXPECT_EQ(Body(patched), json({{"status", "OK"}}));
   EXPECT_EQ(Stored(id)->Name, "plc-2");
   EXPECT_EQ(Stored(id)->DriverType, "modbus");
+  // Renaming leaves the instance disabled: PATCH writes only the booleans the body names.
+  ASSERT_EQ(Call("PATCH", "/driver/driverInstance/" + id, R"({"name":"plc-3"})").status, 200);
+  EXPECT_EQ(Stored(id)->Name, "plc-3");
+  EXPECT_EQ(Stored(id)->Disable, std::optional<bool>(true));
+  ASSERT_EQ(Call("PATCH", "/driver/driverInstance/" + id, R"({"disable":false,"isDriverTemplate":true})").status, 200);
+  EXPECT_EQ(Stored(id)->Disable, std::optional<bool>(false));
+  EXPECT_EQ(Stored(id)->IsDriverTemplate, std::optional<bool>(true));
 
   auto clash = Call("PUT", "/driver/driverInstance/" + id, R"({"name":"spare"})");
   EXPECT_EQ(clash.status, 400);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/rsa_key.h"
 #include "tests/support/service_environment.h"
 #include "tests/support/token.h"
 
@@ -178,6 +179,11 @@ TEST_F(DriverPackages, RefusalsAndUnreadableAnswers) {
       {"success that is not JSON", "GET", "/driver/installInfo/not-json", "", 130010046, ""},
       {"success with a stage of the wrong kinds", "GET", "/driver/installInfo/wrong-kinds", "", 130010046, ""},
       {"success that is a list", "GET", "/driver/installInfo/list", "", 130010046, ""},
+      // An id names one path segment of the operation service, never another path.
+      {"installation id ..", "GET", "/driver/installInfo/..", "", 100020001, ""},
+      {"installation id .", "GET", "/driver/installInfo/.", "", 100020001, ""},
+      {"installation id .. percent-encoded", "GET", "/driver/installInfo/%2e%2E", "", 100020001, ""},
+      {"installation id . percent-encoded", "GET", "/driver/installInfo/%2E", "", 100020001, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,10 +194,18 @@ TEST_F(DriverPackages, RefusalsAndUnreadableAnswers) {
       EXPECT_EQ(Body(r)["message"], c.message) << r.body;
     }
   }
-  // The installs without an instance id reached nobody; the one without url did.
+  // The installs without an instance id reached nobody; the one without url did. Progress
+  // reads reached only installInfo/<id>, and no dot segment.
   auto calls = OpsCalls();
   int installs = 0;
-  for (const auto& call : calls) installs += call["method"] == std::string("POST ") + kInstallPath;
+  for (const auto& call : calls) {
+    const std::string method = call["method"];
+    installs += method == std::string("POST ") + kInstallPath;
+    if (method.starts_with("GET")) {
+      EXPECT_TRUE(method.starts_with(std::string("GET ") + kInfoPath)) << method;
+      EXPECT_FALSE(method.ends_with("/.") || method.ends_with("/..")) << method;
+    }
+  }
   EXPECT_EQ(installs, 1) << calls.dump();
   // Still serving.
   EXPECT_EQ(Call("GET", "/driver/driver").status, 200);
@@ -236,6 +250,37 @@ TEST(DriverPackagesUnreachable, AnUnreachableOperationServiceIs130010048) {
     EXPECT_EQ(r.status, 400) << r.body;
     EXPECT_EQ(Body(r)["code"], 130010048) << r.body;
     EXPECT_THAT(Body(r)["message"].get<std::string>(), ::testing::HasSubstr(options.operation_host));
+  }
+}
+
+// An encrypted signing key would make OpenSSL ask for its passphrase on the terminal at the
+// first signed request: the start ends instead, with an error that says why.
+TEST(DriverPackagesKey, AnEncryptedSigningKeyEndsTheStart) {
+  testing::ServiceEnvironment env;
+  const auto options = env.DriverOptions("sqlite3");
+  for (const bool pkcs8 : {false, true}) {
+    SCOPED_TRACE(pkcs8 ? "PKCS#8" : "traditional PEM");
+    testing::TempDir dir;
+    const json settings = {
+        {"app",
+         {{"serverName", "driver"},
+          {"etcdConfig", "/config/driver/"},
+          {"etcd", {{"endpoints", {options.etcd}}, {"dialTimeout", 5}}},
+          {"log", {{"level", 4}, {"output", "stdout"}}},
+          {"redis", {{"addrs", {options.redis}}}},
+          {"database", {{"dbType", "sqlite3"}, {"sqlite3", {{"path", dir / "driver.db"}}}}},
+          {"server", {{"http", {{"host", "127.0.0.1"}, {"port", 0}}}, {"grpc", {{"host", "127.0.0.1"}, {"port", 0}}}}}}},
+        {"operation",
+         {{"host", options.operation_host},
+          {"privateKey", testing::EncryptedPem(options.private_key_pem, "passphrase", pkcs8)}}}};
+    const std::string conf = dir / "config.json";
+    std::ofstream(conf) << settings.dump();
+    std::string output;
+    // `timeout`: a service that starts anyway is stopped (status 124) rather than awaited.
+    const int status = testing::RunCommand({"timeout", "60", DRIVER_BINARY, "--conf", conf}, &output);
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_THAT(output, ::testing::HasSubstr("Operation.PrivateKey is encrypted")) << output;
+    EXPECT_THAT(output, ::testing::Not(::testing::HasSubstr("pass phrase"))) << "no prompt";
   }
 }
 

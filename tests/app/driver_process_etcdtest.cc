@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -149,12 +150,12 @@ TEST(DriverProcess, ServesRegistersAndStopsOnSigterm) {
   testing::RedisServer redis;
   testing::EtcdServer etcd;
   testing::TempDir dir;
-  int http_port = testing::FreePort();
-  int grpc_port = testing::FreePort();
-  auto conf = testing::WriteDriverSettings(dir, "driver-proc", redis.address(), etcd.port(), http_port, grpc_port);
+  auto conf = testing::WriteDriverSettings(dir, "driver-proc", redis.address(), etcd.port());
   std::string log = dir / "driver.log";
   testing::ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
-  ASSERT_TRUE(testing::WaitForPort(http_port, 20s)) << testing::ReadFile(log);
+  const auto [http_port, grpc_port] = testing::AwaitServicePorts(testing::PortsFile(dir), driver, log);
+  EXPECT_THAT(testing::ReadFile(log),
+              HasSubstr(fmt::format("listening: http port {}, grpc port {}", http_port, grpc_port)));
 
   auto answer = HttpGet(http_port, "/driver/x");
   EXPECT_EQ(answer.status, 404);
@@ -213,6 +214,7 @@ TEST(DriverProcess, ServesRegistersAndStopsOnSigterm) {
   EXPECT_THAT(text, HasSubstr("接收到信号[terminated]"));
   EXPECT_THAT(text, HasSubstr("服务退出"));
   EXPECT_TRUE(client->Get(Context::Background(), prefix, true)->kvs.empty()) << "the registration is withdrawn";
+  EXPECT_FALSE(std::filesystem::exists(testing::PortsFile(dir))) << "the ports file is removed at the stop";
 }
 
 TEST(DriverProcess, UnreachableRedisEndsTheStartBeforeTheEtcdClient) {
@@ -221,7 +223,7 @@ TEST(DriverProcess, UnreachableRedisEndsTheStartBeforeTheEtcdClient) {
   testing::TempDir dir;
   int dead_redis = testing::FreePort();
   auto conf = testing::WriteDriverSettings(dir, "driver-noredis", "127.0.0.1:" + std::to_string(dead_redis),
-                                           proxy.port(), testing::FreePort(), testing::FreePort());
+                                           proxy.port());
   std::string out;
   int status = testing::RunCommand({DRIVER_BINARY, "--conf", conf}, &out);
   EXPECT_EQ(status, 1) << out;
@@ -235,8 +237,7 @@ TEST(DriverProcess, UnreachableDatabaseEndsTheStart) {
   testing::RedisServer redis;
   testing::EtcdServer etcd;
   testing::TempDir dir;
-  auto conf = testing::WriteDriverSettings(dir, "driver-nodb", redis.address(), etcd.port(), testing::FreePort(),
-                                           testing::FreePort());
+  auto conf = testing::WriteDriverSettings(dir, "driver-nodb", redis.address(), etcd.port());
   std::ofstream(conf, std::ios::app) << "  database:\n    dbType: postgres\n    postgres:\n      host: 127.0.0.1\n"
                                      << "      port: " << testing::FreePort() << "\n      user: x\n      dbName: x\n";
   std::string out;
@@ -253,12 +254,10 @@ TEST(DriverProcess, RemoteSettings) {
   // etcd sets runMode and the server name; the file sets the server name too and wins.
   ASSERT_FALSE(client->Put(Context::Background(), "/config/driver-remote/app.yaml",
                            "app:\n  runMode: release\n  serverName: from-etcd\n  printConfig: true\n"));
-  int http_port = testing::FreePort();
-  auto conf =
-      testing::WriteDriverSettings(dir, "driver-remote", redis.address(), etcd.port(), http_port, testing::FreePort());
+  auto conf = testing::WriteDriverSettings(dir, "driver-remote", redis.address(), etcd.port());
   std::string log = dir / "driver.log";
   testing::ChildProcess driver({DRIVER_BINARY, "--conf", conf}, log);
-  ASSERT_TRUE(testing::WaitForPort(http_port, 20s)) << testing::ReadFile(log);
+  testing::AwaitServicePorts(testing::PortsFile(dir), driver, log);
   auto text = testing::ReadFile(log);
   EXPECT_THAT(text, HasSubstr("服务启动，运行模式：release"));
   EXPECT_THAT(text, HasSubstr("\"ServerName\": \"driver-remote\""));

@@ -24,6 +24,7 @@
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/opened_store.h"
 #include "tests/support/instances.h"
+#include "tests/support/prometheus.h"
 #include "tests/support/service_environment.h"
 
 namespace tavren {
@@ -36,9 +37,11 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr const char* kProject = "p1";
+constexpr const char* kOtherProject = "p2";
 constexpr const char* kQueryTables = "/core.TableSchemaService/QueryDeviceByDriverAndGroup";
 constexpr auto kWait = 20s;
 constexpr int kReloadTimeoutSeconds = 2;  // Service.Timeout of the started program
+constexpr int kStormProcesses = 8;        // processes of the cluster group "g-storm", one table each
 
 json Device(const std::string& group, json settings, json tags = json::array(), json events = json::array()) {
   return {{"driver", "modbus"}, {"groupId", group},          {"settings", std::move(settings)},
@@ -49,8 +52,8 @@ json Record(const std::string& id, json device, bool off = false) {
 }
 
 // Five tables T1..T5 of group "g-share" (T1 also has a record that is off), table TA of the
-// auto-reloaded group "g-auto", and table TB of "g-big" whose record is larger than the
-// program's gRPC message limit of 1 MiB.
+// auto-reloaded group "g-auto", table TB of "g-big" whose record is larger than the
+// program's gRPC message limit of 1 MiB, and tables S0..S7 of the cluster group "g-storm".
 json Fixture() {
   json tables = json::array(), records = json::object();
   for (int i = 1; i <= 5; ++i) {
@@ -64,12 +67,19 @@ json Fixture() {
                                                    json::array({{{"id", "e1"}}})))});
   tables.push_back({{"id", "TB"}, {"name", "TB"}, {"device", Device("g-big", json::object())}});
   records["TB"] = json::array({Record("RB", Device("g-big", {{"blob", std::string(1200 * 1024, 'x')}}))});
+  json storm = json::array();
+  for (int i = 0; i < kStormProcesses; ++i) {
+    const std::string id = "S" + std::to_string(i);
+    tables.push_back({{"id", id}, {"name", id}, {"device", Device("g-storm", json::object())}});
+    storm.push_back(id);
+  }
   return {{"tables", tables},
           {"records", records},
           {"groups",
            {{{"driver", "modbus"}, {"group", "g-share"}, {"tables", {"T1", "T2", "T3", "T4", "T5"}}},
             {{"driver", "modbus"}, {"group", "g-auto"}, {"tables", {"TA"}}},
-            {{"driver", "modbus"}, {"group", "g-big"}, {"tables", {"TB"}}}}}};
+            {{"driver", "modbus"}, {"group", "g-big"}, {"tables", {"TB"}}},
+            {{"driver", "modbus"}, {"group", "g-storm"}, {"tables", storm}}}}};
 }
 
 std::string WriteFixture(const testing::TempDir& dir) {
@@ -111,6 +121,37 @@ class Pushes {
   std::map<std::string, std::vector<json>> by_id_;
 };
 
+// Holds the answers to configuration pushes while closed; answers them all when opened, and
+// later ones at once.
+class Gate {
+ public:
+  void Pass(sdk::Answer answer) {
+    {
+      std::lock_guard lock(mu_);
+      if (!open_) return held_.push_back(std::move(answer));
+    }
+    answer.Reply(nullptr);
+  }
+  void Open() {
+    std::vector<sdk::Answer> held;
+    {
+      std::lock_guard lock(mu_);
+      open_ = true;
+      held.swap(held_);
+    }
+    for (auto& a : held) a.Reply(nullptr);
+  }
+  void Close() {
+    std::lock_guard lock(mu_);
+    open_ = false;
+  }
+
+ private:
+  std::mutex mu_;
+  bool open_ = false;
+  std::vector<sdk::Answer> held_;
+};
+
 // The ids of the tables of a pushed configuration.
 std::vector<std::string> TableIds(const json& config) {
   std::vector<std::string> ids;
@@ -146,13 +187,18 @@ class DriverReload : public ::testing::Test {
     for (auto& c : clients_) c->Stop();
   }
 
-  // Stores (or replaces) an instance of the test's project.
-  static void Store(entity::DriverInstance r) {
+  // Stores (or replaces) an instance of `project`.
+  static void Store(entity::DriverInstance r, const std::string& project = kProject) {
     r.CreateTime = timex::Now();
     const auto ctx = Context::Background();
-    auto n = stored_.insert(r.ID).second ? entity::SaveRecord(*env_->store, ctx, kProject, r)
-                                         : entity::ReplaceRecord(*env_->store, ctx, kProject, r.ID, r);
+    auto n = stored_.insert(project + "/" + r.ID).second
+                 ? entity::SaveRecord(*env_->store, ctx, project, r)
+                 : entity::ReplaceRecord(*env_->store, ctx, project, r.ID, r);
     ASSERT_TRUE(n) << n.error().Text();
+  }
+  static void Delete(const std::string& id, const std::string& project = kProject) {
+    ASSERT_FALSE(entity::DeleteRecord<entity::DriverInstance>(*env_->store, Context::Background(), project, id));
+    stored_.erase(project + "/" + id);
   }
   static entity::DriverInstance Instance(const std::string& id, const std::string& run_mode, const std::string& group,
                                          const std::string& distributed = "average", json device = json::object()) {
@@ -163,22 +209,24 @@ class DriverReload : public ::testing::Test {
     return r;
   }
 
-  // How a driver answers its configurations.
-  enum class Starts { kAccept, kRefuse, kIgnore };
+  // How a driver answers its configurations: at once, with a refusal, never, or once
+  // `gate_` is open.
+  enum class Starts { kAccept, kRefuse, kIgnore, kGate };
 
   // Connects an SDK driver as instance `id` of driver type `type`; start requests are
-  // recorded in `pushes` and answered at once as `starts` says.
+  // recorded in `pushes` and answered as `starts` says.
   sdk::DriverClient& Connect(const std::string& id, const std::string& type = "modbus",
-                             Starts starts = Starts::kAccept) {
+                             Starts starts = Starts::kAccept, const std::string& project = kProject) {
     sdk::Options o;
     o.target = env_->driver.grpc_target();
-    o.identity = {kProject, type, type + "-driver", id};
+    o.identity = {project, type, type + "-driver", id};
     o.heartbeat_interval = 0ms;
     o.handler = [this, id, starts](const sdk::Request& req, sdk::Answer answer) {
       if (req.kind != sdk::Kind::kStart) return (void)answer.Fail(501, "not served");
       if (starts == Starts::kIgnore) return;  // the answer never comes
       pushes_.Add(id, json::parse(req.payload));
       if (starts == Starts::kRefuse) return (void)answer.Fail(500, "boom from " + id);
+      if (starts == Starts::kGate) return gate_.Pass(std::move(answer));
       answer.Reply(nullptr);
     };
     clients_.push_back(std::make_unique<sdk::DriverClient>(o));
@@ -187,9 +235,9 @@ class DriverReload : public ::testing::Test {
     return *clients_.back();
   }
 
-  static testing::HttpResponse ReloadRoute(const std::string& group) {
+  static testing::HttpResponse ReloadRoute(const std::string& group, const std::string& project = kProject) {
     return env_->driver.Fetch("POST", "/driver/driver/" + group + "/change/config",
-                              {{"x-request-project", kProject}, {"Authorization", "Bearer " + testing::MintToken({.project = kProject})}});
+                              {{"x-request-project", project}, {"Authorization", "Bearer " + testing::MintToken({.project = project})}});
   }
   static json Body(const testing::HttpResponse& r) { return json::parse(r.body, nullptr, false); }
 
@@ -212,8 +260,27 @@ class DriverReload : public ::testing::Test {
     return true;
   }
 
+  // Reload requests the program has finished: each reload it ran (driver_reloads_total)
+  // and each request answered by a reload another request had asked for
+  // (driver_reloads_coalesced_total).
+  static double FinishedReloadRequests() {
+    const auto scrape = env_->driver.Fetch("GET", "/driver/metrics").body;
+    return testing::SampleSum(scrape, "driver_reloads_total") +
+           testing::SampleSum(scrape, "driver_reloads_coalesced_total");
+  }
+  // Waits until the program has finished `n` reload requests.
+  static bool WaitForReloadRequests(double n) {
+    auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (FinishedReloadRequests() < n) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(50ms);  // metrics offer no way to be woken
+    }
+    return true;
+  }
+
   static Env* env_;
-  static inline std::set<std::string> stored_;  // instance ids stored so far
+  static inline std::set<std::string> stored_;  // "<project>/<instance id>" stored so far
+  Gate gate_;
   Pushes pushes_;
   std::vector<std::unique_ptr<sdk::DriverClient>> clients_;
 };
@@ -227,10 +294,10 @@ TEST_F(DriverReload, SharesTablesOutAmongTheClustersConnectedProcesses) {
   Store(Instance("c1", "cluster", "g-share", "customized", cluster_device));
   Store(Instance("n1", "node", "g-share", "", Device("g-share", {{"own", true}})));
   Store(Instance("n2", "node", "g-share"));
+  const double requests = FinishedReloadRequests();
   for (const char* id : {"c1", "n1", "n2"}) Connect(id);
-  // Past its table query, a reload has read its instances: no reload of a connection can
-  // see the modes set below.
-  ASSERT_TRUE(WaitForTableQueries("g-share", 0, 3));
+  // Once the connections' reload requests are answered, none can see the modes set below.
+  ASSERT_TRUE(WaitForReloadRequests(requests + 3));
 
   using Ids = std::vector<std::string>;
   const Ids all{"T1", "T2", "T3", "T4", "T5"};
@@ -316,6 +383,11 @@ TEST_F(DriverReload, StartStreamReloadsHaveADeadlineAndLeaveAStartErrorForTheDri
   auto mute_instance = Instance("mute", "one", "g-mute");
   mute_instance.DriverType = "mute-type";  // its errors reach the drivers of its type only
   Store(mute_instance);
+  // A driver of the same type in another project hears nothing of this project's reloads.
+  auto elsewhere_instance = Instance("mute-elsewhere", "one", "g-mute");
+  elsewhere_instance.DriverType = "mute-type";
+  Store(elsewhere_instance, kOtherProject);
+  auto& elsewhere = Connect("mute-elsewhere", "mute-type", Starts::kAccept, kOtherProject);
   auto& mute = Connect("mute", "mute-type", Starts::kIgnore);
   // The reload of the connection waits for the push until Service.Timeout, then fails; the
   // failure waits for the driver's next heartbeat.
@@ -331,6 +403,9 @@ TEST_F(DriverReload, StartStreamReloadsHaveADeadlineAndLeaveAStartErrorForTheDri
   EXPECT_EQ(errors[0].code(), driver::Error::Start);
   EXPECT_THAT(errors[0].message(), HasSubstr("发送grpc请求响应超时"));
   EXPECT_THAT(env_->driver.Log(), HasSubstr("start steam conn mute,reload数据错误"));
+  auto other = elsewhere.HealthCheck();
+  ASSERT_TRUE(other) << other.error().Text();
+  EXPECT_EQ(other->errors_size(), 0) << other->DebugString();
 }
 
 // An instance saved without device settings still reloads with auto reload on: its settings
@@ -393,6 +468,94 @@ TEST_F(DriverReload, AutoReloadPushesOnceWhenATagChangesAndNotForEvents) {
   EXPECT_EQ(pushes_.Count("auto"), 3u) << "only the route's push";
   platform_cleanup();
   etcd_cleanup();
+}
+
+// A group id names a group within its project: the same id in two projects makes two groups,
+// each with its own job. A job whose group has been deleted removes itself.
+TEST_F(DriverReload, AutoReloadJobsBelongToTheirProjectAndEndWithTheirGroup) {
+  const json every_second = {{"enable", true}, {"cronExpression", "* * * * * *"}};
+  for (const char* project : {kProject, kOtherProject}) {
+    auto twin = Instance(std::string("twin-") + project, "one", "g-twin");
+    twin.AutoReload = every_second.dump();
+    Store(twin, project);
+    // Nothing is connected: the reload fails at the push, once it has scheduled the job.
+    auto answer = ReloadRoute("g-twin", project);
+    ASSERT_EQ(Body(answer)["code"], 130010014) << answer.body;
+  }
+  const auto& program = env_->driver;
+  auto fired = [](const std::string& project) { return "定时重载项目: " + project + ", 实例: g-twin"; };
+  // How often the job of `project` has fired, once that is `more` times more than now.
+  auto runs = [&](const std::string& project, std::size_t more = 0) {
+    return program.AwaitLog(fired(project), program.AwaitLog(fired(project), 0, 0ms) + more);
+  };
+  for (const char* project : {kProject, kOtherProject}) {
+    const auto before = runs(project);
+    EXPECT_GE(runs(project, 2), before + 2) << project << "'s job fires\n" << program.Log();
+  }
+
+  Delete("twin-p1");
+  EXPECT_EQ(program.AwaitLog(fired(kProject) + " 实例组已删除,定时重载已移除"), 1u) << program.Log();
+  const auto p1_runs = runs(kProject);
+  runs(kOtherProject, 2);
+  EXPECT_EQ(runs(kProject), p1_runs) << "p1's job has gone while p2's fired twice more";
+  EXPECT_EQ(program.AwaitLog("实例组已删除", 0, 0ms), 1u) << "removed once";
+  Delete("twin-p2", kOtherProject);
+}
+
+// A fresh program for each suite of this kind, so that its reload figures count the suite's
+// own reloads alone.
+class ReloadStorm : public DriverReload {};
+
+// Every process of a cluster that connects or goes asks for a reload of the whole group,
+// which pushes to every connected process. Reloads of one group take turns, and the requests
+// made while one runs are answered together by the next: a cluster connecting or
+// reconnecting at once costs a few reloads and a few pushes per process, not one reload per
+// connection with a push to every process each.
+TEST_F(ReloadStorm, AClusterConnectingAtOnceSharesAFewReloads) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < kStormProcesses; ++i) {
+    ids.push_back("s" + std::to_string(i));
+    Store(Instance(ids.back(), i == 0 ? "cluster" : "node", "g-storm"));
+  }
+  double requests = 0;  // reload requests made so far: one per start stream connected or ended
+  // Each phase: the processes connect while the first push waits for the gate, which then
+  // opens; every process ends with its own table, one each ("average").
+  auto settle = [&](const char* phase, std::size_t queries_before, std::size_t max_reloads) {
+    SCOPED_TRACE(phase);
+    gate_.Open();
+    ASSERT_TRUE(WaitForReloadRequests(requests)) << env_->driver.Log();
+    const auto reloads = TableQueries("g-storm") - queries_before;
+    EXPECT_LE(reloads, max_reloads) << "reloads run";
+    RecordProperty(std::string(phase) + "_reloads", static_cast<int>(reloads));
+    std::size_t total = 0;
+    for (int i = 0; i < kStormProcesses; ++i) {
+      SCOPED_TRACE(ids[i]);
+      total += pushes_.Count(ids[i]);
+      EXPECT_LE(pushes_.Count(ids[i]), 3u);
+      EXPECT_EQ(TableIds(pushes_.Last(ids[i])), std::vector<std::string>{"S" + std::to_string(i)});
+    }
+    RecordProperty(std::string(phase) + "_pushes", static_cast<int>(total));
+  };
+
+  for (const auto& id : ids) Connect(id, "modbus", Starts::kGate);
+  requests += kStormProcesses;
+  settle("connect", 0, 3);
+
+  // All go at once, then all come back. The processes going are served as they go (a push
+  // to a process that has gone fails at once and ends its reload), so their reloads may
+  // take up to one turn each; what is bounded is what the processes coming back receive.
+  const auto queries = TableQueries("g-storm");
+  {
+    std::vector<std::thread> stops;
+    for (auto& c : clients_) stops.emplace_back([&c] { c->Stop(); });
+    for (auto& t : stops) t.join();
+  }
+  clients_.clear();
+  gate_.Close();
+  pushes_.Clear();  // a stopped process is no longer registered: nothing is pushed to it
+  for (const auto& id : ids) Connect(id, "modbus", Starts::kGate);
+  requests += 2 * kStormProcesses;
+  settle("reconnect", queries, kStormProcesses + 3);
 }
 
 }  // namespace

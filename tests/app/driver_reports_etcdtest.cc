@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "driver.grpc.pb.h"
 #include "internal/model/entity/records.h"
@@ -18,6 +19,7 @@
 #include "sdk/driver_client.h"
 #include "service/sqlstore/sqlstore.h"
 #include "tests/support/opened_store.h"
+#include "tests/support/prometheus.h"
 #include "tests/support/service_environment.h"
 
 namespace tavren {
@@ -235,6 +237,68 @@ TEST_F(DriverReports, EventsWithoutTheirIdsStartNoFlow) {
   EXPECT_EQ(PressureStarts(env_->env.platform).size(), 0u);
 }
 
+// A flood of events against a slow flow engine: the flows of one event are evaluated at a
+// time, one more event may wait, and the flows of any event beyond are dropped, logged and
+// counted; the events themselves are stored and answered all the same.
+TEST_F(DriverReports, EventsBeyondTheFlowQueueAreStoredButTheirFlowsDropped) {
+  const std::string project = "flood";
+  auto options = env_->env.DriverOptions("sqlite3");
+  options.database = {};  // a SQLite file of its own
+  options.extra_settings = {{"service", {{"eventFlowConcurrency", 1}, {"eventFlowQueueSize", 1}}}};
+  options.extra_app = {{"api", {{"timeout", 120}}}};  // the held start must outlast the test's steps
+  testing::DriverProcess driver(options);
+  const auto& sim = env_->env.platform;
+  const std::string run = "/engine.EngineService/Run";
+  sim.Hold(run);
+  struct Released {
+    const testing::PlatformSim& sim;
+    std::string method;
+    ~Released() { sim.Release(method); }
+  } released{sim, run};
+
+  sdk::Options o;
+  o.target = driver.grpc_target();
+  o.identity = {project, "modbus", "modbus-driver", "instance-1"};
+  sdk::DriverClient client(o);
+  auto report = [&](const char* record) {
+    auto answer = client.Event(project, {{"table", kTable}, {"id", record}, {"eventId", "pressure"}});
+    ASSERT_TRUE(answer) << answer.error().Text();
+    EXPECT_TRUE(answer->status()) << answer->info();
+  };
+  // The first event's flows wait in the engine; the second waits for them; the next two find
+  // no place.
+  report(kRecord);
+  ASSERT_EQ(sim.AwaitHeld(run, 1), 1) << driver.Log();
+  report(kRecord);
+  report(kOtherRecord);
+  report(kOtherRecord);
+  EXPECT_EQ(driver.AwaitLog(fmt::format("驱动事件流程排队已满,丢弃事件流程触发:项目[{}] 表[{}] 资产[{}] 事件[pressure]",
+                                        project, kTable, kOtherRecord), 2),
+            2u)
+      << driver.Log();
+  const auto scrape = driver.Fetch("GET", "/driver/metrics");
+  const auto families = testing::ParsePrometheusText(scrape.body);
+  EXPECT_EQ(testing::SampleValue(families, "driver_event_flows_dropped_total"), 2.0) << scrape.body;
+  EXPECT_EQ(testing::SampleValue(families, "driver_event_flows_waiting"), 1.0) << scrape.body;
+
+  // Once the engine answers, the two queued events start their two flows each; the dropped
+  // one starts none.
+  sim.Release(run);
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  json starts = sim.Starts(project);
+  while (starts.size() < 4 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(20ms);
+    starts = sim.Starts(project);
+  }
+  std::multiset<std::string> records;
+  for (const auto& s : starts) records.insert(s["variables"][s["flow"].get<std::string>()]["#$tableData"]["id"]);
+  EXPECT_EQ(records, (std::multiset<std::string>{kRecord, kRecord, kRecord, kRecord})) << starts.dump();
+  testing::OpenedStore store{driver.options().database};
+  auto stored = entity::FindRecords<entity::DriverEvent>(*store, Context::Background(), project, {});
+  ASSERT_TRUE(stored) << stored.error().Text();
+  EXPECT_EQ(stored->first.size(), 4u) << "every event is stored";
+}
+
 TEST_F(DriverReports, CommandLogStoresADriverLogEntry) {
   auto answer = Driver().CommandLog(kProject, {{"serialNo", "S-42"}, {"status", "执行中"}, {"desc", "step 1"}});
   ASSERT_TRUE(answer) << answer.error().Text();
@@ -260,23 +324,29 @@ TEST_F(DriverReports, BadReportsAnswerTheirErrorAndStoreNothing) {
   // Copying or writing a document recurses once per level: a deep one must be refused, not
   // crash the service.
   const std::string deep(1'000'000, '[');
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"Event", R"({"table":"t","id":"r","eventId":"e","data":)" + deep, "nested deeper"},
       {"CommandLog", R"({"serialNo":)" + deep, "nested deeper"},
       {"UpdateTableData", R"({"table":"t","id":"r","data":)" + deep, "nested deeper"},
       {"Event", "", "unexpected end of input"},
       {"Event", "{\"table\":", "parse error"},
       {"Event", "null", "type must be object"},
-      {"Event", json{{"table", kTable}, {"id", kRecord}, {"eventId", "e"}, {"time", "soon"}}.dump(),
-       "type must be number"},
-      {"Event", json{{"table", kTable}, {"id", kRecord}, {"eventId", "e"}, {"time", 1.5}}.dump(), "whole number"},
       {"Event", json{{"table", 7}}.dump(), "type must be string"},
       {"Event", json{{"table", "no-such-table"}, {"id", kRecord}, {"eventId", "e"}}.dump(), "工作表不存在"},
       {"CommandLog", "", "unexpected end of input"},
       {"CommandLog", "[1]", "type must be object"},
       {"CommandLog", json{{"serialNo", 5}}.dump(), "type must be string"},
-      {"CommandLog", json{{"serialNo", "S"}, {"time", "now"}}.dump(), "type must be number"},
   };
+  // Times are integers of 64 bits, read strictly: no fraction, exponent, boolean, text or
+  // value out of range is cast.
+  for (const char* method : {"Event", "CommandLog"}) {
+    for (const char* time : {"1.5", "1e12", "1700000000000.0", "true", "\"1700000000000\"", "\"now\"",
+                             "9223372036854775808", "-9223372036854775809"}) {
+      const std::string data = std::string(R"({"table":")") + kTable + R"(","id":")" + kRecord +
+                               R"(","eventId":"e","serialNo":"S","time":)" + time + "}";
+      cases.push_back({method, data, "time"});
+    }
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.data);
     auto status = Raw(c.method, c.data);

@@ -69,6 +69,7 @@ TEST(DriverCliTest, FailedStartsEndWithStatusOne) {
   std::ofstream(dir / "broken.yaml") << "app: [\n";
   std::ofstream(dir / "badlog.yaml") << "app:\n  serverName: d\n  log:\n    output: file\n    outputFile: "
                                       << "/proc/none/x.log\n";
+  std::ofstream(dir / "negative.yaml") << "app:\n  serverName: d\nservice:\n  timeout: -1\n";
   struct Case {
     std::vector<std::string> args;
     std::string cwd;
@@ -79,6 +80,8 @@ TEST(DriverCliTest, FailedStartsEndWithStatusOne) {
       {{"-c", dir / "bad.toml"}, "", "unsupported key: " + (dir / "bad.toml") + " format: toml"},
       {{"--conf", dir / "broken.yaml"}, "", "config local load err, "},
       {{"-c", dir / "badlog.yaml"}, "", "open /proc/none/x.log"},
+      // A negative reload and batch deadline would fail every one of them at once.
+      {{"-c", dir / "negative.yaml"}, "", "Service.Timeout must not be negative: -1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

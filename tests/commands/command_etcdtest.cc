@@ -13,6 +13,7 @@
 #include "api.pb.h"
 #include "driver.grpc.pb.h"
 #include "tests/commands/command_fixture.h"
+#include "tests/support/table_lock.h"
 #include "tests/support/test_database.h"
 
 namespace tavren {
@@ -57,12 +58,15 @@ std::vector<std::string> SerialsOf(CommandProgram& p, const std::string& name) {
   return out;
 }
 
+// How long the programs below give each write of an attempt's outcome (Service.Timeout).
+constexpr int kOutcomeSeconds = 5;
+
 // One program per database kind, shared by the tests of that kind.
 CommandProgram& Program(const std::string& kind) {
   static std::map<std::string, std::unique_ptr<CommandProgram>> programs;
   auto& p = programs[kind];
   if (!p) {
-    p = std::make_unique<CommandProgram>(kind);
+    p = std::make_unique<CommandProgram>(kind, json{{"service", {{"timeout", kOutcomeSeconds}}}});
     p->ConnectDriver();
   }
   return *p;
@@ -112,6 +116,51 @@ TEST_P(CommandPath, ACommandReachesTheDriverAndLeavesItsRecords) {
   EXPECT_EQ(platform[0]["user"]["id"], testing::kUser);
   EXPECT_EQ(platform[0]["remoteAddr"], "127.0.0.1");
   EXPECT_EQ(platform[0]["data"], json({{"name", "start"}, {"params", {{"speed", 3}}}}));
+}
+
+// The database does not take the instruct log entry: another connection holds its table
+// locked from the moment the driver has the request. Saving ends when the database's own
+// bound (Service.Timeout) ends the statement, the entry is logged with its content, and the
+// answer and the platform log entry come all the same. The driver's own progress report is
+// refused after the same bound, and logged too.
+TEST_P(CommandPath, AnInstructLogEntryTheDatabaseDoesNotTakeIsBoundedAndLogged) {
+  // The tables exist once a command has been recorded.
+  ASSERT_EQ(p_->Post("/driver/driver/command", Command("start", json::object())).status, 200);
+  p_->TakePlatformLogs();
+
+  testing::TableLock lock(p_->program().options().database, p_->project(), "driver_instruct_log");
+  p_->SetBehaviour([&lock](const sdk::Request&, const sdk::Answer& a) {
+    try {
+      lock.Take();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    a.Reply("done");
+  });
+  auto answer = p_->Post("/driver/driver/command", Command("start", {{"speed", 7}}));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(Body(answer), "done");
+  const std::string serial = p_->Received().back().serial_no;
+
+  // The line names the project and carries the entry.
+  const std::string log = p_->program().Log();
+  const auto at = log.find("保存项目[" + p_->project() + "]、指令日志错误");
+  ASSERT_NE(at, std::string::npos) << log;
+  const std::string line = log.substr(at, log.find('\n', at) - at);
+  EXPECT_THAT(line, HasSubstr(serial));
+  EXPECT_THAT(line, HasSubstr("指令执行成功"));
+
+  auto platform = p_->TakePlatformLogs();
+  ASSERT_EQ(platform.size(), 1u);
+  EXPECT_EQ(platform[0]["message"], kGreen);
+
+  auto reported = p_->driver().CommandLog(
+      p_->project(), {{"serialNo", serial}, {"status", "执行中"}, {"desc", "阀门已打开"}}, 60s);
+  EXPECT_FALSE(reported) << "saved while the table is locked";
+  EXPECT_THAT(p_->program().Log(), HasSubstr("阀门已打开"));
+
+  lock.Release();
+  EXPECT_TRUE(ServiceLogs(*p_, serial).empty()) << "the entry was not saved after all";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, CommandPath, ::testing::Values("sqlite3", "postgres", "mysql"),
@@ -416,6 +465,68 @@ TEST_F(Commands, ChangeCommandChecksItsTokenAndRunsAsTheService) {
   EXPECT_THAT(bad_reply.detail() + bad.error_message(), HasSubstr("unmarshal req data err,"));
 }
 
+// The driver's result keeps the form of its numbers through the HTTP answer and the
+// ChangeCommand result: integers as integers, floats as floats, integers too large for 64
+// bits in digits.
+TEST_F(Commands, ResultsKeepTheFormOfTheirNumbers) {
+  const std::string result =
+      R"({"big":100000000000000000000,"f":2.5,"i":5,"list":[3,-4,1.0],"n":{"m":3},"u":18446744073709551615})";
+  p_->SetBehaviour([&](const sdk::Request&, const sdk::Answer& a) {
+    a.SendRaw(R"({"code":200,"result":)" + result + "}");
+  });
+  auto answer = p_->Post("/driver/driver/command", Command("start", json::object()));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(answer.body, result);
+  p_->SetBehaviour([](const sdk::Request&, const sdk::Answer& a) { a.SendRaw(R"({"code":200,"result":5})"); });
+  answer = p_->Post("/driver/driver/x/tag", {{"table", kTable}, {"tableData", kRecord}, {"id", "setpoint"}, {"params", 1}});
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  EXPECT_EQ(answer.body, "5");
+
+  p_->SetBehaviour([&](const sdk::Request&, const sdk::Answer& a) {
+    a.SendRaw(R"({"code":200,"result":)" + result + "}");
+  });
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel(p_->program().grpc_target(), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext ctx;
+  ctx.AddMetadata("authorization", testing::MintToken({.project = p_->project(), .subject = testing::kUser}));
+  ctx.AddMetadata("x-request-project", p_->project());
+  ctx.set_deadline(std::chrono::system_clock::now() + 20s);
+  api::UpdateRequest req;
+  req.set_data(Command("start", json::object()).dump());
+  api::Response reply;
+  auto status = stub->ChangeCommand(&ctx, req, &reply);
+  ASSERT_TRUE(status.ok()) << status.error_message();
+  EXPECT_EQ(reply.result(), result);
+}
+
+// What a platform service sends in ChangeCommand is read as strictly as an HTTP body: an
+// integer `retry` (no fraction, exponent, boolean, text or value out of range) of at most
+// Service.MaxRetry, and `params` an object.
+TEST_F(Commands, ChangeCommandReadsItsCommandStrictly) {
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel(p_->program().grpc_target(), grpc::InsecureChannelCredentials()));
+  auto call = [&](const std::string& data) {
+    grpc::ClientContext ctx;
+    ctx.AddMetadata("authorization", testing::MintToken({.project = p_->project(), .subject = testing::kUser}));
+    ctx.AddMetadata("x-request-project", p_->project());
+    ctx.set_deadline(std::chrono::system_clock::now() + 20s);
+    api::UpdateRequest req;
+    req.set_data(data);
+    api::Response reply;
+    auto status = stub->ChangeCommand(&ctx, req, &reply);
+    return status.error_message() + reply.detail();
+  };
+  const std::string start = R"({"table":")" + std::string(kTable) + R"(","tableData":")" + kRecord +
+                            R"(","name":"start",)";
+  for (const char* retry : {"1e10", "2.7", "true", "\"3\"", "4294967296"}) {
+    SCOPED_TRACE(retry);
+    EXPECT_THAT(call(start + R"("retry":)" + retry + "}"), HasSubstr("unmarshal req data err,"));
+  }
+  EXPECT_THAT(call(start + R"("retry":11})"), HasSubstr("retry 11 is above the largest allowed, 10"));
+  EXPECT_THAT(call(start + R"("params":[1]})"), HasSubstr("params must be a JSON object"));
+  EXPECT_TRUE(p_->Received().empty());
+}
+
 TEST_F(Commands, UpdateTableDataUpdatesThePlatformRecord) {
   sdk::Options o;
   o.target = p_->program().grpc_target();
@@ -429,6 +540,32 @@ TEST_F(Commands, UpdateTableDataUpdatesThePlatformRecord) {
   auto refused = reporter.UpdateTableData(p_->project(), {{"table", kTable}, {"id", "650000000000000000000199"},
                                                           {"data", {{"name", "x"}}}});
   EXPECT_TRUE(!refused || !refused->status());
+}
+
+// A program whose HTTP requests end after a second, listening on every interface (IPv6 and,
+// mapped, IPv4), and that allows three retries.
+TEST(CommandCaller, RetriesEndWithTheCallersRequestAndTheAddressIsIPv4) {
+  CommandProgram p("sqlite3", {{"app", {{"server", {{"http", {{"host", "::"}, {"timeout", 1}}}}}}},
+                               {"service", {{"maxRetry", 3}}}});
+  p.ConnectDriver();
+  // The driver never answers: the first attempt waits until the request's deadline, and no
+  // further attempt is made after it (it would fail at once on the ended request and answer
+  // its own error instead).
+  p.SetBehaviour([](const sdk::Request&, const sdk::Answer&) {});
+  auto answer = p.Post("/driver/driver/command", Command("start", json::object(), 3));
+  EXPECT_EQ(answer.status, 400);
+  EXPECT_EQ(Body(answer)["code"], 130010028) << answer.body;
+  EXPECT_EQ(p.Received().size(), 1u);
+  EXPECT_EQ(Body(p.Post("/driver/driver/command", Command("start", json::object(), 4)))["code"], 100020001);
+
+  // A caller reaching the dual-stack listener over IPv4 is 127.0.0.1, not ::ffff:127.0.0.1.
+  p.SetBehaviour({});
+  p.TakePlatformLogs();
+  answer = p.Post("/driver/driver/command", Command("start", json::object()));
+  ASSERT_EQ(answer.status, 200) << answer.body;
+  auto logs = p.TakePlatformLogs();
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0]["remoteAddr"], "127.0.0.1");
 }
 
 // The settings that turn records off: no instruct record, relation or log entry at all, and

@@ -125,6 +125,8 @@ class CommandProgram {
     }
   }
   void DisconnectDriver() { driver_.reset(); }
+  // The connected driver (ConnectDriver first), for its reports.
+  sdk::DriverClient& driver() { return *driver_; }
 
   void SetBehaviour(RunBehaviour b) {
     std::lock_guard lock(mu_);

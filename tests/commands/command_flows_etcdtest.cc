@@ -2,11 +2,14 @@
 // driver serving the table, platform-sim serving instruction flows and recording every flow
 // start.
 #include <gmock/gmock.h>
+#include <grpcpp/grpcpp.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 
+#include "api.pb.h"
+#include "driver.grpc.pb.h"
 #include "tests/commands/command_fixture.h"
 
 namespace tavren {
@@ -66,7 +69,8 @@ json FlowFixture() {
 class CommandFlows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    program_ = new CommandProgram("sqlite3", json::object(), FlowFixture());
+    // Batch attempts wait kAttemptSeconds for the driver (Service.Timeout).
+    program_ = new CommandProgram("sqlite3", {{"service", {{"timeout", kAttemptSeconds}}}}, FlowFixture());
     program_->ConnectDriver();
   }
   static void TearDownTestSuite() {
@@ -80,6 +84,17 @@ class CommandFlows : public ::testing::Test {
   }
 
   json Starts() { return p_->env().platform.Starts(p_->project()); }
+  // The flows started so far, once `count` have (or after 20 s).
+  std::multiset<std::string> AwaitStarts(std::size_t count) {
+    std::multiset<std::string> started;
+    for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);;) {
+      started.clear();
+      for (const auto& s : Starts()) started.insert(s["flow"].get<std::string>());
+      if (started.size() >= count || std::chrono::steady_clock::now() > give_up) return started;
+      Context::Background().WaitFor(std::chrono::milliseconds(20));
+    }
+  }
+  static constexpr int kAttemptSeconds = 3;
 
   static CommandProgram* program_;
   CommandProgram* p_ = nullptr;
@@ -194,6 +209,60 @@ TEST_F(CommandFlows, TagWritesStartNoFlow) {
     EXPECT_EQ(answer.status == 200, !c.driver_fails && std::string(c.tag) == "setpoint") << answer.body;
     EXPECT_EQ(p_->program().AwaitLog(refused, logged + c.triggers), logged + c.triggers);
     EXPECT_EQ(Starts(), json::array());
+  }
+}
+
+// The end of the wait for the driver ends only the wait: a platform call that gives up and a
+// batch attempt past its deadline (Service.Timeout) still save the instruct log entry, write
+// the platform log entry and start the "fail" flows.
+TEST_F(CommandFlows, AWaitThatEndsStillWritesTheOutcome) {
+  p_->SetBehaviour([](const sdk::Request&, const sdk::Answer&) {});  // the driver never answers
+  p_->TakePlatformLogs();
+  const std::string timed_out = "发送grpc请求响应超时";
+
+  // The platform's call gives up after a second.
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel(p_->program().grpc_target(), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext call;
+  call.AddMetadata("authorization", testing::MintToken({.project = p_->project(), .subject = kUser}));
+  call.AddMetadata("x-request-project", p_->project());
+  call.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(1));
+  api::UpdateRequest req;
+  req.set_data(json{{"table", kTable}, {"tableData", kRecord}, {"name", "start"}, {"retry", 0}}.dump());
+  api::Response reply;
+  EXPECT_EQ(stub->ChangeCommand(&call, req, &reply).error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
+
+  // A batch attempt's wait ends with its deadline.
+  auto started = p_->Post("/driver/driver/batchRun", {{"tableId", kTable},
+                                                      {"tableDataIds", {kRecord}},
+                                                      {"type", "sync"},
+                                                      {"command", {{"name", "start"}, {"retry", 0}}}});
+  ASSERT_EQ(started.status, 200) << started.body;
+  const std::string batch = json::parse(started.body);
+  for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);;) {
+    auto log = json::parse(p_->Request("GET", "/driver/driver/batchRunLog/" + batch).body);
+    if (log == json{{kRecord, timed_out}}) break;
+    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << log.dump() << p_->program().Log();
+    Context::Background().WaitFor(std::chrono::milliseconds(50));
+  }
+
+  EXPECT_EQ(AwaitStarts(4), (std::multiset<std::string>{"send", "send", "fail", "fail"})) << p_->program().Log();
+  auto received = p_->Received();
+  ASSERT_GE(received.size(), 2u);
+  for (const auto& r : {received[received.size() - 2], received.back()}) {
+    auto logs = p_->Stored<entity::DriverInstructLog>({{"serialNo", r.serial_no}, {"type", "驱动管理"}});
+    ASSERT_EQ(logs.size(), 1u) << r.serial_no;
+    EXPECT_EQ(logs[0].Desc, timed_out);
+  }
+  json platform;
+  for (auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);;) {
+    platform = p_->env().platform.Calls("/core.LogService/Create");
+    if (platform.size() >= 2 || std::chrono::steady_clock::now() > give_up) break;
+    Context::Background().WaitFor(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(platform.size(), 2u);
+  for (const auto& c : platform) {
+    EXPECT_EQ(c["request"]["data"]["message"], "<span style=\"color: red\">" + timed_out + "</span>");
   }
 }
 

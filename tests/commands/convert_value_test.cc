@@ -81,17 +81,37 @@ TEST(ConvertValue, RefusesWhatIsNotANumber) {
 }
 
 TEST(ConvertValue, HostileRulesStayBounded) {
-  // Huge places and exponents neither exhaust memory nor change the outcome.
-  auto got = convertValue({{"type", "number"}, {"fixed", 1e18}, {"mod", "1e999999999"}}, 2.5);
-  ASSERT_TRUE(got);
-  EXPECT_EQ(got->dump(), "2.5");
-  got = convertValue({{"type", "number"}, {"fixed", -1e18}}, 2.5);
-  ASSERT_TRUE(got);
-  EXPECT_EQ(got->dump(), "0");
-  // Past the largest float there is no nearest one: the value goes as received.
-  got = convertValue({{"type", "number"}, {"mod", 1e308}}, 1e308);
-  ASSERT_TRUE(got);
-  EXPECT_EQ(*got, json(1e308));
+  // Huge places and exponents neither exhaust memory nor are dropped: a "fixed" beyond any
+  // place of a 64-bit float rounds nothing off, a "mod" beyond the float range is applied
+  // (its product has no float, so the value goes as received, as for any such product; a
+  // tiny one makes 0).
+  struct Case {
+    const char* name;
+    json rules;
+    json value;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"huge float places", {{"fixed", 1e18}}, 2.25, "2.25"},
+      {"huge negative places", {{"fixed", -1e18}}, 2.5, "0"},
+      {"unsigned places above the signed range", {{"fixed", 18446744073709551615ULL}}, 2.25, "2.25"},
+      {"unsigned places of 2^63", {{"fixed", 9223372036854775808ULL}}, 2.25, "2.25"},
+      {"huge mod exponent, after rounding", {{"fixed", 0}, {"mod", "1e999999999"}}, 2.5, "2.5"},
+      {"mod exponent beyond 64 bits", {{"fixed", 0}, {"mod", "1e99999999999999999999"}}, 2.5, "2.5"},
+      {"tiny mod exponent", {{"mod", "1e-999999999"}}, 2.5, "0"},
+      {"mod of many digits and a large exponent", {{"mod", "0." + std::string(2100, '0') + "2e2101"}}, 2.5, "5"},
+      {"huge mod of zero", {{"mod", "-1e999999999"}}, 0, "0"},
+      // Past the largest float there is no nearest one: the value goes as received.
+      {"product past the largest float", {{"mod", 1e308}}, 1e308, "1e+308"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json definition = c.rules;
+    definition["type"] = "number";
+    auto got = convertValue(definition, c.value);
+    ASSERT_TRUE(got) << got.error().Text();
+    EXPECT_EQ(got->dump(), c.want);
+  }
 }
 
 TEST(ConvertValue, OnlyAFirstFormEntryOfTypeNumberApplies) {

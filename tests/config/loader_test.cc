@@ -68,13 +68,13 @@ TEST(LoaderTest, EncodedValuesAreDecodedAtEveryDepth) {
 TEST(LoaderTest, DirectoryOfDocumentsMergesInNameOrderAndSkipsHiddenFiles) {
   testing::TempDir dir;
   Write(dir / "a.yaml", "app:\n  serverName: first\n  runMode: test\n");
-  Write(dir / "b.json", R"({"app": {"serverName": "second"}, "service": {"timeout": -5}})");
+  Write(dir / "b.json", R"({"app": {"serverName": "second"}, "service": {"timeout": 5}})");
   Write(dir / ".hidden.toml", "not read");
   ServiceSettings s;
   ASSERT_FALSE(Load(dir.path(), s));
   EXPECT_EQ(s.App.ServerName, "second");
   EXPECT_EQ(s.App.RunMode, "test");
-  EXPECT_EQ(s.Service.Timeout, -5);  // a negative timeout is left as it is
+  EXPECT_EQ(s.Service.Timeout, 5);
 }
 
 TEST(LoaderTest, DefaultsAfterLoading) {
@@ -85,13 +85,34 @@ TEST(LoaderTest, DefaultsAfterLoading) {
   EXPECT_EQ(s.Service.Timeout, 60);
   EXPECT_EQ(s.Service.ScriptTimeout, 5);
   EXPECT_EQ(s.Service.ScriptMemoryLimit, 64);
+  EXPECT_EQ(s.Service.BatchConcurrency, 64);
+  EXPECT_EQ(s.Service.BatchDriverConcurrency, 16);
+  EXPECT_EQ(s.Service.BatchQueue, 64);
+  EXPECT_EQ(s.Service.MaxRetry, 10);
+  EXPECT_EQ(s.Service.EventFlowConcurrency, 16);
+  EXPECT_EQ(s.Service.EventFlowQueueSize, 10000);
+  EXPECT_THAT(s.Service.UserFields,
+              ::testing::ElementsAre("id", "name", "username", "nickname", "email", "phone", "avatar", "dept"));
   EXPECT_TRUE(s.App.RunMode.empty());
 
-  Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n");
+  Write(dir / "fields.yaml", "service:\n  maxRetry: 3\n  userFields: id,name,email\n");
+  ServiceSettings chosen;
+  ASSERT_FALSE(Load(dir / "fields.yaml", chosen));
+  EXPECT_EQ(chosen.Service.MaxRetry, 3);
+  EXPECT_THAT(chosen.Service.UserFields, ::testing::ElementsAre("id", "name", "email"));
+
+  // One driver process's share is at most the whole lane.
+  Write(dir / "lane.yaml", "service:\n  batchConcurrency: 8\n  batchDriverConcurrency: 32\n");
+  ServiceSettings lane;
+  ASSERT_FALSE(Load(dir / "lane.yaml", lane));
+  EXPECT_EQ(lane.Service.BatchDriverConcurrency, 8);
+
+  Write(dir / "nocap.yaml", "service:\n  scriptMemoryLimit: -1\n  scriptTimeout: -1\n  eventFlowQueueSize: -1\n");
   ServiceSettings unbounded;
   ASSERT_FALSE(Load(dir / "nocap.yaml", unbounded));
   EXPECT_EQ(unbounded.Service.ScriptMemoryLimit, -1);  // negative: no cap, left as it is
   EXPECT_EQ(unbounded.Service.ScriptTimeout, -1);
+  EXPECT_EQ(unbounded.Service.EventFlowQueueSize, 10000);  // a queue is always bounded
 }
 
 TEST(LoaderTest, Failures) {
@@ -107,6 +128,9 @@ TEST(LoaderTest, Failures) {
       {"config.yaml", "app:\n  server: just-text\n", "config local decode err, 'App.Server' expected a map"},
       {"config.yaml", "app:\n  log:\n    level: high\n", "cannot parse 'high' as an integer"},
       {"config.yaml", "app:\n  etcd:\n    endpoints: [\"127.0.0.1:1\"]\n", "get etcd config err, path invalid"},
+      // Negative bounds would fail every reload and batch attempt, or refuse every retry.
+      {"config.yaml", "service:\n  timeout: -5\n", "Service.Timeout must not be negative: -5"},
+      {"config.yaml", "service:\n  maxRetry: -1\n", "Service.MaxRetry must not be negative: -1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file + ": " + c.content);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs `scripts/run --demo` on the programs of a build (free ports, a fresh data folder), runs
+# Runs `scripts/run --demo` on the programs of a build (a fresh data folder; the service and
+# the simulators on ports they pick themselves, read back from the lines printed), runs
 # the curl lines it prints exactly as printed and checks their answers, then sends SIGINT to
 # the script as Ctrl-C would and checks that everything stopped cleanly, the service first.
 #
@@ -24,12 +25,13 @@ fail() {
   exit 1
 }
 
-read -r REDIS_PORT ETCD_PORT ETCD_PEER_PORT HTTP_PORT GRPC_PORT PLATFORM_PORT OPS_PORT < <(/usr/bin/python3 -c '
+# Redis and etcd need their ports up front; the service and the simulators take port 0.
+read -r REDIS_PORT ETCD_PORT ETCD_PEER_PORT < <(/usr/bin/python3 -c '
 import socket
-socks = [socket.socket() for _ in range(7)]
+socks = [socket.socket() for _ in range(3)]
 for s in socks: s.bind(("127.0.0.1", 0))
 print(" ".join(str(s.getsockname()[1]) for s in socks))')
-export REDIS_PORT ETCD_PORT ETCD_PEER_PORT HTTP_PORT GRPC_PORT PLATFORM_PORT OPS_PORT
+export REDIS_PORT ETCD_PORT ETCD_PEER_PORT HTTP_PORT=0 GRPC_PORT=0 PLATFORM_PORT=0 OPS_PORT=0
 export RUN_DIR="$WORK/run" BUILD_DIR="$BUILD" SKIP_BUILD=1
 
 # Started from a script, a background job ignores SIGINT, and bash cannot trap a signal
@@ -43,9 +45,22 @@ demo_pid=$!
 : >"$WORK/out"
 while IFS= read -r -t 180 line <&3; do
   echo "$line" >>"$WORK/out"
-  if [[ "$line" == "curl -s http://127.0.0.1:$HTTP_PORT/driver/metrics" ]]; then break; fi
+  if [[ "$line" =~ ^curl\ -s\ http://127\.0\.0\.1:[0-9]+/driver/metrics$ ]]; then break; fi
 done
-grep -q "^curl -s http://127.0.0.1:$HTTP_PORT/driver/metrics" "$WORK/out" || fail "the demo printed no curl lines"
+grep -Eq "^curl -s http://127.0.0.1:[0-9]+/driver/metrics$" "$WORK/out" || fail "the demo printed no curl lines"
+# The ports the programs bound, as the demo reports them.
+port_of() { sed -n "s|^scripts/run: $1 on [a-z:/]*127.0.0.1:\([0-9][0-9]*\).*|\1|p" "$WORK/out" | head -1; }
+HTTP_PORT="$(port_of driver)"
+GRPC_PORT="$(sed -n 's|^scripts/run: driver on .* and grpc://127.0.0.1:\([0-9][0-9]*\).*|\1|p' "$WORK/out" | head -1)"
+PLATFORM_PORT="$(port_of platform-sim)"
+OPS_PORT="$(port_of ops-sim)"
+for port in "$HTTP_PORT" "$GRPC_PORT" "$PLATFORM_PORT" "$OPS_PORT"; do
+  [[ "$port" =~ ^[1-9][0-9]*$ ]] || fail "the demo did not name the ports it bound"
+done
+
+# The settings written by scripts/run hold secrets: readable by their owner only.
+mode="$(stat -c %a "$WORK/run/config.yaml")"
+[ "$mode" = 600 ] || fail ".run/config.yaml has mode $mode, not 600"
 
 # Runs the printed line that contains $1; its answer goes to stdout.
 run_line() {

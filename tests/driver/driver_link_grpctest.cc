@@ -449,10 +449,13 @@ TEST_F(DriverLinkTest, HealthCheckReturnsRecordedErrorsExactlyOnce) {
   o.identity = {"", "drv", "Driver", "svc"};
   o.heartbeat_interval = 0ms;
   sdk::DriverClient client(o);
-  driver::Error start_error;
-  start_error.set_code(driver::Error::Start);
-  start_error.set_message("push failed");
-  driver_->Error->Set("svc", start_error);
+  // Only the last few are kept.
+  for (std::size_t i = 0; i < model::DriverError::kKeep + 5; ++i) {
+    driver::Error start_error;
+    start_error.set_code(driver::Error::Start);
+    start_error.set_message("push failed " + std::to_string(i));
+    driver_->Error->Set("svc", start_error);
+  }
 
   auto unknown = client.HealthCheck();
   ASSERT_TRUE(unknown.has_value()) << unknown.error().Text();
@@ -466,13 +469,58 @@ TEST_F(DriverLinkTest, HealthCheckReturnsRecordedErrorsExactlyOnce) {
   auto first = client.HealthCheck();
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->status(), driver::HealthCheckResponse::SERVING);
-  ASSERT_EQ(first->errors_size(), 1);
+  ASSERT_EQ(first->errors_size(), static_cast<int>(model::DriverError::kKeep));
   EXPECT_EQ(first->errors(0).code(), driver::Error::Start);
-  EXPECT_EQ(first->errors(0).message(), "push failed");
+  EXPECT_EQ(first->errors(0).message(), "push failed 5");
+  EXPECT_EQ(first->errors(model::DriverError::kKeep - 1).message(), "push failed 14");
   auto second = client.HealthCheck();
   ASSERT_TRUE(second.has_value());
   EXPECT_EQ(second->status(), driver::HealthCheckResponse::SERVING);
   EXPECT_EQ(second->errors_size(), 0);
+}
+
+// A table is routed to a process only once the process has accepted a configuration that
+// holds it, and loses its route when the process accepts one without it.
+TEST_F(DriverLinkTest, ReloadRoutesTheTablesOfAcceptedConfigurationsOnly) {
+  std::atomic<bool> b_refuses{true};
+  auto accept = [](const std::atomic<bool>* refuses) {
+    return [refuses](const sdk::Request&, sdk::Answer a) {
+      if (refuses && *refuses) return (void)a.Fail(500, "refused");
+      a.Reply(nullptr);
+    };
+  };
+  std::vector<entity::DriverInstanceSchema> group(2);
+  group[0].ID = "a";
+  group[0].RunMode = "cluster";
+  group[0].Distributed = "average";
+  group[1].ID = "b";
+  group[1].RunMode = "node";
+  std::vector<bll::GroupTable> tables;
+  for (const char* id : {"t1", "t2"}) {
+    entity::TableSchema t;
+    t.ID = id;
+    tables.push_back(bll::EncodeTable(t));
+  }
+  auto route = [&](const char* table) {
+    return driver_->srvIdConfig.Load(bll::SrvIdConfig::Key("p", table)).value_or("none");
+  };
+  const auto ctx = Context::Background();
+
+  Connect({"p", "drv", "A", "a"}, accept(nullptr));
+  EXPECT_FALSE(driver_->reload(ctx, "p", group, nullptr, tables));
+  EXPECT_EQ(route("t1"), "a");
+  EXPECT_EQ(route("t2"), "a");
+
+  // b refuses t2: a no longer holds it and b never accepted it.
+  Connect({"p", "drv", "B", "b"}, accept(&b_refuses));
+  EXPECT_EQ(CodeOf(driver_->reload(ctx, "p", group, nullptr, tables)), 130010031);
+  EXPECT_EQ(route("t1"), "a");
+  EXPECT_EQ(route("t2"), "none");
+
+  b_refuses = false;
+  EXPECT_FALSE(driver_->reload(ctx, "p", group, nullptr, tables));
+  EXPECT_EQ(route("t1"), "a");
+  EXPECT_EQ(route("t2"), "b");
 }
 
 // Figures of the process-wide registry, read as deltas: other tests count into it too.

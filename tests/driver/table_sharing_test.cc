@@ -2,6 +2,7 @@
 // counts as a change.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,23 +45,74 @@ TEST(TableSharing, LoadBalanceGivesConsecutiveRunsAndRoutesEachTableToItsInstanc
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.instances << " instances, " << c.tables << " tables");
     auto d = bll::NewDriver();
-    auto a = d->loadBalance("p", Instances(c.instances), Tables(c.tables));
+    auto a = d->loadBalance(Instances(c.instances), Tables(c.tables));
     EXPECT_EQ(Shares(a), c.shares);
     int next = 0;
-    for (const auto& config : a)
+    for (const auto& config : a) {
+      std::vector<std::string> ids;
       for (const auto& t : config.Tables) {
         EXPECT_EQ(t.ID, "t" + std::to_string(next++)) << "tables keep their order";
-        EXPECT_EQ(d->srvIdConfig.Load(bll::SrvIdConfig::Key("p", t.ID)), config.ID);
+        ids.push_back(t.ID);
       }
+      EXPECT_EQ(config.Routed, ids) << "each table is routed to the instance that gets it";
+    }
     EXPECT_EQ(next, c.instances ? c.tables : 0);
   }
 }
 
 TEST(TableSharing, AllGivesEveryTableToEveryInstanceAndRoutesToTheLast) {
   auto d = bll::NewDriver();
-  auto a = d->all("p", Instances(3), Tables(5));
+  auto a = d->all(Instances(3), Tables(5));
   EXPECT_EQ(Shares(a), (std::vector<std::size_t>{5, 5, 5}));
-  for (int t = 0; t < 5; ++t) EXPECT_EQ(d->srvIdConfig.Load(bll::SrvIdConfig::Key("p", "t" + std::to_string(t))), "i2");
+  EXPECT_TRUE(a[0].Routed.empty());
+  EXPECT_TRUE(a[1].Routed.empty());
+  EXPECT_EQ(a[2].Routed, (std::vector<std::string>{"t0", "t1", "t2", "t3", "t4"}));
+}
+
+// Routes follow the configurations the processes accepted: a table never points to a process
+// whose last accepted configuration lacks it.
+TEST(TableSharing, RoutesFollowTheAcceptedConfigurations) {
+  using Ids = std::vector<std::string>;
+  struct Accept {
+    std::string project, service;
+    Ids tables, routed;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Accept> accepts;
+    std::map<std::string, std::string> routes;  // table of project "p" → service; absent: no route
+  };
+  const Case cases[] = {
+      {"routed tables point to their process", {{"p", "a", {"t1", "t2"}, {"t1", "t2"}}}, {{"t1", "a"}, {"t2", "a"}}},
+      {"a table held but not routed keeps no route", {{"p", "a", {"t1", "t2"}, {"t1"}}}, {{"t1", "a"}}},
+      {"a table moves to the process that accepted it",
+       {{"p", "a", {"t1", "t2"}, {"t1", "t2"}}, {"p", "b", {"t2"}, {"t2"}}},
+       {{"t1", "a"}, {"t2", "b"}}},
+      {"a table the process no longer holds loses its route",
+       {{"p", "a", {"t1", "t2"}, {"t1", "t2"}}, {"p", "a", {"t1"}, {"t1"}}},
+       {{"t1", "a"}}},
+      {"a table routed elsewhere is left alone when the old process drops it",
+       {{"p", "a", {"t1"}, {"t1"}}, {"p", "b", {"t1"}, {"t1"}}, {"p", "a", {}, {}}},
+       {{"t1", "b"}}},
+      {"a process that keeps a table it is not routed keeps its route",
+       {{"p", "a", {"t1"}, {"t1"}}, {"p", "a", {"t1"}, {}}},
+       {{"t1", "a"}}},
+      {"projects are apart", {{"p", "a", {"t1"}, {"t1"}}, {"q", "a", {}, {}}}, {{"t1", "a"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bll::SrvIdConfig routes;
+    for (const auto& a : c.accepts) routes.Accept(a.project, a.service, a.tables, a.routed);
+    for (const char* table : {"t1", "t2"}) {
+      auto expected = c.routes.find(table);
+      auto got = routes.Load(bll::SrvIdConfig::Key("p", table));
+      if (expected == c.routes.end()) {
+        EXPECT_FALSE(got) << table << " → " << got.value_or("");
+      } else {
+        EXPECT_EQ(got, expected->second) << table;
+      }
+    }
+  }
 }
 
 entity::DeviceSchema Device(json settings, json tags, json commands = json::array(), json events = json::array()) {
@@ -90,7 +142,7 @@ TEST(TableSharing, ConfigurationFromTextsIsTheEncodedDocument) {
     for (const auto& tables : {std::vector<entity::TableSchema>{}, std::vector<entity::TableSchema>{table, empty}}) {
       entity::DriverInstanceConfig decoded{"i1", "实例", "modbus", device, tables};
       const std::string text =
-          bll::EncodeConfig(bll::InstanceConfig{"i1", "实例", "modbus", device, Texts(tables)});
+          bll::EncodeConfig(bll::InstanceConfig{"i1", "实例", "modbus", device, Texts(tables), {}});
       EXPECT_EQ(text, json(decoded).dump());
     }
   }

@@ -131,7 +131,7 @@ TEST(FlowCacheWithoutRedis, ReadsThroughToThePlatform) {
   auto [client, cleanup, err] = redisdb::NewRedisDB(c);
   ASSERT_FALSE(err) << err.Text();
   redis.Stop();
-  Trigger trigger(client, Env::Get().cache_cli(), Env::Get().platform());
+  Trigger trigger(client, Env::Get().flow_platform());
   const std::string project = "cache_noredis";
   ASSERT_FALSE(trigger.TriggerExecCmdFlow(Context::Background(), project, "user", "u1", CmdPayload("r1", "success")));
   EXPECT_EQ(StartedFlows(project), std::vector<std::string>{"f"});

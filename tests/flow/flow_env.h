@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apiclient/data_aquisition.h"
+#include "internal/flow_platform.h"
 #include "service/flow/trigger.h"
 #include "service/redisdb/redisdb.h"
 #include "service/timex/timex.h"
@@ -112,7 +113,8 @@ class Env {
 
   const support::PlatformSim& sim() const { return platform_->sim(); }
   const std::shared_ptr<apiclient::Client>& platform() const { return platform_->client(); }
-  const std::shared_ptr<apiclient::DataAquisitionClient>& cache_cli() const { return cache_cli_; }
+  // Flow triggering's view of the simulator, through the service's adapter.
+  flow::Platform flow_platform() const { return internal::FlowPlatform::Over(cache_cli_, platform()); }
 
   // A Redis client of the single server or of the cluster (started on first use).
   std::shared_ptr<redisdb::Client> Redis(bool cluster) {
@@ -136,7 +138,7 @@ class Env {
 
   // A flow trigger with fresh caches over the shared clients.
   std::unique_ptr<Trigger> NewTrigger(bool cluster = false, timex::Clock clock = {}) {
-    return std::make_unique<Trigger>(Redis(cluster), cache_cli_, platform(), TriggerOptions{.Clock = std::move(clock)});
+    return std::make_unique<Trigger>(Redis(cluster), flow_platform(), TriggerOptions{.Clock = std::move(clock)});
   }
 
   // The calls of `method` the simulator received for `project`.

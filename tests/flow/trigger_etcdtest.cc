@@ -294,10 +294,11 @@ std::vector<Case> Cases() {
                      {{"overheat", Event("t1", "r1", "overheat"), {"accepted"}, ""}},
                      {}});
   }
-  // Bad answers of the flow store: the evaluation ends, or the bad flows are left out.
+  // Bad answers of the flow store: the evaluation ends, or the bad flows are left out; a null
+  // list has no flows.
   {
     const std::string down = "trg_flowsdown", object = "trg_flowsobject", text = "trg_flowstext",
-                      mistyped = "trg_flowsmistyped";
+                      mistyped = "trg_flowsmistyped", none = "trg_flowsnull";
     const json good = EventFlow(mistyped, "m-good", OnEvent(Table("t1"), "overheat"));
     json bad_flag = good;
     bad_flag["id"] = "m-bad-flag";
@@ -309,11 +310,14 @@ std::vector<Case> Cases() {
         {{"method", "/flow.FlowService/Query"}, {"project", object}, {"result", json{{"id", "f"}}}},
         {{"method", "/flow.FlowService/Query"}, {"project", text}, {"result", "[{\"id\":"}},
         {{"method", "/flow.FlowService/Query"}, {"project", mistyped}, {"result", json::array({bad_flag, 5, no_id, good})}},
+        {{"method", "/flow.FlowService/Query"}, {"project", none}, {"result", nullptr}},
     };
     cases.push_back({down, {}, answers, {{"down", Event("t1", "r1", "overheat"), {}, "获取驱动事件流程失败: 按类型查询流程错误,查询接口错误,调用流程grpc错误,"}}, {}});
     cases.push_back({object, {}, {}, {{"object", Event("t1", "r1", "overheat"), {}, "解析请求结果错误, a list of flows expected"}}, {}});
     cases.push_back({text, {}, {}, {{"cut short", Cmd("r1", "success"), {}, "获取执行指令流程失败: 按类型查询流程错误,查询接口错误,"}}, {}});
     cases.push_back({mistyped, {}, {}, {{"mistyped", Event("t1", "r1", "overheat"), {"m-good"}, ""}}, {}});
+    cases.push_back({none, {}, {}, {{"null is no flow", Event("t1", "r1", "overheat"), {}, ""},
+                                   {"null is no flow", Cmd("r1", "success"), {}, ""}}, {}});
   }
   // Bad driver events end before any platform call, or when the record is unknown.
   {

@@ -112,6 +112,17 @@ TEST(ContextTest, ValuesAreInheritedAndShadowed) {
   EXPECT_EQ(a.Value(kUserID), "");
   cancel();
   EXPECT_TRUE(c.Done());  // values-only children share the parent's end
+
+  // Detached from the end, not from the values: a detached child lives on with its own
+  // deadline.
+  Context detached = WithoutCancel(c);
+  EXPECT_FALSE(detached.Done());
+  EXPECT_FALSE(detached.Deadline());
+  EXPECT_EQ(detached.Value(kTag), "y");
+  auto [bounded, cancel_bounded] = WithTimeout(detached, 1h);
+  EXPECT_FALSE(bounded.Done());
+  EXPECT_TRUE(bounded.Deadline());
+  cancel_bounded();
 }
 
 TEST(ContextTest, ManyShortLivedChildrenOfALongLivedParent) {

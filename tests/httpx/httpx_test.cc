@@ -277,6 +277,33 @@ TEST(Conventions, EncodeJSONSortsKeysAndEscapesMarkup) {
   EXPECT_EQ(post.ResponseBody(), R"({"p":"__project_id__"})");
 }
 
+// Numbers are written in the kind they hold; whole floats below 1e21 in digits, as
+// JavaScript and Go write them (nlohmann writes 1e+20), also beside texts that look alike.
+TEST(Conventions, EncodeJSONWritesNumbersInTheirForm) {
+  struct Case {
+    nlohmann::json value;
+    const char* want;
+  } cases[] = {
+      {5, "5"},
+      {-7, "-7"},
+      {18446744073709551615ULL, "18446744073709551615"},
+      {2.5, "2.5"},
+      {5.0, "5.0"},
+      {1e20, "100000000000000000000"},
+      {-1e20, "-100000000000000000000"},
+      {1.2345678901234568e+18, "1234567890123456800"},
+      {9.5e20, "950000000000000000000"},
+      {1e21, "1e+21"},
+      {1.5e-7, "1.5e-07"},
+      {{{"n", 1e20}, {"s", "1e+20 <"}, {"q", "\"1e+20"}}, R"({"n":100000000000000000000,"q":"\"1e+20","s":"1e+20 \u003c"})"},
+      {nlohmann::json::array({1e16, 3, "x"}), R"([10000000000000000,3,"x"])"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want);
+    EXPECT_EQ(EncodeJSON(c.value), c.want);
+  }
+}
+
 TEST(Conventions, ErrorItemsEncodeAsTheirDocument) {
   const std::string texts[] = {"", "未找到请求路由", "<b>&\"q\"</b>\n", "bad \xC3 utf-8", "u+0027 __project_id__"};
   for (const auto& message : texts) {

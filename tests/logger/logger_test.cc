@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "service/logger/json_text.h"
+#include "service/logger/lazy.h"
 #include "service/logger/logger.h"
 #include "tests/support/process.h"
 
@@ -75,6 +76,24 @@ TEST(LoggerTest, LevelsFilterLessSevereEntries) {
     cleanup();
     EXPECT_EQ(Lines(testing::ReadFile(dir / "svc.log")).size(), c.kept);
   }
+}
+
+TEST(LoggerTest, LazyArgumentsAreMadeOnlyForWrittenEntries) {
+  testing::TempDir dir;
+  auto [cleanup, err] = NewLogger(FileLog(dir / "svc.log", kInfo, "text"));
+  ASSERT_FALSE(err);
+  int made = 0;
+  auto dump = [&] {
+    ++made;
+    return std::string("the-document");
+  };
+  Debugf("dropped: {}", Lazy(dump));
+  Std().Tracef("dropped: {}", Lazy(dump));
+  EXPECT_EQ(made, 0);
+  Infof("kept: {}", Lazy(dump));
+  EXPECT_EQ(made, 1);
+  cleanup();
+  EXPECT_THAT(testing::ReadFile(dir / "svc.log"), HasSubstr("kept: the-document"));
 }
 
 TEST(LoggerTest, TextEntriesQuoteValuesThatNeedIt) {

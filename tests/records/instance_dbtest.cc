@@ -41,7 +41,7 @@ class InstanceService : public testing::RecordsTest {
  protected:
   void SetUp() override {
     RecordsTest::SetUp();
-    model_ = std::make_shared<model::DriverInstance>(db_, platform_);
+    model_ = std::make_shared<model::DriverInstance>(db_, platform_, std::vector<std::string>{"phone"});
     UseOps(json{{"service", {{"runEnv", "docker"}, {"services", json::array()}}}});
   }
 
@@ -150,19 +150,21 @@ TEST_P(InstanceService, UpdateAndReplace) {
   auto id = Create(Schema("first"));
   Create(Schema("second"));
 
-  entity::DriverInstanceSchema own;
-  own.Name = "first";
-  own.Disable = true;
+  auto own = json{{"name", "first"}, {"disable", true}}.get<entity::DriverInstanceSchema>();
   ASSERT_FALSE(service_->Update(ctx_, project_, id, own)) << "an instance keeps its own name";
   EXPECT_TRUE(Record(id).Disable.value_or(false));
   EXPECT_EQ(Record(id).DriverType, "modbus") << "update writes only the set fields";
 
-  // Without `disable` an update writes false.
-  entity::DriverInstanceSchema device;
-  device.Device = json{{"ip", "10.0.0.9"}};
-  ASSERT_FALSE(service_->Update(ctx_, project_, id, device));
-  EXPECT_EQ(Record(id).Disable, std::optional<bool>(false));
+  // Without `disable` (or with null) an update leaves it as it is; false enables again.
+  for (const json& body : {json{{"device", {{"ip", "10.0.0.9"}}}}, json{{"disable", nullptr}}}) {
+    auto device = body.get<entity::DriverInstanceSchema>();
+    ASSERT_FALSE(service_->Update(ctx_, project_, id, device));
+    EXPECT_EQ(Record(id).Disable, std::optional<bool>(true)) << body.dump();
+  }
   EXPECT_EQ(json::parse(Record(id).Device), json({{"ip", "10.0.0.9"}}));
+  auto enable = json{{"disable", false}}.get<entity::DriverInstanceSchema>();
+  ASSERT_FALSE(service_->Update(ctx_, project_, id, enable));
+  EXPECT_EQ(Record(id).Disable, std::optional<bool>(false));
 
   entity::DriverInstanceSchema clash;
   clash.Name = "second";
@@ -176,6 +178,10 @@ TEST_P(InstanceService, UpdateAndReplace) {
   EXPECT_EQ(r.Name, "replaced");
   EXPECT_EQ(r.DriverType, "opcua");
   EXPECT_EQ(r.GroupId, "") << "replace clears what the schema leaves out";
+  auto disable = json{{"disable", true}}.get<entity::DriverInstanceSchema>();
+  ASSERT_FALSE(service_->Update(ctx_, project_, id, disable));
+  ASSERT_FALSE(service_->Replace(ctx_, project_, id, replaced));
+  EXPECT_EQ(Record(id).Disable, std::optional<bool>(false)) << "replace writes the booleans it was not given";
   auto fresh = Schema("fresh");
   fresh.GroupId = "g-fresh";
   ASSERT_FALSE(service_->Replace(ctx_, project_, "650000000000000000000f01", fresh));

@@ -14,6 +14,13 @@ std::string WriteScript(const TempDir& dir, const std::string& text) {
   return path;
 }
 
+// Runs the tool on the script file with `args` after it; its exit status.
+int RunTool(const std::string& script, const std::vector<std::string>& args, std::string* output) {
+  std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, script};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv, output);
+}
+
 TEST(DriverScriptTool, PrintsOneLinePerValue) {
   TempDir dir;
   const std::string script = WriteScript(dir,
@@ -37,10 +44,32 @@ TEST(DriverScriptTool, PrintsOneLinePerValue) {
       {{"big"}, 0, "33554432\n"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, script};
-    argv.insert(argv.end(), c.values.begin(), c.values.end());
     std::string output;
-    EXPECT_EQ(RunCommand(argv, &output), c.status) << output;
+    EXPECT_EQ(RunTool(script, c.values, &output), c.status) << output;
+    EXPECT_EQ(output, c.output);
+  }
+}
+
+TEST(DriverScriptTool, RunsScriptsInTodaysJavaScript) {
+  TempDir dir;
+  struct Case {
+    std::string script;
+    std::vector<std::string> values;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"const handler = v => v * 10;", {"2.5", "-1"}, "25\n-10\n"},
+      {"let handler = ({ a, b = 2 } = {}) => `${a}:${b}`;", {"{\"a\":1}", "{\"a\":1,\"b\":3}"}, "\"1:2\"\n\"1:3\"\n"},
+      {"class Counter { #n = 0; next() { return ++this.#n; } }\nconst c = new Counter();\n"
+       "const handler = v => [c.next(), v?.x ?? 'none', [...new Set([v?.x, v?.x])].length];",
+       {"{\"x\":1}", "null"}, "[1,1,1]\n[2,\"none\",1]\n"},
+      {"const handler = (...vs) => Object.entries({ n: vs.length, first: vs[0] }).map(([k, v]) => `${k}=${v}`);",
+       {"7"}, "[\"n=1\",\"first=7\"]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::string output;
+    EXPECT_EQ(RunTool(WriteScript(dir, c.script), c.values, &output), 0) << output;
     EXPECT_EQ(output, c.output);
   }
 }
@@ -70,13 +99,12 @@ TEST(DriverScriptTool, ReportsABrokenScript) {
       {"function handler( {", {"1", "2"}, "error 100040003: SyntaxError"},
       {"function handler( {", {}, "error 100040003: SyntaxError"},
       {"var handler = 1;", {"1"}, "error 100040004: 脚本函数handler未找到\n"},
+      {"const handler = v => {\n  return v *;\n};", {}, "error 100040003: SyntaxError: Unexpected token (line 2, column 13)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    std::vector<std::string> argv = {DRIVER_SCRIPT_PATH, WriteScript(dir, c.script)};
-    argv.insert(argv.end(), c.values.begin(), c.values.end());
     std::string output;
-    EXPECT_EQ(RunCommand(argv, &output), 1) << output;
+    EXPECT_EQ(RunTool(WriteScript(dir, c.script), c.values, &output), 1) << output;
     EXPECT_EQ(output.rfind(c.prefix, 0), 0u) << output;
     // One line per value (or one for the preparation alone).
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), std::max<long>(1, c.values.size())) << output;

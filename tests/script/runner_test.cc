@@ -86,7 +86,7 @@ TEST_F(RunnerTest, ScriptWithoutHandlerFunction) {
   EXPECT_EQ(runner.CachedCount(), 0u);
 }
 
-TEST_F(RunnerTest, ConvertsArgumentsAndResults) {
+TEST_F(RunnerTest, HandlersConvertArgumentsAndResults) {
   JsRunner runner = MakeRunner();
   struct Case {
     const char* script;
@@ -107,6 +107,40 @@ TEST_F(RunnerTest, ConvertsArgumentsAndResults) {
       {"function handler(v) { return { d: new Date(0), f: function () {}, u: undefined }; }", 1,
        json{{"d", "1970-01-01T00:00:00.000Z"}}},
       {"function handler(v) { return 0.1 + 0.2; }", 0, 0.30000000000000004},
+      // Today's JavaScript, translated once and run like any other script.
+      {"const handler = v => v * 10;", 2.5, 25},
+      {"let handler = (v) => `value: ${v.a}, ${v.a + 1}`;", json{{"a", 1}}, "value: 1, 2"},
+      // let and const are block-scoped: each closure keeps its own binding.
+      {"const handler = () => { const fs = []; for (let i = 0; i < 3; i++) { const j = i * 2; fs.push(() => [i, j]); }"
+       " return fs.map(f => f()); };",
+       nullptr, json{{0, 0}, {1, 2}, {2, 4}}},
+      {"function handler({ a, b = 2 }, [x, ...rest] = [9, 8, 7]) { return [a, b, x, rest]; }", json{{"a", 1}},
+       json{1, 2, 9, {8, 7}}},
+      {"function handler(v, scale = 3, ...more) { return v * scale + more.length; }", 2, 6},
+      {"const handler = v => [Math.max(...v, 0), [...'ab', ...v].length, [...new Set([...v, ...v])].length];",
+       json{1, 5, 3}, json{5, 5, 3}},
+      {"class Scale { constructor(f) { this.f = f; } apply(v) { return v * this.f; } }\n"
+       "class Offset extends Scale { apply(v) { return super.apply(v) + 1; } static of(f) { return new Offset(f); }"
+       " get name() { return `x${this.f}`; } }\n"
+       "const handler = v => [Offset.of(2).apply(v), Offset.of(3).name, Offset.of(1) instanceof Scale];",
+       5, json{11, "x3", true}},
+      {"const handler = v => { const m = new Map(Object.entries(v)); const out = [];"
+       " for (const [k, x] of m) out.push(k + x); for (const c of 'xy') out.push(c);"
+       " for (const n of new Set([1, 1, 2])) out.push(n); return out; };",
+       json{{"a", 1}, {"b", 2}}, json{"a1", "b2", "x", "y", 1, 2}},
+      {"const handler = v => [v?.a?.b ?? 'none', v.f?.() ?? 0, v.list?.[1], v.zero ?? 7, v.zero || 7];",
+       json{{"a", nullptr}, {"list", {1, 2}}, {"zero", 0}}, json{"none", 0, 2, 0, 7}},
+      {"const handler = v => [[1, 2, 3].includes(2), [NaN].includes(NaN), Object.entries(v), Object.values(v),"
+       " Object.fromEntries([['k', 1]]), 'ab'.padStart(4, '-'), Array.from({ length: 2 }, (_, i) => i),"
+       " [1, [2, [3]]].flat(2), [3, 4].find(x => x > 3)];",
+       json{{"z", 1}},
+       json{true, true, json::array({json::array({"z", 1})}), {1}, {{"k", 1}}, "--ab", {0, 1}, {1, 2, 3}, 4}},
+      {"const handler = ({ a, ...rest }) => ({ ...rest, sum: a + rest.b, [`k${a}`]: true });",
+       json{{"a", 1}, {"b", 2}}, json{{"b", 2}, {"sum", 3}, {"k1", true}}},
+      {"class C { n = 2; static k = 3; #p = 4; get p() { return this.#p; } }\n"
+       "const handler = v => { let x = null; x ?\?= v ** C.k; const { n, p } = new C(); return [n, x, p, 1_000]; };",
+       2, json{2, 8, 4, 1000}},
+      {"const handler = v => { try { JSON.parse(v); } catch { return 'caught'; } };", "{", "caught"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -118,6 +152,102 @@ TEST_F(RunnerTest, ConvertsArgumentsAndResults) {
                         {json(1), json("b")});
   ASSERT_TRUE(two) << two.error().Text();
   EXPECT_EQ(*two, (json{1, "b", 2, true}));
+}
+
+// A top-level `function`, `const`, `let`, `var` or `class` named handler is the handler;
+// anything that is not a function is not.
+TEST_F(RunnerTest, HandlerBindingsOfEveryKind) {
+  JsRunner runner = MakeRunner();
+  const std::pair<const char*, json> found[] = {
+      {"function handler(v) { return v + 1; }", 2},
+      {"const handler = function (v) { return v + 1; };", 2},
+      {"let handler = v => v + 1;", 2},
+      {"var handler = v => v + 1;", 2},
+      {"const handler = v => { _state.n = (_state.n ?? 0) + v; return _state.n; };", 1},
+  };
+  for (const auto& [script, want] : found) {
+    SCOPED_TRACE(script);
+    auto r = runner.Run(script, {json(1)});
+    ASSERT_TRUE(r) << r.error().Text();
+    EXPECT_EQ(*r, want);
+  }
+  // `_state` carries over in modern scripts too.
+  EXPECT_EQ(*runner.Run(found[4].first, {json(1)}), 2);
+
+  // A class is a function, but calling it without `new` throws as JavaScript does.
+  auto cls = runner.Run("class handler { }", {json(1)});
+  ASSERT_FALSE(cls);
+  EXPECT_EQ(CodeOf(cls.error()), kCallErrorCode);
+  EXPECT_EQ(cls.error().Text(), "TypeError: Cannot call a class as a function");
+
+  for (const char* script : {"const handler = 5;", "let handler;", "const handle = v => v;"}) {
+    SCOPED_TRACE(script);
+    auto r = runner.Run(script, {json(1)});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(CodeOf(r.error()), kHandlerErrorCode);
+  }
+}
+
+// Syntax errors are reported by the translator with its message and position, on every
+// call; nothing is cached.
+TEST_F(RunnerTest, SyntaxErrorsCarryTheirLine) {
+  JsRunner runner = MakeRunner();
+  const std::pair<const char*, const char*> cases[] = {
+      {"const handler = (v) => {\n  return v *;\n};", "SyntaxError: Unexpected token (line 2, column 13)"},
+      {"function handler(v) {\n  return v *;\n}", "SyntaxError: Unexpected token (line 2, column 13)"},
+      {"const a = 1;\nconst a = 2;\nfunction handler() {}",
+       "SyntaxError: Identifier 'a' has already been declared. (line 2, column 7)"},
+      {"let handler = v => {\n\n  if (v) {\n    return `${v`;\n  }\n};", "SyntaxError: Unterminated template. (line 4, column 17)"},
+  };
+  for (const auto& [script, text] : cases) {
+    SCOPED_TRACE(script);
+    for (int i = 0; i < 2; ++i) {
+      auto r = runner.Run(script, {json(1)});
+      ASSERT_FALSE(r);
+      EXPECT_EQ(CodeOf(r.error()), kScriptErrorCode);
+      EXPECT_EQ(r.error().Response()->StatusCode, 400);
+      EXPECT_EQ(r.error().Text(), text);
+    }
+  }
+  // Reassigning a constant fails when it runs, at its line.
+  auto reassigned = runner.Run("const k = 1;\nconst handler = v => { k = v; };", {json(2)});
+  ASSERT_FALSE(reassigned);
+  EXPECT_EQ(CodeOf(reassigned.error()), kCallErrorCode);
+  EXPECT_EQ(reassigned.error().Text(), "TypeError: \"k\" is read-only");
+  EXPECT_EQ(runner.CachedCount(), 1u);
+}
+
+// Each script text is translated once, whatever id it runs under and however often its
+// environment expires; scripts the interpreter reads as they are never reach the translator,
+// whose heap is released when unused.
+TEST_F(RunnerTest, TranslationsAreCachedByDigestAndReleasedWhenUnused) {
+  JsRunner runner = MakeRunner();
+  const std::string es5 = "function handler(v) { return [v, typeof Map, [1].includes(1)]; }";
+  EXPECT_EQ(*runner.Run(es5, {json(1)}), (json{1, "function", true}));
+  EXPECT_EQ(runner.translator().Translations(), 0u);
+  EXPECT_FALSE(runner.translator().HeapReady());
+
+  const std::string modern = "const handler = v => [v, `${v}`];";
+  for (const char* id : {"a", "b", "c"}) {
+    auto r = runner.RunByIdAndScript(id, modern, {json(1)});
+    ASSERT_TRUE(r) << r.error().Text();
+    EXPECT_EQ(*r, (json{1, "1"}));
+  }
+  EXPECT_EQ(runner.translator().Translations(), 1u);
+  EXPECT_TRUE(runner.translator().HeapReady());
+
+  clock_.Advance(301s);
+  runner.Sweep();
+  EXPECT_FALSE(runner.translator().HeapReady());
+  EXPECT_EQ(runner.CachedCount(), 0u);
+  EXPECT_EQ(*runner.Run(modern, {json(2)}), (json{2, "2"}));
+  EXPECT_EQ(runner.translator().Translations(), 1u);
+  EXPECT_FALSE(runner.translator().HeapReady());
+
+  // A new text prepares the heap again.
+  EXPECT_EQ(*runner.Run(modern + " ", {json(3)}), (json{3, "3"}));
+  EXPECT_EQ(runner.translator().Translations(), 2u);
+  EXPECT_TRUE(runner.translator().HeapReady());
 }
 
 TEST_F(RunnerTest, StateCountsAcrossCallsAndStartsAgainAfterExpiry) {
@@ -169,6 +299,14 @@ TEST_F(RunnerTest, ChangedScriptRunsInTheCachedEnvironment) {
   EXPECT_EQ(CodeOf(broken.error()), kHandlerErrorCode);
   EXPECT_EQ(*runner.RunByIdAndScript("cmd", "function handler() { return [2, _state.x, kept]; }", {}),
             (json{2, "set", 1}));
+
+  // Translated replacements declare their constants again without a clash.
+  for (int version : {3, 4}) {
+    auto modern = runner.RunByIdAndScript(
+        "cmd", "const version = " + std::to_string(version) + ";\nconst handler = () => [version, _state.x];", {});
+    ASSERT_TRUE(modern) << modern.error().Text();
+    EXPECT_EQ(*modern, (json{version, "set"}));
+  }
 }
 
 TEST_F(RunnerTest, EveryLibraryGlobalIsUsable) {
@@ -248,9 +386,41 @@ TEST_F(RunnerTest, RunningTimeIsBounded) {
     EXPECT_EQ(*runner.Run(script, {json("next")}), "ok");
   }
 
-  auto top = runner.Run("while (true) {} function handler() {}", {});
-  ASSERT_FALSE(top);
-  EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
+  for (const char* spin : {"while (true) {} function handler() {}",
+                           "const spin = () => { for (;;) {} };\nspin();\nconst handler = v => v;"}) {
+    SCOPED_TRACE(spin);
+    auto top = runner.Run(spin, {});
+    ASSERT_FALSE(top);
+    EXPECT_EQ(CodeOf(top.error()), kScriptErrorCode);
+    EXPECT_EQ(top.error().Text(), "脚本运行超过200毫秒, 已中止");
+  }
+}
+
+TEST_F(RunnerTest, LibrariesFromModernCode) {
+  JsRunner runner = MakeRunner();
+  const std::string script =
+      "const handler = ({ text, list = [] }) => ({\n"
+      "  sum: _.sum([...list, 4]),\n"
+      "  md5: CryptoJS.MD5(text).toString(),\n"
+      "  base64: Buffer.from(`${text}!`).toString('base64'),\n"
+      "  day: moment.utc(0).add(1, 'days').format('YYYY-MM-DD'),\n"
+      "  xml: xmlJs.js2xml({ a: { _text: text } }, { compact: true }),\n"
+      "  formula: formulajs.SUM(...list),\n"
+      "  gbk: iconv.encode('中', 'gbk').toString('hex'),\n"
+      "  required: [require('lodash'), require('crypto-js')].every(Boolean) && require('lodash') === _,\n"
+      "  entries: Object.entries(_.groupBy(list, n => (n % 2 ? 'odd' : 'even'))),\n"
+      "});";
+  auto r = runner.Run(script, {json{{"text", "abc"}, {"list", {1, 2, 3}}}});
+  ASSERT_TRUE(r) << r.error().Text();
+  EXPECT_EQ(*r, (json{{"sum", 10},
+                      {"md5", "900150983cd24fb0d6963f7d28e17f72"},
+                      {"base64", "YWJjIQ=="},
+                      {"day", "1970-01-02"},
+                      {"xml", "<a>abc</a>"},
+                      {"formula", 6},
+                      {"gbk", "d6d0"},
+                      {"required", true},
+                      {"entries", json::array({json::array({"odd", {1, 3}}), json::array({"even", {2}})})}}));
 }
 
 // Characters of one to four UTF-8 bytes, the last two outside the basic multilingual plane
@@ -331,9 +501,9 @@ TEST(Cesu8Test, ConvertsFourByteSequencesAndReplacesWhatHasNoUtf8Form) {
 
 // Every environment's heap is capped (64 MiB unless set), and the running-time bound also
 // reaches built-in functions that run long while they allocate. After either the
-// environment goes on with its state.
+// environment goes on with its state. The same holds for translated scripts.
 TEST_F(RunnerTest, MemoryAndTimeBoundsStopBuiltInFunctions) {
-  const std::string script =
+  const std::string es5 =
       "function handler(v) {"
       "  _state.calls = (_state.calls || 0) + 1;"
       "  if (v === 'join') return new Array(5e7).join('ab').length;"
@@ -342,6 +512,15 @@ TEST_F(RunnerTest, MemoryAndTimeBoundsStopBuiltInFunctions) {
       "  if (v === 'caught') { try { Buffer.alloc(1e8); } catch (e) { return 'recovered'; } }"
       "  return _state.calls;"
       "}";
+  const std::string modern =
+      "const handler = (v) => {\n"
+      "  _state.calls = (_state.calls ?? 0) + 1;\n"
+      "  if (v === 'join') return new Array(5e7).join(`ab`).length;\n"
+      "  if (v === 'buffer') return [16, 100].map(mib => new Uint8Array(mib * 1024 * 1024).length);\n"
+      "  if (v === 'doubling') { let t = 'x'; const all = []; for (;;) { t = `${t}${t}`; all.push(t); } }\n"
+      "  if (v === 'caught') { try { Buffer.alloc(1e8); } catch { return 'recovered'; } }\n"
+      "  return _state.calls;\n"
+      "};";
   struct Case {
     int timeout_seconds;
     const char* arg;
@@ -352,16 +531,18 @@ TEST_F(RunnerTest, MemoryAndTimeBoundsStopBuiltInFunctions) {
       {60, "buffer", "脚本内存超过64MiB, 已中止"},
       {60, "doubling", "脚本内存超过64MiB, 已中止"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arg);
-    JsRunner runner = MakeRunner(RunnerOptions::FromSettings(c.timeout_seconds, 64));
-    auto r = runner.Run(script, {json(c.arg)});
-    ASSERT_FALSE(r);
-    EXPECT_EQ(CodeOf(r.error()), kCallErrorCode);
-    EXPECT_EQ(r.error().Text(), c.message);
-    EXPECT_EQ(*runner.Run(script, {json("next")}), 2);
-    // A script that handles a refusal itself goes on.
-    EXPECT_EQ(*runner.Run(script, {json("caught")}), "recovered");
+  for (const std::string& script : {es5, modern}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.arg) + " in " + script);
+      JsRunner runner = MakeRunner(RunnerOptions::FromSettings(c.timeout_seconds, 64));
+      auto r = runner.Run(script, {json(c.arg)});
+      ASSERT_FALSE(r);
+      EXPECT_EQ(CodeOf(r.error()), kCallErrorCode);
+      EXPECT_EQ(r.error().Text(), c.message);
+      EXPECT_EQ(*runner.Run(script, {json("next")}), 2);
+      // A script that handles a refusal itself goes on.
+      EXPECT_EQ(*runner.Run(script, {json("caught")}), "recovered");
+    }
   }
 
   // A cap too small for the libraries fails the preparation clearly.

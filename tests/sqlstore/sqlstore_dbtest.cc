@@ -138,6 +138,16 @@ struct QueryCase {
   std::int64_t count = 0;
 };
 
+// `wanted` among more values than a statement may bind (PostgreSQL takes 65,535 parameters),
+// some of them written to trip an array or JSON literal.
+json LongList(const std::vector<json>& wanted, bool with_null = false) {
+  json list = {"q\"uote", "back\\slash", "{brace}", "com,ma", "NULL", "", 7, 2.5};
+  if (with_null) list.push_back(nullptr);
+  for (int i = 0; i < 70000; ++i) list.push_back("x" + std::to_string(i));
+  for (const auto& w : wanted) list.push_back(w);
+  return list;
+}
+
 TEST_P(StoreTest, QueryOptions) {
   Fill();
   const std::vector<QueryCase> cases = {
@@ -156,6 +166,12 @@ TEST_P(StoreTest, QueryOptions) {
       {"nin", {{"filter", {{"runMode", {{"$nin", {"one", "cluster"}}}}}}}, {"r2", "r4"}},
       {"empty in matches nothing", {{"filter", {{"runMode", {{"$in", json::array()}}}}}}, {}},
       {"not in", {{"filter", {{"runMode", {{"$not", {{"$in", {"one"}}}}}}}}}, {"r2", "r3", "r4"}},
+      {"long in", {{"filter", {{"id", {{"$in", LongList({"r1", "r3"}, true)}}}}}}, {"r1", "r3"}},
+      {"long nin with a null matches nothing", {{"filter", {{"runMode", {{"$nin", LongList({"one"}, true)}}}}}}, {}},
+      {"long nin", {{"filter", {{"runMode", {{"$nin", LongList({"one"})}}}}}}, {"r2", "r3", "r4"}},
+      {"long list is IN", {{"filter", {{"name", LongList({"alpha", "gamma"})}}}}, {"r1", "r3"}},
+      {"long not in", {{"filter", {{"runMode", {{"$not", {{"$in", LongList({"one"})}}}}}}}}, {"r2", "r3", "r4"}},
+      {"long in on a time field", {{"filter", {{"time", {{"$in", LongList({"2024-05-15 08:00:00"})}}}}}}, {"r1"}},
       {"or groups", {{"filter", {{"$or", {{{"name", "alpha"}}, {{"runMode", "cluster"}}}}}}}, {"r1", "r3"}},
       {"and groups",
        {{"filter", {{"$and", {{{"runMode", "node"}}, {{"name", {{"$regex", "^d"}}}}}}}}},
@@ -216,6 +232,158 @@ TEST_P(StoreTest, QueryOptions) {
     }
     EXPECT_EQ(r->count, c.count);
   }
+}
+
+// Lists read page by page give FindFilter's rows in its order, around the 1,000 rows that
+// PostgreSQL reads at once before it opens a cursor. Of the pool's four connections,
+// cursors keep two between pages (the third and fourth read at once), so two stay free for
+// everything else; a cursor left before its end leaves the store usable.
+TEST_P(StoreTest, CursorsReadPageByPage) {
+  constexpr int kMany = 1100;
+  for (int i = 0; i < kMany; ++i) {
+    const std::string digits = std::to_string(10000 + i).substr(1);
+    auto n = store_->Save(ctx_, project_, def_,
+                          {{"id", "c" + digits}, {"name", "n" + digits}, {"runMode", "many"},
+                           {"time", Local(2024, 1, 1, i / 3600, i / 60 % 60, i % 60)}});
+    ASSERT_TRUE(n) << n.error().Text();
+  }
+  auto read_all = [&](RowCursor& rows, std::vector<json> read, std::size_t page_size) {
+    for (;;) {
+      auto page = rows.Next(page_size);
+      EXPECT_TRUE(page) << page.error().Text();
+      if (!page) break;
+      EXPECT_LE(page->size(), page_size);
+      read.insert(read.end(), page->begin(), page->end());
+      if (page->size() < page_size) break;
+    }
+    auto after = rows.Next(page_size);
+    EXPECT_TRUE(after && after->empty()) << "rows after the end";
+    return read;
+  };
+  const std::vector<std::pair<json, std::size_t>> lists = {
+      {{{"sort", {{"time", 1}}}}, kMany},
+      {{{"sort", {{"time", -1}}}, {"limit", 1000}}, 1000},
+      {{{"sort", {{"time", 1}}}, {"limit", 1001}}, 1001},
+      {{{"sort", {{"time", 1}}}, {"skip", 99}, {"limit", 5000}}, 1001},
+      {{{"sort", {{"time", 1}}}, {"skip", 100}, {"limit", 5000}}, 1000},
+      {{{"sort", {{"time", 1}}}, {"skip", -1}, {"limit", 10}}, kMany},  // no limit without a valid offset
+      {{{"filter", {{"runMode", "many"}}}, {"sort", {{"name", -1}}}, {"skip", 1099}, {"limit", 5000}}, 1},
+  };
+  for (const auto& [option, rows] : lists) {
+    SCOPED_TRACE(option.dump());
+    const QueryOption q = option.get<QueryOption>();
+    auto whole = store_->FindFilter(ctx_, project_, def_, q);
+    ASSERT_TRUE(whole) << whole.error().Text();
+    EXPECT_EQ(whole->rows.size(), rows);
+    auto found = store_->FindPages(ctx_, project_, def_, q);
+    ASSERT_TRUE(found) << found.error().Text();
+    EXPECT_EQ(read_all(*found->rows, {}, 300), whole->rows);
+  }
+
+  const QueryOption q = json{{"sort", {{"time", 1}}}, {"withCount", true}}.get<QueryOption>();
+  auto whole = store_->FindFilter(ctx_, project_, def_, q);
+  ASSERT_TRUE(whole) << whole.error().Text();
+  std::vector<std::unique_ptr<RowCursor>> cursors;
+  std::vector<std::vector<json>> read;
+  for (int i = 0; i < 4; ++i) {
+    auto found = store_->FindPages(ctx_, project_, def_, q);
+    ASSERT_TRUE(found) << found.error().Text();
+    EXPECT_EQ(found->count, kMany);
+    auto page = found->rows->Next(2);
+    ASSERT_TRUE(page) << page.error().Text();
+    read.push_back(std::move(*page));
+    cursors.push_back(std::move(found->rows));
+  }
+  // A cursor not yet read holds its connection: two can be opened, a third waits.
+  {
+    auto [soon, cancel_soon] = WithTimeout(ctx_, std::chrono::seconds(10));
+    auto a = store_->FindPages(soon, project_, def_, q);
+    auto b = store_->FindPages(soon, project_, def_, q);
+    cancel_soon();
+    ASSERT_TRUE(a && b) << "cursors kept more than half the pool";
+    auto [bounded, cancel] = WithTimeout(ctx_, std::chrono::milliseconds(300));
+    auto c = store_->FindPages(bounded, project_, def_, q);
+    cancel();
+    ASSERT_FALSE(c) << "cursors kept fewer than half the pool";
+    EXPECT_TRUE(c.error().Is(DeadlineExceeded)) << c.error().Text();
+  }
+  auto meanwhile = Find({{"filter", {{"name", "n0002"}}}});
+  ASSERT_TRUE(meanwhile) << meanwhile.error().Text();
+  EXPECT_EQ(Ids(*meanwhile), std::vector<std::string>{"c0002"});
+  for (std::size_t i = 1; i < 4; ++i) {  // the first cursor, which kept its connection, is left
+    EXPECT_EQ(read_all(*cursors[i], read[i], 2), whole->rows);
+  }
+  cursors.clear();
+  for (int i = 0; i < 4; ++i) {  // every connection serves again
+    auto again = Find({{"sort", {{"time", 1}}}});
+    ASSERT_TRUE(again) << again.error().Text();
+    EXPECT_EQ(again->rows, whole->rows);
+  }
+  // A project without table has no rows, in pages as at once.
+  auto none = store_->FindPages(ctx_, project_ + "_none", def_, q);
+  ASSERT_TRUE(none) << none.error().Text();
+  EXPECT_EQ(none->count, 0);
+  auto empty = none->rows->Next(10);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+}
+
+// Texts that would end a quoted SQL literal, comment out the rest of a statement or look
+// like a parameter are stored, matched and read back as the values they are, whether a
+// list is read at once or through a cursor (on MySQL the cursor writes the values into
+// the statement text), in short lists and in lists long enough to travel as one value.
+TEST_P(StoreTest, HostileTextsStayValues) {
+  const std::vector<std::string> hostile = {
+      "it's",          "back\\slash",       "\\'; DROP TABLE item; --", "' OR '1'='1",     "\" OR \"\"=\"",
+      "`tick`",        ":p1",                "x :p2 ? $1",               "-- comment",      "/* open",
+      "#hash",         "line\nbreak\r\tand\x1a", "\\",                       "'",               "中文'); --",
+      "E'\\x41'",       "$$dollar$$",         "{\"a\",NULL}",             "[\"json\"]",    "%_",
+  };
+  for (std::size_t i = 0; i < hostile.size(); ++i) {
+    auto n = store_->Save(ctx_, project_, def_,
+                          {{"id", "h" + std::to_string(i)}, {"name", hostile[i]}, {"runMode", hostile[i]},
+                           {"time", Local(2024, 5, 1, 0, 0, static_cast<int>(i))}});
+    ASSERT_TRUE(n) << hostile[i] << ": " << n.error().Text();
+  }
+  auto paged = [&](const json& option) -> std::vector<json> {
+    auto found = store_->FindPages(ctx_, project_, def_, option.get<QueryOption>());
+    EXPECT_TRUE(found) << found.error().Text();
+    if (!found) return {};
+    std::vector<json> rows;
+    for (;;) {
+      auto page = found->rows->Next(3);
+      EXPECT_TRUE(page) << page.error().Text();
+      if (!page || page->empty()) break;
+      rows.insert(rows.end(), page->begin(), page->end());
+    }
+    return rows;
+  };
+  json long_list = json::array();
+  for (std::size_t i = 0; i <= kMaxListParams; ++i) long_list.push_back("nothing " + std::to_string(i));
+  for (std::size_t i = 0; i < hostile.size(); ++i) {
+    SCOPED_TRACE(hostile[i]);
+    const std::string id = "h" + std::to_string(i);
+    json with_long = long_list;
+    with_long.push_back(hostile[i]);
+    for (const json& filter : {json{{"name", hostile[i]}}, json{{"runMode", {{"$in", {"nothing", hostile[i]}}}}},
+                               json{{"runMode", {{"$in", with_long}}}}}) {
+      const json option = {{"filter", filter}, {"sort", {{"time", 1}}}};
+      auto at_once = Find(option);
+      ASSERT_TRUE(at_once) << at_once.error().Text();
+      ASSERT_EQ(Ids(*at_once), std::vector<std::string>{id}) << filter.dump();
+      EXPECT_EQ(at_once->rows[0]["name"], hostile[i]);
+      auto rows = paged(option);
+      ASSERT_EQ(rows.size(), 1u) << filter.dump();
+      EXPECT_EQ(rows[0]["id"], id);
+      EXPECT_EQ(rows[0]["runMode"], hostile[i]);
+    }
+  }
+  // Every text came back as written, and the table holds them all.
+  auto all = paged({{"sort", {{"time", 1}}}});
+  ASSERT_EQ(all.size(), hostile.size());
+  for (std::size_t i = 0; i < hostile.size(); ++i) EXPECT_EQ(all[i]["name"], hostile[i]);
+  auto none = paged({{"filter", {{"runMode", {{"$nin", hostile}}}}}});
+  EXPECT_TRUE(none.empty());
 }
 
 // Times at both ends of the years 0001-9999 are stored, read back and compared as the

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/service_ports.h"
+
 namespace tavren::testing {
 namespace {
 
@@ -32,8 +34,7 @@ DriverProcess::DriverProcess(Options options) : options_(std::move(options)) {
     options_.database.DBType = "sqlite3";
     options_.database.Sqlite3.Path = dir_ / "driver.db";
   }
-  http_port_ = FreePort();
-  grpc_port_ = FreePort();
+  const std::string ports_file = PortsFile(dir_);
   json app{
       {"serverName", options_.server_name},
       {"etcdConfig", "/config/" + options_.server_name + "/"},
@@ -48,9 +49,11 @@ DriverProcess::DriverProcess(Options options) : options_(std::move(options)) {
         {"redisPrefix", options_.revocation_prefix}}},
       {"root", {{"userName", options_.root_user}}},
       {"api", {{"type", "tenant"}, {"ak", options_.api_ak}, {"sk", options_.api_sk}, {"timeout", 10}}},
+      // Port 0: the program binds free ports and tells which in its ports file.
       {"server",
-       {{"http", {{"host", "127.0.0.1"}, {"port", http_port_}, {"timeout", 30}}},
-        {"grpc", {{"host", "127.0.0.1"}, {"port", grpc_port_}, {"timeout", 30}}}}},
+       {{"http", {{"host", "127.0.0.1"}, {"port", 0}, {"timeout", 30}}},
+        {"grpc", {{"host", "127.0.0.1"}, {"port", 0}, {"timeout", 30}}},
+        {"portsFile", ports_file}}},
   };
   if (options_.extra_app.is_object()) app.merge_patch(options_.extra_app);
   json settings{{"app", app},
@@ -64,9 +67,9 @@ DriverProcess::DriverProcess(Options options) : options_(std::move(options)) {
   std::ofstream(conf) << settings.dump(2);
   log_ = dir_ / "driver.log";
   process_ = ChildProcess({TAVREN_DRIVER_BINARY, "--conf", conf}, log_);
-  if (!WaitForPort(http_port_, std::chrono::seconds(30)) || !WaitForPort(grpc_port_, std::chrono::seconds(30))) {
-    throw std::runtime_error("the driver program did not start:\n" + Log());
-  }
+  const ServicePorts ports = AwaitServicePorts(ports_file, process_, log_);
+  http_port_ = ports.http;
+  grpc_port_ = ports.grpc;
 }
 
 std::size_t DriverProcess::AwaitLog(const std::string& text, std::size_t count,

@@ -1,8 +1,8 @@
 // The built `driver` program started as a child process for end-to-end tests, with settings
-// written to a JSON file: its own loopback HTTP and gRPC ports, the given Redis, etcd,
-// database (SQLite in the process's own folder when none is given), platform key pair,
-// operation service and token key (tokens minted by token.h with their defaults pass).
-// Stopped on destruction.
+// written to a JSON file: loopback HTTP and gRPC on ports the program picks itself (port 0,
+// read back from its ports file), the given Redis, etcd, database (SQLite in the process's
+// own folder when none is given), platform key pair, operation service and token key
+// (tokens minted by token.h with their defaults pass). Stopped on destruction.
 // Construction throws, with the program's log, when it does not start listening.
 #pragma once
 

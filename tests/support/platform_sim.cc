@@ -1,5 +1,6 @@
 #include "tests/support/platform_sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -28,6 +29,29 @@ Resp ReadOut(const std::string& address, Method method, const Req& req) {
   return resp;
 }
 
+// Simulators listen on port 0 and name the port they bound in their "serving" line
+// ("platform-sim serving grpc://127.0.0.1:41234 ...", "ops-sim serving http://127.0.0.1:41235"):
+// waits for the line that starts with `marker` followed by a URL and returns its port. Throws,
+// with the log, when the simulator ends first or does not serve within 20 s.
+int AwaitServingPort(ChildProcess& process, const std::string& log, const std::string& marker,
+                     const std::string& what) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    const std::string text = ReadFile(log);
+    if (auto at = text.find(marker); at != std::string::npos) {
+      auto scheme = text.find("://", at + marker.size());
+      auto end = text.find_first_of(" \n", scheme);
+      auto colon = text.rfind(':', end);
+      if (scheme != std::string::npos && colon != std::string::npos && colon > scheme + 3) {
+        return std::stoi(text.substr(colon + 1, end - colon - 1));
+      }
+    }
+    if (!process.Running() || std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error(what + " did not start:\n" + text);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace
 
 std::string PlatformSim::ExampleFixture() { return TAVREN_PLATFORM_SIM_FIXTURE; }
@@ -35,10 +59,9 @@ std::string PlatformSim::ExampleFixture() { return TAVREN_PLATFORM_SIM_FIXTURE; 
 PlatformSim::PlatformSim(Options options) : options_(std::move(options)) {
   if (options_.etcd_endpoint.empty()) throw std::runtime_error("PlatformSim needs an etcd endpoint");
   if (options_.fixture_path.empty()) options_.fixture_path = ExampleFixture();
-  port_ = FreePort();
   std::vector<std::string> argv = {TAVREN_PLATFORM_SIM_BINARY,
                                    "--etcd", options_.etcd_endpoint,
-                                   "--listen", address(),
+                                   "--listen", "127.0.0.1:0",
                                    "--fixture", options_.fixture_path};
   if (!options_.ak.empty()) argv.insert(argv.end(), {"--ak", options_.ak});
   if (!options_.sk.empty()) argv.insert(argv.end(), {"--sk", options_.sk});
@@ -46,15 +69,9 @@ PlatformSim::PlatformSim(Options options) : options_(std::move(options)) {
   for (const auto& [k, v] : options_.metadata) argv.insert(argv.end(), {"--metadata", k + "=" + v});
   std::string log = dir_ / "platform-sim.log";
   process_ = ChildProcess(argv, log);
-
   // Ready once it logs that it serves, which it does after its registration is stored.
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (ReadFile(log).find("platform-sim serving") == std::string::npos) {
-    if (!process_.Running() || std::chrono::steady_clock::now() > deadline)
-      throw std::runtime_error("platform-sim did not start (" + std::string(TAVREN_PLATFORM_SIM_BINARY) +
-                               "):\n" + ReadFile(log));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  port_ = AwaitServingPort(process_, log, "platform-sim serving ",
+                           "platform-sim (" + std::string(TAVREN_PLATFORM_SIM_BINARY) + ")");
 }
 
 void PlatformSim::Stop() { process_.Stop(); }
@@ -79,21 +96,39 @@ void PlatformSim::ResetCalls() const {
   ReadOut<platformsim::ResetResponse>(address(), &platformsim::Recorder::Stub::Reset, platformsim::ResetRequest());
 }
 
+void PlatformSim::Hold(const std::string& method) const {
+  platformsim::HoldRequest req;
+  req.set_method(method);
+  ReadOut<platformsim::HoldResponse>(address(), &platformsim::Recorder::Stub::Hold, req);
+}
+
+void PlatformSim::Release(const std::string& method) const {
+  platformsim::ReleaseRequest req;
+  req.set_method(method);
+  ReadOut<platformsim::ReleaseResponse>(address(), &platformsim::Recorder::Stub::Release, req);
+}
+
+int PlatformSim::AwaitHeld(const std::string& method, int count, std::chrono::milliseconds timeout) const {
+  platformsim::AwaitHeldRequest req;
+  req.set_method(method);
+  req.set_count(count);
+  req.set_timeout_ms(static_cast<int>(std::min<std::chrono::milliseconds>(timeout, std::chrono::seconds(9)).count()));
+  return ReadOut<platformsim::AwaitHeldResponse>(address(), &platformsim::Recorder::Stub::AwaitHeld, req).held();
+}
+
 std::string OpsSim::ExampleFixture() { return TAVREN_OPS_SIM_FIXTURE; }
 
 OpsSim::OpsSim(Options options) : options_(std::move(options)) {
   if (options_.fixture_path.empty()) options_.fixture_path = ExampleFixture();
-  port_ = FreePort();
   std::string log = dir_ / "ops-sim.log";
-  std::vector<std::string> argv{TAVREN_OPS_SIM_BINARY, "--listen",  host(), "--public-key", options_.public_key_path,
-                                "--fixture",           options_.fixture_path};
+  std::vector<std::string> argv{TAVREN_OPS_SIM_BINARY, "--listen",  "127.0.0.1:0", "--public-key",
+                                options_.public_key_path, "--fixture", options_.fixture_path};
   if (!options_.plain_text.empty()) {
     argv.push_back("--plain-text");
     argv.push_back(options_.plain_text);
   }
   process_ = ChildProcess(std::move(argv), log);
-  if (!WaitForPort(port_, std::chrono::seconds(20)))
-    throw std::runtime_error("ops-sim did not start (" + std::string(TAVREN_OPS_SIM_BINARY) + "):\n" + ReadFile(log));
+  port_ = AwaitServingPort(process_, log, "ops-sim serving ", "ops-sim (" + std::string(TAVREN_OPS_SIM_BINARY) + ")");
 }
 
 std::string OpsSim::host() const { return "127.0.0.1:" + std::to_string(port_); }

@@ -1,11 +1,13 @@
 // The simulators of the platform's outside services for tests.
 //
-// The platform simulator (tools/platform-sim): started as a child process on a free
-// loopback port, registered in the given etcd, stopped (and deregistered) on destruction.
+// The platform simulator (tools/platform-sim): started as a child process on a loopback
+// port it picks itself (port 0, read from its "serving" line), registered in the given
+// etcd, stopped (and deregistered) on destruction.
 // Construction throws with a clear message when the simulator cannot start, so a test that
 // needs it fails loudly instead of skipping.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -41,6 +43,13 @@ class PlatformSim {
   nlohmann::json Starts(const std::string& project = {}) const;
   // Forgets the recorded calls and flow starts.
   void ResetCalls() const;
+  // Calls of `method` wait in the simulator, once recorded, until Release(method) (a slow
+  // platform); Release lets the waiting calls go on.
+  void Hold(const std::string& method) const;
+  void Release(const std::string& method) const;
+  // The calls of `method` held now, once there are `count` or `timeout` (at most 9 s) has passed.
+  int AwaitHeld(const std::string& method, int count,
+                std::chrono::milliseconds timeout = std::chrono::seconds(8)) const;
   // Stops the simulator (SIGTERM: it withdraws its registration first).
   void Stop();
 
@@ -54,8 +63,8 @@ class PlatformSim {
   ChildProcess process_;  // stopped on destruction, before dir_ is removed
 };
 
-// The operation service simulator (tools/ops-sim) for tests: started on a free loopback port,
-// stopped on destruction; throws when it cannot start.
+// The operation service simulator (tools/ops-sim) for tests: started on a loopback port it
+// picks itself (port 0), stopped on destruction; throws when it cannot start.
 class OpsSim {
  public:
   struct Options {

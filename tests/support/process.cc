@@ -3,12 +3,16 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +161,39 @@ bool WaitForPort(int port, std::chrono::milliseconds timeout) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
+}
+
+bool AwaitFile(const std::string& path, ChildProcess& process, std::chrono::milliseconds timeout) {
+  namespace fs = std::filesystem;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  // Watching the folder first: a file that appears after the check below still wakes us.
+  int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (watch >= 0) {
+    const std::string dir = fs::path(path).parent_path().string();
+    ::inotify_add_watch(watch, dir.empty() ? "." : dir.c_str(), IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE);
+  }
+  // Ends of the process wake the wait too.
+  const int exited = process.pid() > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, process.pid(), 0)) : -1;
+  bool found = false;
+  for (;;) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+      found = true;
+      break;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !process.Running()) break;
+    pollfd fds[2] = {{watch, POLLIN, 0}, {exited, POLLIN, 0}};
+    // Without inotify (never seen on Linux) the wait falls back to looking every 20 ms.
+    const int wait_ms = watch >= 0 ? static_cast<int>(left.count()) : 20;
+    ::poll(fds, 2, std::min(wait_ms, static_cast<int>(left.count())));
+    char events[4096];
+    while (watch >= 0 && ::read(watch, events, sizeof events) > 0) {
+    }
+  }
+  if (watch >= 0) ::close(watch);
+  if (exited >= 0) ::close(exited);
+  return found;
 }
 
 int RunCommand(const std::vector<std::string>& argv, std::string* output) {

@@ -57,6 +57,9 @@ int ConnectLoopback(int port);
 bool Accepts(int port);
 // Waits until something accepts TCP connections on 127.0.0.1:port. False on timeout.
 bool WaitForPort(int port, std::chrono::milliseconds timeout);
+// Waits until the file `path` exists (woken by the file system, not by polling). False when
+// `process` ended or `timeout` passed without it.
+bool AwaitFile(const std::string& path, ChildProcess& process, std::chrono::milliseconds timeout);
 
 // Runs a command to completion; returns its exit status and fills `output` (stdout+stderr).
 int RunCommand(const std::vector<std::string>& argv, std::string* output = nullptr);

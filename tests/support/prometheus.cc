@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,17 @@ std::optional<double> SampleValue(const std::vector<ParsedFamily>& families, con
     }
   }
   return std::nullopt;
+}
+
+double SampleSum(const std::string& scrape, const std::string& name) {
+  double sum = 0;
+  std::istringstream lines(scrape);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(name) || line.size() <= name.size() || (line[name.size()] != '{' && line[name.size()] != ' '))
+      continue;
+    sum += std::strtod(line.c_str() + line.rfind(' ') + 1, nullptr);
+  }
+  return sum;
 }
 
 }  // namespace tavren::testing

@@ -30,4 +30,8 @@ std::vector<ParsedFamily> ParsePrometheusText(const std::string& text);
 std::optional<double> SampleValue(const std::vector<ParsedFamily>& families, const std::string& name,
                                   const std::map<std::string, std::string>& labels = {});
 
+// The sum of the samples named `name` (whatever their labels) in the text of a scrape, read
+// without the reference parser: for polling a counter until it reaches a value.
+double SampleSum(const std::string& scrape, const std::string& name);
+
 }  // namespace tavren::testing

@@ -13,4 +13,8 @@ struct RsaKeyPair {
 // A new 2048-bit key; the public half is written to `public_pem_path`. Throws on failure.
 RsaKeyPair NewRsaKeyPair(const std::string& public_pem_path);
 
+// `private_pem` encrypted (AES-256-CBC) with `passphrase`: in the traditional PEM form
+// ("Proc-Type: 4,ENCRYPTED") or, with `pkcs8`, as "ENCRYPTED PRIVATE KEY". Throws on failure.
+std::string EncryptedPem(const std::string& private_pem, const std::string& passphrase, bool pkcs8);
+
 }  // namespace tavren::testing

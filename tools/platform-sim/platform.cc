@@ -309,10 +309,41 @@ grpc::Status Platform::Admit(grpc::ServerContext* ctx, const std::string& method
   }
   auto token = md.count("authorization") ? md["authorization"] : std::string();
   recorder_.Record(method, std::move(md), request);
-  if (!needs_token) return grpc::Status::OK;
-  if (TokenValid(token)) return grpc::Status::OK;
-  return grpc::Status(grpc::StatusCode::UNAUTHENTICATED,
-                      token.empty() ? "missing authorization token" : "token not issued by this service or expired");
+  if (needs_token && !TokenValid(token)) {
+    return grpc::Status(grpc::StatusCode::UNAUTHENTICATED,
+                        token.empty() ? "missing authorization token" : "token not issued by this service or expired");
+  }
+  WaitWhileHeld(ctx, method);
+  return grpc::Status::OK;
+}
+
+void Platform::Hold(const std::string& method) {
+  std::lock_guard lock(hold_mu_);
+  holding_.insert(method);
+}
+
+void Platform::Release(const std::string& method) {
+  {
+    std::lock_guard lock(hold_mu_);
+    holding_.erase(method);
+  }
+  hold_cv_.notify_all();
+}
+
+int Platform::AwaitHeld(const std::string& method, int count, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(hold_mu_);
+  hold_cv_.wait_for(lock, timeout, [&] { return held_[method] >= count; });
+  return held_[method];
+}
+
+void Platform::WaitWhileHeld(grpc::ServerContext* ctx, const std::string& method) {
+  std::unique_lock lock(hold_mu_);
+  if (!holding_.contains(method)) return;
+  ++held_[method];
+  hold_cv_.notify_all();
+  // gRPC's sync server has no cancellation callback: look at the call now and then.
+  while (holding_.contains(method) && !ctx->IsCancelled()) hold_cv_.wait_for(lock, std::chrono::milliseconds(50));
+  --held_[method];
 }
 
 Platform::Answer Platform::IssueToken(const json& request) {
@@ -632,6 +663,20 @@ class RecorderService final : public platformsim::Recorder::Service {
   grpc::Status Starts(grpc::ServerContext*, const platformsim::StartsRequest* req,
                       platformsim::StartsResponse* resp) override {
     resp->set_starts(p_.Starts(req->project()).dump());
+    return grpc::Status::OK;
+  }
+  grpc::Status Hold(grpc::ServerContext*, const platformsim::HoldRequest* req, platformsim::HoldResponse*) override {
+    p_.Hold(req->method());
+    return grpc::Status::OK;
+  }
+  grpc::Status AwaitHeld(grpc::ServerContext*, const platformsim::AwaitHeldRequest* req,
+                         platformsim::AwaitHeldResponse* resp) override {
+    resp->set_held(p_.AwaitHeld(req->method(), req->count(), std::chrono::milliseconds(req->timeout_ms())));
+    return grpc::Status::OK;
+  }
+  grpc::Status Release(grpc::ServerContext*, const platformsim::ReleaseRequest* req,
+                       platformsim::ReleaseResponse*) override {
+    p_.Release(req->method());
     return grpc::Status::OK;
   }
 

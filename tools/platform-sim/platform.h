@@ -10,9 +10,13 @@
 // the data set.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,15 +73,23 @@ class Platform {
   nlohmann::json Starts(const std::string& project);
   void ResetStarts();
 
-  // Checks the token of a call and records it. OK, or UNAUTHENTICATED.
+  // Checks the token of a call and records it; an admitted call of a held method then waits
+  // until the method is released or the call is cancelled. OK, or UNAUTHENTICATED.
   grpc::Status Admit(grpc::ServerContext* ctx, const std::string& method, const nlohmann::json& request,
                      bool needs_token);
+
+  // Holding: calls of a held method wait (see Admit) until Release.
+  void Hold(const std::string& method);
+  void Release(const std::string& method);
+  // The calls of `method` held now, once there are `count` or `timeout` has passed.
+  int AwaitHeld(const std::string& method, int count, std::chrono::milliseconds timeout);
 
  private:
   Platform() = default;
   Answer IssueToken(const nlohmann::json& request);
   std::string Mac(const std::string& payload) const;
   bool TokenValid(const std::string& token) const;
+  void WaitWhileHeld(grpc::ServerContext* ctx, const std::string& method);
 
   PlatformOptions options_;
   Recorder recorder_;
@@ -85,6 +97,10 @@ class Platform {
   nlohmann::json data_;                              // guarded by mu_
   nlohmann::json starts_ = nlohmann::json::array();  // guarded by mu_
   std::vector<std::unique_ptr<grpc::Service>> services_;
+  std::mutex hold_mu_;
+  std::condition_variable hold_cv_;
+  std::set<std::string> holding_;   // guarded by hold_mu_: the held methods
+  std::map<std::string, int> held_;  // guarded by hold_mu_: calls waiting, by method
 };
 
 // The JSON form of a request: scalar fields as they are, bytes fields decoded as JSON

@@ -9,8 +9,9 @@ namespace tavren::provider {
 
 errors::Error GroupReload::ReloadGroup(const StartSession& session) const {
   const auto* group = std::any_cast<std::string>(&session.State);
-  auto [ctx, cancel] = WithTimeout(Context::Background(), timeout_);
-  return driver_->Reload(ctx, "grpc", session.Meta.ProjectId, group ? *group : std::string());
+  // The reload bounds itself; waiting for the group's turn is not bounded, as the turns
+  // before it are.
+  return driver_->Reload(Context::Background(), "grpc", session.Meta.ProjectId, group ? *group : std::string());
 }
 
 void GroupReload::OnRegistered(const StartSession& session) {

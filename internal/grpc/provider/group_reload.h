@@ -2,11 +2,11 @@
 // a driver whose start stream is registered gets its group's configuration, and one whose
 // stream ended makes the group's tables be shared out again among the processes left.
 //
-// Each reload runs with a deadline (`timeout`): no caller waits for it, and a driver that
-// never answers its push would otherwise hold the reload's task for ever.
+// No caller waits for these reloads. Each is bounded by the reload's own deadline
+// (bll::DriverDeps::ReloadTimeout, from `Service.Timeout`), counted from the start of the
+// reload that serves it: a driver that never answers its push cannot hold it for ever.
 #pragma once
 
-#include <chrono>
 #include <memory>
 
 #include "internal/bll/driver.h"
@@ -16,9 +16,8 @@ namespace tavren::provider {
 
 class GroupReload : public InstanceCheck {
  public:
-  GroupReload(std::shared_ptr<model::DriverInstance> instances, std::shared_ptr<bll::Driver> driver,
-              std::chrono::seconds timeout)
-      : InstanceCheck(std::move(instances)), driver_(std::move(driver)), timeout_(timeout) {}
+  GroupReload(std::shared_ptr<model::DriverInstance> instances, std::shared_ptr<bll::Driver> driver)
+      : InstanceCheck(std::move(instances)), driver_(std::move(driver)) {}
 
   void OnRegistered(const StartSession& session) override;
   void OnEnd(const StartSession& session) override;
@@ -27,7 +26,6 @@ class GroupReload : public InstanceCheck {
   errors::Error ReloadGroup(const StartSession& session) const;
 
   const std::shared_ptr<bll::Driver> driver_;
-  const std::chrono::seconds timeout_;
 };
 
 }  // namespace tavren::provider

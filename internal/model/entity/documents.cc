@@ -1,5 +1,7 @@
 #include "internal/model/entity/documents.h"
 
+#include "service/jsonx/jsonx.h"
+
 namespace tavren::entity {
 
 namespace {
@@ -16,6 +18,13 @@ void Get(const json& j, const char* key, T& out) {
 void GetAny(const json& j, const char* key, json& out) {
   RequireObject(j);
   if (auto it = j.find(key); it != j.end()) out = *it;
+}
+// Integers are read strictly (jsonx::Integer): a float, a boolean, a text or a value out of
+// range throws instead of being cast.
+template <std::integral T>
+void GetInteger(const json& j, const char* key, T& out) {
+  RequireObject(j);
+  if (auto v = jsonx::FindInteger<T>(j, key)) out = *v;
 }
 template <class T>
 void GetOptional(const json& j, const char* key, std::optional<T>& out) {
@@ -45,7 +54,7 @@ void from_json(const json& j, Command& v) {
   Get(j, "table", v.Table);
   Get(j, "tableData", v.TableData);
   Get(j, "name", v.Name);
-  Get(j, "retry", v.Retry);
+  GetInteger(j, "retry", v.Retry);
   Get(j, "params", v.Params);
   Get(j, "paramsScript", v.ParamsScript);
   Get(j, "signatures", v.Signatures);
@@ -84,7 +93,7 @@ void to_json(json& j, const Log& v) {
 void from_json(const json& j, Log& v) {
   Get(j, "serialNo", v.SerialNo);
   Get(j, "status", v.Status);
-  GetOptional(j, "time", v.Time);
+  v.Time = jsonx::FindInteger<std::int64_t>(j, "time");
   Get(j, "desc", v.Desc);
 }
 

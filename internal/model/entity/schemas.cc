@@ -48,6 +48,11 @@ template <class T>
 void Get(const json& j, const char* key, T& out) {
   if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
 }
+// True when `key` holds a value (null counts as absent).
+bool Has(const json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && !it->is_null();
+}
 void GetAny(const json& j, const char* key, json& out) {
   if (auto it = j.find(key); it != j.end()) out = *it;
 }
@@ -85,7 +90,7 @@ errors::Result<DriverInstance> DriverInstanceSchema::ToEntity() const {
   r.RunMode = RunMode;
   if (auto id = IdOf(User)) r.UserId = *id;
   r.Distributed = Distributed;
-  // Both booleans are always set, so that a stored update always writes them.
+  // Both booleans are always set here; Update leaves out those the caller did not give.
   r.Disable = Disable;
   r.IsDriverTemplate = IsDriverTemplate;
   if (auto e = EncodeTo(Device, 130030018, "device", r.Device)) return errors::Fail(e);
@@ -150,7 +155,9 @@ void from_json(const json& j, DriverInstanceSchema& v) {
   Get(j, "runMode", v.RunMode);
   Get(j, "state", v.State);
   GetAny(j, "user", v.User);
+  v.DisableSet = Has(j, "disable");
   Get(j, "disable", v.Disable);
+  v.IsDriverTemplateSet = Has(j, "isDriverTemplate");
   Get(j, "isDriverTemplate", v.IsDriverTemplate);
   GetAny(j, "device", v.Device);
   GetAny(j, "template", v.Template);

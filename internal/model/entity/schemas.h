@@ -31,6 +31,11 @@ struct DriverInstanceSchema {
   json User;           // platform user object; null when absent
   bool Disable = false;
   bool IsDriverTemplate = false;
+  // Whether the caller gave `disable` / `isDriverTemplate` (set by reading JSON that holds
+  // the key, not null): an update writes a boolean only then, so that renaming a disabled
+  // instance keeps it disabled. Not part of the JSON form.
+  bool DisableSet = false;
+  bool IsDriverTemplateSet = false;
   json Device;         // object; null when absent
   json Template;       // object; null when absent
   std::string CreateTime;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,37 @@ template <class R>
   records.reserve(found->rows.size());
   for (const auto& row : found->rows) records.push_back(R::FromRow(row));
   return std::make_pair(std::move(records), found->count);
+}
+
+// The records of a list, read from the store a page at a time (sqlstore::RowCursor).
+template <class R>
+class RecordPages {
+ public:
+  explicit RecordPages(std::unique_ptr<sqlstore::RowCursor> rows) : rows_(std::move(rows)) {}
+  // Up to `n` further records: fewer only at the end of the list.
+  [[nodiscard]] errors::Result<std::vector<R>> Next(std::size_t n) {
+    auto rows = rows_->Next(n);
+    if (!rows) return errors::Fail(rows.error());
+    std::vector<R> records;
+    records.reserve(rows->size());
+    for (const auto& row : *rows) records.push_back(R::FromRow(row));
+    return records;
+  }
+
+ private:
+  std::unique_ptr<sqlstore::RowCursor> rows_;
+};
+
+// FindRecords read page by page: the records' pages and the count when the option asks
+// for one.
+template <class R>
+[[nodiscard]] errors::Result<std::pair<RecordPages<R>, std::int64_t>> FindRecordPages(sqlstore::Client& db,
+                                                                                     const Context& ctx,
+                                                                                     std::string_view project,
+                                                                                     const sqlstore::QueryOption& q) {
+  auto found = db.FindPages(ctx, project, R::Table(), q, /*records=*/true);
+  if (!found) return errors::Fail(found.error());
+  return std::make_pair(RecordPages<R>(std::move(found->rows)), found->count);
 }
 
 // Writes the record's set fields into the row with `id`.

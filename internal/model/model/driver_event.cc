@@ -19,8 +19,13 @@ errors::Error DriverEvent::Create(const Context& ctx, const std::string& project
 errors::Result<std::pair<std::int64_t, std::vector<R>>> DriverEvent::Query(const Context& ctx,
                                                                            const std::string& project,
                                                                            sqlstore::QueryOption q) {
+  return AllRecords(QueryPages(ctx, project, std::move(q)));
+}
+
+errors::Result<RecordList<R>> DriverEvent::QueryPages(const Context& ctx, const std::string& project,
+                                                      sqlstore::QueryOption q) {
   if (auto e = ConvertTimeFilter(q.filter)) return errors::Fail(errors::Newf("时间范围字段格式错误:{}", e.Text()));
-  return QueryRecords<R>(*DB, ctx, project, q);
+  return QueryRecordPages<R>(*DB, ctx, project, q);
 }
 
 }  // namespace tavren::model

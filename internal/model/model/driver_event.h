@@ -13,6 +13,7 @@
 #include "apiclient/client.h"
 #include "apiclient/data_aquisition.h"
 #include "internal/model/entity/records.h"
+#include "internal/model/model/list_pages.h"
 #include "internal/model/model/record_ops.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
@@ -35,6 +36,10 @@ class DriverEvent : public RecordModel<entity::DriverEvent> {
   // "YYYY-MM-DD HH:MM:SS", else the plain error "时间范围字段格式错误:<reason>".
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverEvent>>> Query(
       const Context& ctx, const std::string& project, sqlstore::QueryOption q);
+  // Query read page by page.
+  [[nodiscard]] errors::Result<RecordList<entity::DriverEvent>> QueryPages(const Context& ctx,
+                                                                          const std::string& project,
+                                                                          sqlstore::QueryOption q);
 
   // What flow triggering of reported events reads: Redis caches and the platform.
   const std::shared_ptr<redisdb::Client> RedisDB;

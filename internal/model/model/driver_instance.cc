@@ -4,6 +4,7 @@
 
 #include "internal/model/entity/store.h"
 #include "service/ids/ids.h"
+#include "service/logger/logger.h"
 
 namespace tavren::model {
 namespace {
@@ -24,8 +25,8 @@ struct UserWish {
 };
 
 // Takes the "user" and "user.<field>" keys out of `projection` (putting `userId` in their
-// place) and tells which user fields are wanted.
-UserWish TakeUserKeys(json& projection) {
+// place) and tells which user fields are wanted: those of `allowed`; the others are dropped.
+UserWish TakeUserKeys(const Context& ctx, json& projection, const std::set<std::string, std::less<>>& allowed) {
   UserWish wish;
   for (auto it = projection.begin(); it != projection.end();) {
     const std::string& key = it.key();
@@ -34,7 +35,14 @@ UserWish TakeUserKeys(json& projection) {
       continue;
     }
     wish.wanted = true;
-    if (key.size() > 5) wish.projection[key.substr(5)] = it.value();
+    if (key.size() > 5) {
+      const std::string field = key.substr(5);
+      if (allowed.contains(field)) {
+        wish.projection[field] = it.value();
+      } else {
+        logger::WithContext(ctx).Debugf("用户字段 {} 不在 Service.UserFields 中, 不查询", field);
+      }
+    }
     it = projection.erase(it);
   }
   if (wish.wanted) projection["userId"] = 1;
@@ -98,20 +106,35 @@ errors::Result<entity::DriverInstance> DriverInstance::Get(const Context& ctx, c
 
 errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> DriverInstance::Query(
     const Context& ctx, const std::string& project, sqlstore::QueryOption q) {
+  return WholeList(QueryPages(ctx, project, std::move(q)));
+}
+
+errors::Result<ListPages<entity::DriverInstanceSchema>> DriverInstance::QueryPages(const Context& ctx,
+                                                                                   const std::string& project,
+                                                                                   sqlstore::QueryOption q) {
   if (!q.project.is_object()) q.project = json::object();
-  const UserWish users = TakeUserKeys(q.project);
+  UserWish users = TakeUserKeys(ctx, q.project, UserFields);
   q.project["id"] = 1;
   q.project["name"] = 1;
 
-  auto found = entity::FindRecords<entity::DriverInstance>(*DB, ctx, project, q);
+  auto found = entity::FindRecordPages<entity::DriverInstance>(*DB, ctx, project, q);
   if (!found) return errors::Fail(Wrap(found.error(), 130030019));
-  auto& [records, total] = *found;
+  return Paginate<entity::DriverInstanceSchema>(
+      found->second, std::move(found->first),
+      [this, ctx, project, users = std::move(users)](const std::vector<entity::DriverInstance>& records) {
+        return schemas(ctx, project, users.wanted, users.projection, records);
+      },
+      [](const errors::Error& e) { return Wrap(e, 130030019); });
+}
 
+errors::Result<std::vector<entity::DriverInstanceSchema>> DriverInstance::schemas(
+    const Context& ctx, const std::string& project, bool with_users, const json& user_projection,
+    const std::vector<entity::DriverInstance>& records) {
   std::vector<entity::DriverInstanceSchema> out(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (auto converted = out[i].FromEntity(records[i]); !converted) return errors::Fail(converted.error());
   }
-  if (!users.wanted) return std::make_pair(total, std::move(out));
+  if (!with_users) return out;
 
   json user_ids = json::array();
   for (const auto& r : records) {
@@ -120,7 +143,7 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>
   std::map<std::string, json> by_id;
   if (!user_ids.empty()) {
     std::vector<json> fetched;
-    const json query{{"filter", {{"id", user_ids}}}, {"project", users.projection}};
+    const json query{{"filter", {{"id", user_ids}}}, {"project", user_projection}};
     auto answer = GrpcClient->QueryUser(ctx, project, query, apiclient::Into(fetched));
     if (!answer) return errors::Fail(Wrap(answer.error(), 130030020));
     for (auto& user : fetched) {
@@ -132,7 +155,7 @@ errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>
     auto it = by_id.find(records[i].UserId);
     out[i].User = it == by_id.end() ? json() : it->second;
   }
-  return std::make_pair(total, std::move(out));
+  return out;
 }
 
 }  // namespace tavren::model

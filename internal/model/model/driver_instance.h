@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "apiclient/client.h"
 #include "internal/model/entity/records.h"
 #include "internal/model/entity/schemas.h"
+#include "internal/model/model/list_pages.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 #include "service/sqlstore/sqlstore.h"
@@ -22,8 +25,11 @@ namespace tavren::model {
 
 class DriverInstance {
  public:
-  DriverInstance(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<apiclient::Client> grpc_client)
-      : DB(std::move(db)), GrpcClient(std::move(grpc_client)) {}
+  // `user_fields`: the fields a "user.<field>" projection may ask of the platform (the
+  // setting Service.UserFields); `id` and `name` are always asked.
+  DriverInstance(std::shared_ptr<sqlstore::Client> db, std::shared_ptr<apiclient::Client> grpc_client,
+                 const std::vector<std::string>& user_fields = {})
+      : DB(std::move(db)), GrpcClient(std::move(grpc_client)), UserFields(user_fields.begin(), user_fields.end()) {}
 
   // 130030011 when `id` is blank, 130030012 when it is stored, 130030014 when the store
   // cannot count.
@@ -46,16 +52,30 @@ class DriverInstance {
                                                            const std::string& id);
   // The instances chosen by `q`, always with `id` and `name`. Projection keys "user" and
   // "user.<field>" select `userId` and expand `user` from the platform (id, name and the
-  // named fields). The count is filled when `q` asks for it (withCount, withoutBody).
+  // named fields that UserFields allows; others are dropped, logged at debug level). The
+  // count is filled when `q` asks for it (withCount, withoutBody).
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstanceSchema>>> Query(
       const Context& ctx, const std::string& project, sqlstore::QueryOption q);
+  // Query read page by page: the users of each page are fetched with that page.
+  [[nodiscard]] errors::Result<ListPages<entity::DriverInstanceSchema>> QueryPages(const Context& ctx,
+                                                                                  const std::string& project,
+                                                                                  sqlstore::QueryOption q);
 
   const std::shared_ptr<sqlstore::Client> DB;
   const std::shared_ptr<apiclient::Client> GrpcClient;
+  // The fields of "user.<field>" projections forwarded to the platform's user query: a list
+  // must not read a password hash or a secret through it.
+  const std::set<std::string, std::less<>> UserFields;
 
  private:
   // The number of instances matching `filter`.
   errors::Result<std::int64_t> count(const Context& ctx, const std::string& project, nlohmann::json filter);
+  // The schemas of a page of records, with their users when `with_users` (the user fields
+  // of `user_projection`).
+  errors::Result<std::vector<entity::DriverInstanceSchema>> schemas(const Context& ctx, const std::string& project,
+                                                                    bool with_users,
+                                                                    const nlohmann::json& user_projection,
+                                                                    const std::vector<entity::DriverInstance>& records);
 };
 
 }  // namespace tavren::model

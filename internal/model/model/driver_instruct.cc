@@ -15,9 +15,14 @@ errors::Error DriverInstruct::Create(const Context& ctx, const std::string& proj
 errors::Result<std::pair<std::int64_t, std::vector<R>>> DriverInstruct::Query(const Context& ctx,
                                                                               const std::string& project,
                                                                               sqlstore::QueryOption q) {
+  return AllRecords(QueryPages(ctx, project, std::move(q)));
+}
+
+errors::Result<RecordList<R>> DriverInstruct::QueryPages(const Context& ctx, const std::string& project,
+                                                         sqlstore::QueryOption q) {
   if (auto e = ConvertTimeFilter(q.filter)) return errors::Fail(Wrap400(130040009, e));
   ProjectID(q);
-  return QueryRecords<R>(*DB, ctx, project, q);
+  return QueryRecordPages<R>(*DB, ctx, project, q);
 }
 
 }  // namespace tavren::model

@@ -12,6 +12,7 @@
 
 #include "apiclient/client.h"
 #include "internal/model/entity/records.h"
+#include "internal/model/model/list_pages.h"
 #include "internal/model/model/record_ops.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
@@ -34,6 +35,10 @@ class DriverInstruct : public RecordModel<entity::DriverInstruct> {
   // unless the list is grouped.
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstruct>>> Query(
       const Context& ctx, const std::string& project, sqlstore::QueryOption q);
+  // Query read page by page.
+  [[nodiscard]] errors::Result<RecordList<entity::DriverInstruct>> QueryPages(const Context& ctx,
+                                                                             const std::string& project,
+                                                                             sqlstore::QueryOption q);
 
   const std::shared_ptr<redisdb::Client> RedisDB;       // not used by these operations
   const std::shared_ptr<apiclient::Client> GrpcClient;  // the platform, for the joins of the business layer

@@ -14,9 +14,14 @@ errors::Error DriverInstructLog::Create(const Context& ctx, const std::string& p
 errors::Result<std::pair<std::int64_t, std::vector<R>>> DriverInstructLog::Query(const Context& ctx,
                                                                                  const std::string& project,
                                                                                  sqlstore::QueryOption q) {
+  return AllRecords(QueryPages(ctx, project, std::move(q)));
+}
+
+errors::Result<RecordList<R>> DriverInstructLog::QueryPages(const Context& ctx, const std::string& project,
+                                                            sqlstore::QueryOption q) {
   if (auto e = ConvertTimeFilter(q.filter)) return errors::Fail(Wrap400(130050009, e));
   ProjectID(q);
-  return QueryRecords<R>(*DB, ctx, project, q);
+  return QueryRecordPages<R>(*DB, ctx, project, q);
 }
 
 errors::Error DriverInstructLog::CreateInstructLogRelation(const Context& ctx, const std::string& project,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "internal/model/entity/records.h"
+#include "internal/model/model/list_pages.h"
 #include "internal/model/model/record_ops.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
@@ -33,6 +34,10 @@ class DriverInstructLog : public RecordModel<entity::DriverInstructLog> {
   // unless the list is grouped.
   [[nodiscard]] errors::Result<std::pair<std::int64_t, std::vector<entity::DriverInstructLog>>> Query(
       const Context& ctx, const std::string& project, sqlstore::QueryOption q);
+  // Query read page by page.
+  [[nodiscard]] errors::Result<RecordList<entity::DriverInstructLog>> QueryPages(const Context& ctx,
+                                                                                const std::string& project,
+                                                                                sqlstore::QueryOption q);
 
   // Saves a relation, giving it a new ObjectID when it has none. No relation: 130050010
   // "关系数据为空".

@@ -1,0 +1,409 @@
+#include "service/sqlstore/reader.h"
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <type_traits>
+
+#include <soci/mysql/soci-mysql.h>
+
+#include "service/timex/timex.h"
+
+namespace tavren::sqlstore::detail {
+
+using nlohmann::json;
+
+namespace {
+
+// An aggregate's value that came as text: a number when it reads as one.
+json NumberFromText(const std::string& text) {
+  if (text.empty()) return text;
+  char* end = nullptr;
+  errno = 0;
+  const long long n = std::strtoll(text.c_str(), &end, 10);
+  if (errno == 0 && end == text.c_str() + text.size()) return n;
+  const double d = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() + text.size()) return d;
+  return text;
+}
+
+json RecordValue(const Column& c, const std::string& text) {
+  switch (c.type) {
+    case ColumnType::kBool: return text == "1" || text == "t" || text == "true" || text == "TRUE";
+    case ColumnType::kTime: {
+      auto t = timex::ParseLocal(text);
+      return t ? json(timex::FormatLocal(*t, true)) : json(text);
+    }
+    case ColumnType::kString: break;
+  }
+  return text;
+}
+
+// A date-time cell as documents show it: the local text without a fraction.
+json DateValue(int y, int mo, int d, int h, int mi, int s) {
+  return timex::FormatLocal(timex::LocalTime(y, mo, d, h, mi, s));
+}
+
+json CellToJson(const soci::row& r, std::size_t i) {
+  if (r.get_indicator(i) == soci::i_null) return nullptr;
+  switch (r.get_properties(i).get_data_type()) {
+    case soci::dt_string:
+    case soci::dt_xml:
+    case soci::dt_blob: return r.get<std::string>(i);
+    case soci::dt_double: return r.get<double>(i);
+    case soci::dt_integer: return r.get<int>(i);
+    case soci::dt_long_long: return r.get<long long>(i);
+    case soci::dt_unsigned_long_long: return r.get<unsigned long long>(i);
+    case soci::dt_date: {
+      std::tm tm = r.get<std::tm>(i);
+      return DateValue(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    }
+  }
+  return nullptr;
+}
+
+// Numbers for the aggregate aliases that came as text.
+void MakeNumeric(json& doc, const std::vector<std::string>& numeric) {
+  for (const auto& name : numeric) {
+    auto it = doc.find(name);
+    if (it != doc.end() && it->is_string()) *it = NumberFromText(it->get<std::string>());
+  }
+}
+
+// A statement through SOCI: SQLite steps it row by row; PostgreSQL's result arrives whole
+// (libpq), so PostgreSQL lists are read through PgCursorReader below.
+class SociReader : public RowReader {
+ public:
+  SociReader(soci::session& session, const Sql& sql, RowShape shape)
+      : shape_(std::move(shape)), binder_(sql.params), st_(session) {
+    binder_.Bind(st_);
+    if (shape_.def) {
+      for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));  // once, not per row
+      values_.resize(shape_.columns.size());
+      inds_.assign(shape_.columns.size(), soci::i_ok);
+      for (std::size_t i = 0; i < values_.size(); ++i) st_.exchange(soci::into(values_[i], inds_[i]));
+    } else {
+      st_.exchange(soci::into(row_));
+    }
+    st_.alloc();
+    st_.prepare(sql.text, soci::details::st_one_time_query);
+    st_.define_and_bind();
+    more_ = st_.execute(true);
+  }
+
+  bool Read(std::size_t n, std::vector<json>& out) override {
+    for (; more_ && n > 0; --n) {
+      out.push_back(shape_.def ? Record() : Document());
+      more_ = st_.fetch();
+    }
+    return more_;
+  }
+
+  void Abandon() override { more_ = false; }
+
+ private:
+  json Record() const {
+    json row = json::object();
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      if (inds_[i] == soci::i_null) continue;
+      row[shape_.columns[i]] = RecordValue(*defs_[i], values_[i]);
+    }
+    return row;
+  }
+
+  json Document() const {
+    json doc = json::object();
+    for (std::size_t i = 0; i < row_.size(); ++i) doc[row_.get_properties(i).get_name()] = CellToJson(row_, i);
+    MakeNumeric(doc, shape_.numeric);
+    return doc;
+  }
+
+  const RowShape shape_;
+  std::vector<const Column*> defs_;
+  Binder binder_;
+  std::vector<std::string> values_;  // never resized after binding: soci keeps their addresses
+  std::vector<soci::indicator> inds_;
+  soci::row row_;
+  soci::statement st_;
+  bool more_ = false;
+};
+
+// Runs a statement that returns no rows.
+void Run(soci::session& session, const Sql& sql) {
+  Binder binder(sql.params);
+  soci::statement st(session);
+  binder.Bind(st);
+  st.alloc();
+  st.prepare(sql.text, soci::details::st_one_time_query);
+  st.define_and_bind();
+  st.execute(true);
+}
+
+// PostgreSQL through a cursor of the server's, in a transaction of its own: libpq takes a
+// statement's whole result before handing over its first row, so rows are fetched a batch
+// at a time (FETCH FORWARD). The cursor is planned for reading every row, as the plain
+// statement is (cursor_tuple_fraction 1), so rows come in the same order.
+class PgCursorReader : public RowReader {
+ public:
+  static constexpr std::size_t kBatch = 500;
+
+  PgCursorReader(soci::session& session, const Sql& sql, RowShape shape) : s_(session), shape_(std::move(shape)) {
+    s_ << "BEGIN";
+    open_ = true;
+    try {
+      s_ << "SET LOCAL cursor_tuple_fraction = 1";
+      Run(s_, Sql{"DECLARE tavren_rows NO SCROLL CURSOR FOR " + sql.text, sql.params});
+    } catch (...) {
+      Rollback();
+      throw;
+    }
+  }
+  ~PgCursorReader() override { Rollback(); }
+
+  bool Read(std::size_t n, std::vector<json>& out) override {
+    while (open_ && n > 0) {
+      const std::size_t batch = std::min(n, kBatch);
+      const std::size_t before = out.size();
+      SociReader(s_, Sql{"FETCH FORWARD " + std::to_string(batch) + " FROM tavren_rows", {}}, shape_)
+          .Read(batch, out);
+      const std::size_t got = out.size() - before;
+      n -= got;
+      if (got < batch) {
+        s_ << "COMMIT";
+        open_ = false;
+      }
+    }
+    return open_;
+  }
+
+  void Abandon() override {}  // the transaction ends with the reader
+
+ private:
+  // Ends the transaction after a failure, or with rows left unread.
+  void Rollback() noexcept {
+    if (!open_) return;
+    open_ = false;
+    try {
+      s_ << "ROLLBACK";
+    } catch (...) {
+    }
+  }
+
+  soci::session& s_;
+  const RowShape shape_;
+  bool open_ = false;  // the transaction, and with it the cursor
+};
+
+// MySQL through its client library: SOCI's MySQL backend stores every result whole
+// (mysql_store_result), so rows are read here unbuffered. The parameters are written into
+// the statement text, escaped by the connection, as SOCI's backend writes them.
+class MySqlReader : public RowReader {
+ public:
+  MySqlReader(soci::session& session, const Sql& sql, RowShape shape)
+      : conn_(static_cast<soci::mysql_session_backend*>(session.get_backend())->conn_), shape_(std::move(shape)) {
+    const std::string text = Inline(sql);
+    if (mysql_real_query(conn_, text.data(), text.size()) != 0) Fail();
+    res_ = mysql_use_result(conn_);
+    if (res_ == nullptr) {
+      if (mysql_errno(conn_) != 0) Fail();
+      return;  // a statement without rows
+    }
+    const unsigned n = mysql_num_fields(res_);
+    const MYSQL_FIELD* fields = mysql_fetch_fields(res_);
+    for (unsigned i = 0; i < n; ++i) fields_.push_back(fields[i]);
+    if (shape_.def) {
+      for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));
+    }
+  }
+  ~MySqlReader() override {
+    if (res_ != nullptr) mysql_free_result(res_);
+  }
+
+  bool Read(std::size_t n, std::vector<json>& out) override {
+    for (; res_ != nullptr && n > 0; --n) {
+      MYSQL_ROW row = mysql_fetch_row(res_);
+      if (row == nullptr) {
+        const bool failed = mysql_errno(conn_) != 0;
+        mysql_free_result(res_);
+        res_ = nullptr;
+        if (failed) Fail();
+        break;
+      }
+      const unsigned long* lengths = mysql_fetch_lengths(res_);
+      out.push_back(shape_.def ? Record(row, lengths) : Document(row, lengths));
+    }
+    return res_ != nullptr;
+  }
+
+  // Freeing an unbuffered result reads the rows left; with the connection shut first
+  // there are none to read.
+  void Abandon() override {
+    if (res_ == nullptr) return;
+    ::shutdown(mysql_get_socket(conn_), SHUT_RDWR);
+    mysql_free_result(res_);
+    res_ = nullptr;
+  }
+
+ private:
+  [[noreturn]] void Fail() const { throw soci::mysql_soci_error(mysql_error(conn_), static_cast<int>(mysql_errno(conn_))); }
+
+  // The statement with each `:pN` outside quotes replaced by its value.
+  std::string Inline(const Sql& sql) const {
+    const std::string& t = sql.text;
+    std::string out;
+    out.reserve(t.size() + 16 * sql.params.size());
+    char quote = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const char c = t[i];
+      if (quote != 0) {
+        out += c;
+        if (c == '\\' && quote != '`' && i + 1 < t.size()) {
+          out += t[++i];
+        } else if (c == quote) {
+          quote = 0;
+        }
+        continue;
+      }
+      if (c == '\'' || c == '"' || c == '`') {
+        quote = c;
+        out += c;
+        continue;
+      }
+      if (c == ':' && i + 2 < t.size() && t[i + 1] == 'p' && std::isdigit(static_cast<unsigned char>(t[i + 2]))) {
+        std::size_t j = i + 2;
+        std::size_t index = 0;
+        while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j]))) index = index * 10 + (t[j++] - '0');
+        if (index >= 1 && index <= sql.params.size()) {
+          out += Literal(sql.params[index - 1]);
+          i = j - 1;
+          continue;
+        }
+      }
+      out += c;
+    }
+    return out;
+  }
+
+  std::string Literal(const Param& p) const {
+    return std::visit(
+        [&](const auto& v) -> std::string {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::nullptr_t>) {
+            return "NULL";
+          } else if constexpr (std::is_same_v<V, std::string>) {
+            // Escaped for the connection's character set and quoting mode (with
+            // NO_BACKSLASH_ESCAPES the client doubles quotes instead).
+            std::string escaped(v.size() * 2 + 1, '\0');
+            const unsigned long n = mysql_real_escape_string(conn_, escaped.data(), v.data(), v.size());
+            if (n == static_cast<unsigned long>(-1)) throw soci::soci_error("a text value could not be escaped");
+            escaped.resize(n);
+            return "'" + escaped + "'";
+          } else if constexpr (std::is_same_v<V, long long>) {
+            return std::to_string(v);
+          } else {
+            // As SOCI's MySQL backend: the server has no literal for them.
+            if (!std::isfinite(v)) throw soci::soci_error("infinity or NaN cannot be written for MySQL");
+            char buf[64];
+            const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;  // the C locale's text, whatever the process's
+            return std::string(buf, end);
+          }
+        },
+        p);
+  }
+
+  json Record(MYSQL_ROW row, const unsigned long* lengths) const {
+    json out = json::object();
+    for (std::size_t i = 0; i < defs_.size() && i < fields_.size(); ++i) {
+      if (row[i] == nullptr) continue;
+      out[shape_.columns[i]] = RecordValue(*defs_[i], std::string(row[i], lengths[i]));
+    }
+    return out;
+  }
+
+  // The types as SOCI's MySQL backend reports them for a row.
+  json Document(MYSQL_ROW row, const unsigned long* lengths) const {
+    json doc = json::object();
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      const MYSQL_FIELD& f = fields_[i];
+      json& cell = doc[f.name];
+      if (row[i] == nullptr) continue;  // null
+      const std::string text(row[i], lengths[i]);
+      const bool is_unsigned = (f.flags & UNSIGNED_FLAG) != 0;
+      switch (f.type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_LONGLONG:
+          if (is_unsigned) {
+            cell = std::strtoull(text.c_str(), nullptr, 10);
+          } else {
+            cell = std::strtoll(text.c_str(), nullptr, 10);
+          }
+          break;
+        case MYSQL_TYPE_FLOAT:
+        case MYSQL_TYPE_DOUBLE:
+        case MYSQL_TYPE_DECIMAL:
+        case MYSQL_TYPE_NEWDECIMAL: cell = std::strtod(text.c_str(), nullptr); break;
+        case MYSQL_TYPE_TIMESTAMP:
+        case MYSQL_TYPE_DATE:
+        case MYSQL_TYPE_DATETIME:
+        case MYSQL_TYPE_NEWDATE: {
+          int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+          if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) >= 3 && y > 0) {
+            cell = DateValue(y, mo, d, h, mi, s);
+          } else {
+            cell = text;
+          }
+          break;
+        }
+        default: cell = text;
+      }
+    }
+    MakeNumeric(doc, shape_.numeric);
+    return doc;
+  }
+
+  MYSQL* const conn_;
+  const RowShape shape_;
+  MYSQL_RES* res_ = nullptr;
+  std::vector<MYSQL_FIELD> fields_;
+  std::vector<const Column*> defs_;  // of shape_.columns, looked up once
+};
+
+}  // namespace
+
+Binder::Binder(const std::vector<Param>& params) : values_(params), inds_(params.size(), soci::i_ok) {
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    if (!std::holds_alternative<std::nullptr_t>(values_[i])) continue;
+    values_[i] = std::string();  // a NULL travels as an empty text marked null
+    inds_[i] = soci::i_null;
+  }
+}
+
+void Binder::Bind(soci::statement& st) {
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    std::visit(
+        [&](auto& v) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::nullptr_t>) {
+            st.exchange(soci::use(v, inds_[i]));
+          }
+        },
+        values_[i]);
+  }
+}
+
+std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const Sql& sql, RowShape shape,
+                                      bool whole) {
+  if (db == DBType::kMySQL) return std::make_unique<MySqlReader>(session, sql, std::move(shape));
+  if (db == DBType::kPostgres && !whole) return std::make_unique<PgCursorReader>(session, sql, std::move(shape));
+  return std::make_unique<SociReader>(session, sql, std::move(shape));
+}
+
+}  // namespace tavren::sqlstore::detail

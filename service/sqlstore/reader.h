@@ -1,0 +1,63 @@
+// Inside the store: reading the rows of one statement as they come from the server, and
+// binding a statement's parameters. Not part of the store's interface (sqlstore.h).
+//
+// A reader takes rows from the server as they are read, never the whole result at once:
+// SQLite steps its statement, PostgreSQL fetches batches from a cursor of the server's,
+// MySQL reads an unbuffered result (mysql_use_result). Memory therefore follows the rows
+// read, not the rows the statement selects.
+//
+// Thread safety: a reader belongs to the holder of its session's lease.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <soci/soci.h>
+
+#include "service/sqlstore/query.h"
+#include "service/sqlstore/table.h"
+
+namespace tavren::sqlstore::detail {
+
+// Statement parameters kept alive for the duration of one statement.
+class Binder {
+ public:
+  explicit Binder(const std::vector<Param>& params);
+  void Bind(soci::statement& st);
+
+ private:
+  std::vector<Param> values_;  // never resized after construction: soci keeps their addresses
+  std::vector<soci::indicator> inds_;
+};
+
+// What a row becomes: with `def`, a record whose `columns` are read as texts and typed by
+// the column; without, a free document keyed by the result's column names, whose
+// `numeric` members are numbers even where the driver reports text.
+struct RowShape {
+  const TableDef* def = nullptr;
+  std::vector<std::string> columns;
+  std::vector<std::string> numeric;
+};
+
+class RowReader {
+ public:
+  virtual ~RowReader() = default;
+  // Appends up to `n` rows to `out`. False once the statement has no rows left. Driver
+  // failures throw (soci::soci_error).
+  virtual bool Read(std::size_t n, std::vector<nlohmann::json>& out) = 0;
+  // Stops reading before the end. Close the session afterwards: it may still be receiving
+  // the rows left.
+  virtual void Abandon() = 0;
+};
+
+// Runs the query `sql` on `session` and returns the reader of its rows. `whole`: the
+// statement selects few rows (a page, one record), which PostgreSQL may then hand over at
+// once rather than through a cursor (a transaction and three more round trips). Throws
+// soci::soci_error when the statement fails.
+std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const Sql& sql, RowShape shape,
+                                      bool whole);
+
+}  // namespace tavren::sqlstore::detail
