@@ -513,7 +513,11 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
 
   // `q` limited to one row more than a page (kWholeRows), its offset kept.
   static QueryOption ProbeOption(QueryOption q) {
-    if (q.skip && *q.skip < 0) q.skip.reset();  // no offset, which also drops the limit
+    if (q.skip && *q.skip < 0) {
+      // A negative offset drops the limit too: the list is unbounded.
+      q.skip.reset();
+      q.limit.reset();
+    }
     if (!q.limit || *q.limit < 0 || *q.limit > kWholeRows + 1) q.limit = kWholeRows + 1;
     return q;
   }

@@ -274,8 +274,9 @@ TEST_F(DriverLinkTest, AnswerDocumentsDecodeOrFailTheirRequest) {
       {R"({"code":500,"error":"x"})", 130010030, "x", nullptr},
       {R"({"error":"y"})", 130010030, "y", nullptr},
       {R"({"code":200})", 0, "", nullptr},
-      {R"({"code":200,"result":5,"extra":1})", 0, "", 5.0},
-      {R"({"code":200,"result":{"a":[1,"s"]}})", 0, "", nlohmann::json{{"a", {1.0, "s"}}}},
+      {R"({"code":200,"result":5,"extra":1})", 0, "", 5},
+      {R"({"code":200,"result":{"a":[1,"s"]}})", 0, "", nlohmann::json{{"a", {1, "s"}}}},
+      {R"({"code":200,"result":2.5})", 0, "", 2.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.document);
@@ -283,12 +284,8 @@ TEST_F(DriverLinkTest, AnswerDocumentsDecodeOrFailTheirRequest) {
     if (c.code == 0) {
       ASSERT_TRUE(got.has_value()) << got.error().Text();
       EXPECT_EQ(*got, c.result);
-      if (got->is_number()) {
-        EXPECT_TRUE(got->is_number_float());
-      }
-      if (got->is_object()) {
-        EXPECT_TRUE((*got)["a"][0].is_number_float());
-      }
+      // Numbers keep their form: an integer is not turned into a float.
+      EXPECT_EQ(got->dump(), c.result.dump());
     } else {
       ASSERT_FALSE(got.has_value());
       EXPECT_EQ(CodeOf(got.error()), c.code);

@@ -82,13 +82,14 @@ TEST(BuildWhere, ValuesAreParametersAndNamesAreQuoted) {
 }
 
 TEST(QueryOption, ParsesAndRefusesWrongKinds) {
-  auto q = ParseQueryOption(R"({"filter":{"a":1},"skip":10.0,"limit":5,"withCount":true,"sort":{"time":-1}})");
+  auto q = ParseQueryOption(R"({"filter":{"a":1},"skip":10,"limit":5,"withCount":true,"sort":{"time":-1}})");
   ASSERT_TRUE(q) << q.error().Text();
   EXPECT_EQ(q->skip, 10);
   EXPECT_EQ(q->limit, 5);
   EXPECT_TRUE(q->withCount);
   EXPECT_TRUE(ParseQueryOption(""));
-  for (const char* bad : {"[", R"({"filter":[1]})", R"({"skip":"x"})", R"({"limit":1.5})", R"({"withCount":1})"}) {
+  for (const char* bad : {"[", R"({"filter":[1]})", R"({"skip":"x"})", R"({"skip":10.0})", R"({"limit":1.5})",
+                          R"({"limit":true})", R"({"withCount":1})"}) {
     SCOPED_TRACE(bad);
     auto r = ParseQueryOption(bad);
     ASSERT_FALSE(r);
