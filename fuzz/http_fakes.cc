@@ -1,6 +1,8 @@
 #include "fuzz/http_fakes.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "service/sqlstore/projects.h"
@@ -87,6 +89,22 @@ bool Matches(const json& row, const json& filter) {
   return true;
 }
 
+// Rows already found, a page at a time.
+class HeldRows final : public sqlstore::RowCursor {
+ public:
+  explicit HeldRows(std::vector<json> rows) : rows_(std::move(rows)) {}
+  errors::Result<std::vector<json>> Next(std::size_t n) override {
+    const auto from = rows_.begin() + static_cast<std::ptrdiff_t>(pos_);
+    const std::size_t take = std::min(n, rows_.size() - pos_);
+    pos_ += take;
+    return std::vector<json>(from, from + static_cast<std::ptrdiff_t>(take));
+  }
+
+ private:
+  std::vector<json> rows_;
+  std::size_t pos_ = 0;
+};
+
 }  // namespace
 
 void MemoryStore::Reset() {
@@ -146,6 +164,14 @@ errors::Result<sqlstore::FindResult> MemoryStore::FindFilter(const Context&, std
   out.count = static_cast<std::int64_t>(out.rows.size());
   if (q.withoutBody) out.rows.clear();
   return out;
+}
+
+errors::Result<sqlstore::FindCursor> MemoryStore::FindPages(const Context& ctx, std::string_view project,
+                                                            const sqlstore::TableDef& def,
+                                                            const sqlstore::QueryOption& q, bool records) {
+  auto found = FindFilter(ctx, project, def, q, records);
+  if (!found) return errors::Fail(found.error());
+  return sqlstore::FindCursor{std::make_unique<HeldRows>(std::move(found->rows)), found->count};
 }
 
 errors::Result<std::int64_t> MemoryStore::Count(const Context& ctx, std::string_view project,

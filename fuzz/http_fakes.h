@@ -62,6 +62,10 @@ class MemoryStore final : public sqlstore::Client {
   errors::Result<sqlstore::FindResult> FindFilter(const Context& ctx, std::string_view project,
                                                   const sqlstore::TableDef& def, const sqlstore::QueryOption& q,
                                                   bool records) override;
+  // FindFilter's rows, handed out a page at a time.
+  errors::Result<sqlstore::FindCursor> FindPages(const Context& ctx, std::string_view project,
+                                                 const sqlstore::TableDef& def, const sqlstore::QueryOption& q,
+                                                 bool records) override;
   errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project, const sqlstore::TableDef& def,
                                      const sqlstore::QueryOption& q) override;
   errors::Result<std::int64_t> UpdateByID(const Context& ctx, std::string_view project,

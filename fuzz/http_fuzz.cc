@@ -166,6 +166,24 @@ void CheckAnswer(const httpx::Request& r, bool had_token) {
   }
 }
 
+// Makes a streamed body piece by piece into the response body, as the server sends it
+// (a throwing stream, like a failing one, cuts the answer). False when it was cut.
+bool Drain(httpx::Request& r) {
+  std::string piece;
+  for (;;) {
+    piece.clear();
+    errors::Result<bool> more = false;
+    try {
+      more = r.StreamedBody()(piece);
+    } catch (const std::exception& ex) {
+      more = errors::Fail(errors::Error::New(ex.what()));
+    }
+    if (!more) return false;
+    r.ResponseBody() += piece;
+    if (!*more) return true;
+  }
+}
+
 // Serves one parsed request as the HTTP server does. False when the connection would close.
 bool Serve(const Service& service, http::request<http::string_body>& req) {
   httpx::Headers headers;
@@ -178,8 +196,11 @@ bool Serve(const Service& service, http::request<http::string_body>& req) {
   request->SetRemoteAddress("127.0.0.1:40000");
   const bool had_token = !httpx::GetToken(*request).empty();
   service.server->Router().Serve(*request);
+  // A streamed body is made after the chain, under the request's Context, as the server
+  // makes it; one the stream cuts short is not a whole answer to check.
+  const bool whole = !request->StreamedBody() || Drain(*request);
   cancel();
-  CheckAnswer(*request, had_token);
+  if (whole) CheckAnswer(*request, had_token);
   return req.keep_alive();
 }
 

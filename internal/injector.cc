@@ -123,7 +123,7 @@ errors::Error BuildObjects(Injector& inj) {
   // One operation service client for the instances and the driver packages. An encrypted
   // signing key ends the start here (no passphrase can be given).
   auto ops = apiclient::OperationClient::New(OperationOptions());
-  if (!ops) return fail(ops.error());
+  if (!ops) return ops.error();
   auto operation = std::move(*ops);
   auto instance_base = std::make_shared<bll::DriverInstanceBase>(instance_model, operation);
   auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
