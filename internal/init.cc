@@ -49,7 +49,10 @@ std::pair<std::function<void()>, errors::Error> Init(const Context& ctx, const s
                                                      {middleware::AllowOperationSkipper(kTokenFreeMethods)});
   app::Http http{injector.HttpRouter, {std::move(http_token)}, std::string(apidoc::Document())};
   app::Grpc grpc{injector.GrpcRouter, {std::move(grpc_token)}, injector.GrpcChain};
-  auto [app_cleanup, app_err] = app::InitApp(injector.Client, c.App, std::move(http), std::move(grpc));
+  app::AppOptions app_options;
+  app_options.on_stopping = injector.Stopping;
+  auto [app_cleanup, app_err] =
+      app::InitApp(injector.Client, c.App, std::move(http), std::move(grpc), std::move(app_options));
   if (app_err) {
     injector_cleanup();
     return {nullptr, app_err};

@@ -192,10 +192,15 @@ errors::Error BuildObjects(Injector& inj) {
   provider_deps.DriverInstructLogBll = inj.DriverInstructLogBll;
   provider_deps.Auth = inj.Auth;
   provider_deps.Platform = inj.APIClient;
-  provider_deps.Hooks = std::make_shared<provider::GroupReload>(instance_model, inj.DriverBll);
+  auto group_reload = std::make_shared<provider::GroupReload>(instance_model, inj.DriverBll);
+  provider_deps.Hooks = group_reload;
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
   inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);
+  inj.Stopping = [cron = inj.Cron, group_reload] {
+    (void)cron->Stop();  // runs in progress go on; no new one starts
+    group_reload->Stop();
+  };
   return {};
 }
 

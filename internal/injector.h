@@ -51,6 +51,9 @@ struct Injector {
   // The unary interceptor chain the gRPC router's handlers serve through; the gRPC server
   // fills it before it starts.
   std::shared_ptr<app::UnaryChain> GrpcChain;
+  // Run when the stop begins: no background work starts from then on (the scheduler's
+  // jobs, the reloads of start streams connecting and ending).
+  std::function<void()> Stopping;
 };
 
 // The Redis client from the loaded settings.

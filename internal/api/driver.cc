@@ -77,9 +77,13 @@ void Driver::Schema(httpx::Request& r) const {
 }
 
 void Driver::Debug(httpx::Request& r) const {
-  // The body has been read whole by the server before the chain runs, so reading it cannot
-  // fail here (130010007 is never answered).
-  Answer(r, DriverBll->Debug(r.Context(), httpx::GetProjectID(r), r.Param("id"), r.Body()));
+  // The server reads the body when it is first asked for: it can fail here (too large, the
+  // client left or was too slow).
+  const std::string& body = r.Body();
+  if (const auto& e = r.BodyError()) {
+    return httpx::ResError(r, errors::Wrapf(e, 400, 130010007, "{}", e.Text()));
+  }
+  Answer(r, DriverBll->Debug(r.Context(), httpx::GetProjectID(r), r.Param("id"), body));
 }
 
 void Driver::Query(httpx::Request& r) const {

@@ -12,6 +12,8 @@ class GrpcRouter final : public app::GrpcIRouter {
  public:
   explicit GrpcRouter(std::shared_ptr<provider::DriverProvider> provider) : provider_(std::move(provider)) {}
   errors::Error Register(grpc::ServerBuilder& builder) override;
+  // Ends the driver streams (the server is stopping).
+  void EndStreams() override { provider_->EndStreams(); }
 
  private:
   std::shared_ptr<provider::DriverProvider> provider_;

@@ -412,7 +412,8 @@ errors::Error App::Stop() {
     registered = started_;
   }
   cancel_();
-  // Withdrawing and both servers' stops run side by side under one deadline, so that a stop
+  if (options_.on_stopping) options_.on_stopping();
+  // Withdrawing and the servers' stop run side by side under one deadline, so that a stop
   // takes one grace period at most, not one per step.
   const auto deadline = Clock::now() + options_.stop_grace;
   auto left = [deadline] {
@@ -429,8 +430,17 @@ errors::Error App::Stop() {
     }
     if (options_.registry) options_.registry->Close();
   });
-  if (options_.grpc) steps.push_back([&] { options_.grpc->Stop(left()); });
-  if (options_.http) steps.push_back([&] { options_.http->Stop(left()); });
+  // Both servers refuse new work at once. HTTP requests in flight finish first: one may be
+  // waiting on a driver's stream for its answer. Then the gRPC server lets its unary calls
+  // finish, ends the streams and waits for every call to end; then the HTTP server closes
+  // whatever connection is left.
+  steps.push_back([&] {
+    if (options_.http) options_.http->StopAccepting();
+    if (options_.grpc) options_.grpc->StopAccepting(std::chrono::system_clock::now() + left());
+    if (options_.http) options_.http->WaitIdle(deadline);
+    if (options_.grpc) options_.grpc->Stop(left());
+    if (options_.http) options_.http->Stop(left());
+  });
   RunTogether(steps);
   std::lock_guard lock(mu_);
   if (ports_written_) RemovePortsFile(options_.ports_file);
@@ -451,6 +461,7 @@ std::tuple<std::shared_ptr<App>, std::function<void()>, errors::Error> InitAppWi
   o.on_fatal = options.on_fatal;
   o.stop_grace = options.stop_grace;
   o.ports_file = app.Server.PortsFile;
+  o.on_stopping = options.on_stopping;
   if (http.Router) {
     auto server = InitHttpServer(app, std::move(http), options.http);
     if (!server) return {nullptr, [] {}, server.error()};

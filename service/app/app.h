@@ -7,7 +7,9 @@
 // without limit. Every `App.Endpoints` entry with a host adds one more instance (random UUID
 // id) with the same ports under that host. Stop withdraws the main key (the extra keys
 // expire with their leases) and stops the keep-alives and both servers at the same time,
-// all within one grace period (10 seconds).
+// all within one grace period (10 seconds): both servers refuse new work at once, HTTP
+// requests and unary calls in flight may finish, then every stream is ended at once
+// (GrpcIRouter::EndStreams) rather than waited for.
 //
 // Thread safety: the clean-up returned by InitApp, and App::Stop, may be called from any
 // thread and more than once.
@@ -132,6 +134,9 @@ class App {
     std::chrono::milliseconds stop_grace = std::chrono::seconds(10);
     // `App.Server.PortsFile`: written once both servers listen, removed at stop; empty: none.
     std::string ports_file;
+    // Called first when the stop begins, before the servers stop accepting: the service
+    // starts no background work from then on (scheduled jobs, reloads).
+    std::function<void()> on_stopping;
   };
   explicit App(Options options);
   ~App();
@@ -175,6 +180,7 @@ struct AppOptions {
   Registry::Options registry;
   std::function<void(const errors::Error&)> on_fatal;  // see App::Options
   std::chrono::milliseconds stop_grace = std::chrono::seconds(10);  // see App::Options
+  std::function<void()> on_stopping;                                // see App::Options
 };
 
 // Builds the servers of `http` and `grpc` (a server for each that has a router), the

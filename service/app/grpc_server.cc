@@ -1,6 +1,7 @@
 #include "service/app/grpc_server.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include <grpcpp/ext/proto_server_reflection_plugin.h>
 #include <grpcpp/grpcpp.h>
@@ -80,17 +81,43 @@ int GrpcServer::Port() const {
   return port_;
 }
 
+void GrpcServer::StopAccepting(std::chrono::system_clock::time_point deadline) {
+  std::lock_guard lock(mu_);
+  if (refusing_ || !server_) return;
+  refusing_ = true;
+  deadline_ = deadline;
+  if (auto* health = server_->GetHealthCheckService()) health->SetServingStatus(false);
+  // Shutdown refuses new calls at once, then blocks until every call has ended (streams
+  // included) or the deadline cancels them: it runs beside the stop's other steps.
+  try {
+    shutdown_ = std::thread([server = server_.get(), deadline] { server->Shutdown(deadline); });
+  } catch (const std::system_error& e) {
+    logger::Errorf("grpc server: cannot start the shutdown thread ({}); calls are refused once streams end",
+                   e.what());
+  }
+}
+
 void GrpcServer::Stop(std::chrono::milliseconds grace) {
+  StopAccepting(std::chrono::system_clock::now() + grace);
   std::unique_ptr<grpc::Server> server;
+  std::thread shutdown;
+  std::chrono::system_clock::time_point deadline;
   {
     std::lock_guard lock(mu_);
     if (stopped_) return;
     stopped_ = true;
     server = std::move(server_);
+    shutdown = std::move(shutdown_);
+    deadline = deadline_;
   }
   if (!server) return;
-  if (auto* health = server->GetHealthCheckService()) health->SetServingStatus(false);
-  server->Shutdown(std::chrono::system_clock::now() + grace);
+  grpc_.Chain->Calls().WaitIdle(deadline);
+  if (grpc_.Router) grpc_.Router->EndStreams();
+  if (shutdown.joinable()) {
+    shutdown.join();
+  } else {
+    server->Shutdown(deadline);
+  }
   server->Wait();
 }
 

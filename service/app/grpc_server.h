@@ -7,14 +7,20 @@
 // and server reflection. Start binds and listens; the callback API serves every call, so an
 // open stream holds no thread.
 //
-// Thread safety: Start, Stop and Port may be called from any thread; Stop is safe twice and
-// before Start.
+// Stop, in order: health reports NOT_SERVING and new calls are refused (StopAccepting);
+// unary calls in flight may finish within the grace; then every stream is ended at once
+// (GrpcIRouter::EndStreams: driver streams never end by themselves, and waiting for them
+// would always take the whole grace); what is left at the deadline is cancelled.
+//
+// Thread safety: Start, StopAccepting, Stop and Port may be called from any thread; Stop is
+// safe twice and before Start.
 #pragma once
 
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "service/app/routers.h"
@@ -71,8 +77,12 @@ class GrpcServer {
   int Port() const;
   // The configured host.
   const std::string& Host() const { return host_; }
-  // Stops accepting; running calls may finish within `grace`, then are cancelled. Safe twice
-  // and before Start.
+  // Refuses new calls from now on (health NOT_SERVING); calls in flight go on until
+  // `deadline`, when whatever is left is cancelled. Does not wait. Safe twice.
+  void StopAccepting(std::chrono::system_clock::time_point deadline);
+  // StopAccepting (with the deadline `grace` from now, unless already begun), waits up to the
+  // deadline for the unary calls in flight, ends the streams and returns once every call has
+  // ended. Safe twice and before Start.
   void Stop(std::chrono::milliseconds grace = std::chrono::seconds(10));
 
  private:
@@ -84,11 +94,14 @@ class GrpcServer {
   GrpcServerOptions options_;
   std::string host_;
   Grpc grpc_;
-  mutable std::mutex mu_;  // guards server_, port_, started_, stopped_
+  mutable std::mutex mu_;  // guards everything below
   std::unique_ptr<grpc::Server> server_;
   int port_ = 0;
   bool started_ = false;
-  bool stopped_ = false;
+  bool stopped_ = false;         // Stop has begun
+  bool refusing_ = false;        // StopAccepting has begun
+  std::chrono::system_clock::time_point deadline_;  // of the stop, once refusing_
+  std::thread shutdown_;         // runs grpc::Server::Shutdown, which blocks until every call ended
 };
 
 // Builds the gRPC server from `Server.GRPC`, `LocaleDir` and `grpc`. Fails when the locale

@@ -26,7 +26,25 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using tcp = asio::ip::tcp;
 
-void DoAccept(const std::shared_ptr<ServerState>& state) {
+constexpr std::size_t kDefaultMaxConnections = 1024;
+constexpr std::chrono::seconds kDefaultReadHeaderTimeout{10};
+
+}  // namespace
+
+void AcceptNext(const std::shared_ptr<ServerState>& state) {
+  if (!state->acceptor.is_open()) return;
+  {
+    std::lock_guard lock(state->mu);
+    if (state->max_connections > 0 && state->sessions.size() >= state->max_connections) {
+      // Further connections wait in the listen queue; the session that closes next resumes.
+      if (!state->accept_paused) {
+        logger::Warnf("http: {} connections open, the cap (App.Server.HTTP.MaxConnections); new connections wait",
+                      state->sessions.size());
+      }
+      state->accept_paused = true;
+      return;
+    }
+  }
   auto& ioc = *state->iocs[state->next_ioc++ % state->iocs.size()];
   state->acceptor.async_accept(ioc, [state](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !state->acceptor.is_open()) return;
@@ -39,11 +57,9 @@ void DoAccept(const std::shared_ptr<ServerState>& state) {
     } else {
       logger::Errorf("http accept: {}", ec.message());
     }
-    DoAccept(state);
+    AcceptNext(state);
   });
 }
-
-}  // namespace
 
 struct HttpServer::Impl {
   std::string host;
@@ -109,7 +125,7 @@ errors::Error HttpServer::Start() {
   }
   impl_->port = state.acceptor.local_endpoint().port();
   for (auto& ioc : state.iocs) state.work.push_back(asio::make_work_guard(*ioc));
-  DoAccept(impl_->state);
+  AcceptNext(impl_->state);
   for (auto& ioc : state.iocs) {
     impl_->threads.emplace_back([s = impl_->state, loop = ioc.get()] { loop->run(); });
   }
@@ -118,33 +134,48 @@ errors::Error HttpServer::Start() {
   return {};
 }
 
+namespace {
+
+// Asks every connection to close: idle ones now, busy ones after their answer (`force`:
+// now, ending their requests' Contexts).
+void CloseConnections(ServerState& state, bool force) {
+  std::vector<std::function<void(bool)>> closers;
+  {
+    std::lock_guard l(state.mu);
+    for (auto& [_, closer] : state.sessions) closers.push_back(closer);
+  }
+  for (auto& c : closers) c(force);
+}
+
+}  // namespace
+
+void HttpServer::StopAccepting() {
+  std::lock_guard lock(impl_->mu);
+  if (impl_->phase != Impl::Phase::kRunning || impl_->state->stopping.exchange(true)) return;
+  auto state = impl_->state;
+  asio::post(*state->iocs.front(), [state] {
+    beast::error_code ec;
+    state->acceptor.close(ec);
+  });
+  CloseConnections(*state, false);
+}
+
+bool HttpServer::WaitIdle(std::chrono::steady_clock::time_point deadline) const {
+  return impl_->state->active.WaitIdle(deadline);
+}
+
 void HttpServer::Stop(std::chrono::milliseconds grace) {
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  StopAccepting();
   std::lock_guard lock(impl_->mu);
   if (impl_->phase == Impl::Phase::kStopped) return;
   bool was_running = impl_->phase == Impl::Phase::kRunning;
   impl_->phase = Impl::Phase::kStopped;
   if (!was_running) return;
   auto state = impl_->state;
-  state->stopping = true;
-  asio::post(*state->iocs.front(), [state] {
-    beast::error_code ec;
-    state->acceptor.close(ec);
-  });
-  auto close_all = [&](bool force) {
-    std::vector<std::function<void(bool)>> closers;
-    {
-      std::lock_guard l(state->mu);
-      for (auto& [_, closer] : state->sessions) closers.push_back(closer);
-    }
-    for (auto& c : closers) c(force);
-  };
-  // Idle connections go now; busy ones after their answer or when the grace period ends.
-  close_all(false);
-  {
-    std::unique_lock l(state->active_mu);
-    state->active_cv.wait_for(l, grace, [&] { return state->active.load() == 0; });
-  }
-  close_all(true);
+  // Busy connections close after their answer or when the grace period ends.
+  state->active.WaitIdle(deadline);
+  CloseConnections(*state, true);
   {
     std::lock_guard l(state->mu);
     state->finished = true;
@@ -218,6 +249,15 @@ errors::Result<std::unique_ptr<HttpServer>> InitHttpServer(const config::Config&
   state->router = router;
   state->timeout = std::chrono::seconds(app.Server.HTTP.Timeout);
   state->options = options;
+  const auto& limits = app.Server.HTTP;
+  if (limits.MaxConnections >= 0) {
+    state->max_connections =
+        limits.MaxConnections == 0 ? kDefaultMaxConnections : static_cast<std::size_t>(limits.MaxConnections);
+  }
+  if (limits.ReadHeaderTimeout >= 0) {
+    state->header_timeout =
+        limits.ReadHeaderTimeout == 0 ? kDefaultReadHeaderTimeout : std::chrono::seconds(limits.ReadHeaderTimeout);
+  }
 
   auto impl = std::make_unique<HttpServer::Impl>();
   impl->host = app.Server.HTTP.Host;

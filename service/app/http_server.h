@@ -61,7 +61,12 @@ class HttpServer {
   int Port() const;
   // The configured host.
   const std::string& Host() const;
-  // Stops accepting, waits up to `grace` for running requests, then closes every connection
+  // Stops accepting: the listener closes, idle connections close now and busy ones after
+  // their answer. Does not wait. Safe twice and before Start.
+  void StopAccepting();
+  // Waits until no request runs or `deadline` passes; true when none runs.
+  bool WaitIdle(std::chrono::steady_clock::time_point deadline) const;
+  // StopAccepting, waits up to `grace` for running requests, then closes every connection
   // and joins the I/O threads. Safe to call twice and before Start.
   void Stop(std::chrono::milliseconds grace = std::chrono::seconds(10));
 

@@ -30,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kHeaderLimit = 64u << 10;
 constexpr auto kWriteTimeout = std::chrono::seconds(60);
+// How long a connection closing with a request body left unread drops what still arrives.
+constexpr auto kLingerTime = std::chrono::seconds(1);
 
 std::string SimpleErrorBody(int code, std::string_view message, std::string_view detail) {
   return httpx::EncodeJSON(httpx::ErrorItem{code, std::string(message), "", std::string(detail)});
@@ -47,17 +49,6 @@ struct Outgoing {
   explicit Outgoing(http::response<http::string_body> r) : res(std::move(r)) {}
 };
 
-// The connection's life, by thread:
-//  - The connection's event loop (the socket's executor, one I/O thread) reads, starts every
-//    asynchronous operation and is the only place the socket is closed.
-//  - While a handler runs on the executor, the next read is already waiting: it sees the
-//    client leave (and ends the request's Context), or holds a pipelined request until the
-//    answer is out.
-//  - The executor thread that ran the handler writes the answer itself with a non-blocking
-//    send, so a request costs one hand-off instead of two. When the socket cannot take the
-//    whole answer at once, the rest is written asynchronously from the event loop.
-//  - One timer per connection enforces the keep-alive idle limit and the write limit. It is
-//    set when it fires, not per request: it compares the time of the last answer.
 // "ip:port" of a peer. An IPv4 caller of the dual-stack listener arrives as ::ffff:a.b.c.d
 // and is written a.b.c.d, as it would be on an IPv4 listener.
 std::string PeerText(const tcp::endpoint& peer) {
@@ -68,6 +59,23 @@ std::string PeerText(const tcp::endpoint& peer) {
   return address.to_string() + ":" + std::to_string(peer.port());
 }
 
+// The connection's life, by thread:
+//  - The connection's event loop (the socket's executor, one I/O thread) reads, starts every
+//    asynchronous operation and is the only place the socket is closed.
+//  - A request's body is read only when its handler first asks for it (Request::Body, through
+//    PendingBody), unless it arrived with the header: a request refused on its header (no
+//    route, no valid token) never makes the server read or hold its body, and the connection
+//    closes after that answer, gently (Linger) so that a client still sending is not reset.
+//  - While a handler runs on the executor, the next read is already waiting (once the body
+//    is in): it sees the client leave (and ends the request's Context), or holds a pipelined
+//    request until the answer is out.
+//  - The executor thread that ran the handler writes the answer itself with a non-blocking
+//    send, so a request costs one hand-off instead of two. When the socket cannot take the
+//    whole answer at once, the rest is written asynchronously from the event loop.
+//  - One timer per connection enforces the keep-alive idle limit, the write limit and the read
+//    limits (a header within `header_timeout` of a new connection or of a request's first
+//    byte; a body within the idle limit of being asked for). It is set when it fires, not per
+//    request: it compares the time of the last answer.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(std::shared_ptr<ServerState> state, tcp::socket socket)
@@ -80,8 +88,17 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   ~Session() {
-    std::lock_guard lock(state_->mu);
-    state_->sessions.erase(this);
+    bool resume = false;
+    {
+      std::lock_guard lock(state_->mu);
+      state_->sessions.erase(this);
+      // The connection cap paused accepting: this close makes room for the next one.
+      if (state_->accept_paused && !state_->finished && state_->sessions.size() < state_->max_connections) {
+        state_->accept_paused = false;
+        resume = true;
+      }
+    }
+    if (resume) state_->PostUnlessFinished(state_->acceptor.get_executor(), [state = state_] { AcceptNext(state); });
   }
 
   void Start() {
@@ -97,7 +114,9 @@ class Session : public std::enable_shared_from_this<Session> {
       };
     }
     asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
-      self->ArmTimer(Clock::now() + self->state_->options.idle_timeout);
+      // A new connection's first header is due from the accept on.
+      self->SetReadDeadline(self->state_->header_timeout);
+      self->ArmTimer(self->NextCheck(Clock::now()));
       self->ReadHeader();
     });
   }
@@ -123,6 +142,17 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_.emplace();
     parser_->body_limit(state_->options.body_limit);
     parser_->header_limit(kHeaderLimit);
+    if (buffer_.size() > 0 || read_deadline_) return ReadHeaderNow();
+    // A kept-alive connection may idle (the idle limit applies); the header limit runs from
+    // the request's first byte.
+    socket_.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
+      if (ec) return self->OnHeader(ec, 0);
+      self->ReadHeaderNow();
+    });
+  }
+
+  void ReadHeaderNow() {
+    if (!read_deadline_) SetReadDeadline(state_->header_timeout);
     http::async_read_header(socket_, buffer_, *parser_,
                             beast::bind_front_handler(&Session::OnHeader, shared_from_this()));
   }
@@ -142,37 +172,125 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void OnHeader(beast::error_code ec, std::size_t) {
+    read_deadline_.reset();
     if (HoldWhileBusy(ec)) return;
     if (ec) return OnReadError(ec);
     AfterHeader();
   }
 
-  // Answers "Expect: 100-continue" before reading the body, so clients do not wait for it.
+  // A body that arrived with its header is taken at once; any other is read when the handler
+  // asks for it (PendingBody).
   void AfterHeader() {
     if (Closed()) return;
+    parser_->eager(true);
+    while (!parser_->is_done() && buffer_.size() > 0) {
+      beast::error_code ec;
+      std::size_t used = parser_->put(buffer_.data(), ec);
+      buffer_.consume(used);
+      if (ec == http::error::need_more) break;
+      if (ec) return OnReadError(ec);
+      if (used == 0) break;
+    }
+    Dispatch(!parser_->is_done());
+  }
+
+  // ---- the body, read when the handler asks for it
+
+  // What the handler's thread waits on while the event loop reads the body.
+  struct BodyWait {
+    std::mutex mu;
+    std::condition_variable cv;
+    std::optional<errors::Result<std::string>> result;  // guarded by mu
+    void Deliver(errors::Result<std::string> r) {
+      std::lock_guard lock(mu);
+      if (!result) result = std::move(r);
+      cv.notify_all();
+    }
+  };
+
+  class PendingBody final : public httpx::BodyReader {
+   public:
+    explicit PendingBody(std::weak_ptr<Session> session) : session_(std::move(session)) {}
+    errors::Result<std::string> Read(const Context& ctx) override {
+      auto wait = std::make_shared<BodyWait>();
+      auto session = session_.lock();
+      if (!session) return errors::Fail(ConnectionGone());
+      auto exec = session->socket_.get_executor();
+      bool posted = session->state_->PostUnlessFinished(exec, [session, wait] { session->ReadPendingBody(wait); });
+      session.reset();
+      if (!posted) return errors::Fail(ConnectionGone());
+      // The request's end (client gone, deadline, server stop) ends the wait too.
+      auto woken = ctx.OnDone([wait, ctx] {
+        auto why = ctx.Err();
+        wait->Deliver(errors::Fail(why ? why : ConnectionGone()));
+      });
+      std::unique_lock lock(wait->mu);
+      wait->cv.wait(lock, [&] { return wait->result.has_value(); });
+      return std::move(*wait->result);
+    }
+
+   private:
+    std::weak_ptr<Session> session_;
+  };
+
+  static errors::Error ConnectionGone() {
+    return errors::Error::New("the connection ended before the request body arrived");
+  }
+
+  // Answers "Expect: 100-continue" first (the client holds the body back until then), then
+  // reads the body within the idle limit.
+  void ReadPendingBody(const std::shared_ptr<BodyWait>& wait) {
+    if (Closed()) return wait->Deliver(errors::Fail(ConnectionGone()));
+    body_reading_ = true;
     const auto& header = parser_->get();
-    if (beast::iequals(header[http::field::expect], "100-continue") && !parser_->is_done()) {
+    if (beast::iequals(header[http::field::expect], "100-continue")) {
       auto cont = std::make_shared<http::response<http::empty_body>>(http::status::continue_, header.version());
       StartWriteTimer();
-      http::async_write(socket_, *cont, [self = shared_from_this(), cont](beast::error_code ec, std::size_t) {
+      http::async_write(socket_, *cont, [self = shared_from_this(), cont, wait](beast::error_code ec, std::size_t) {
         self->EndWrite();
-        if (ec) return self->Close();
-        self->ReadBody();
+        if (ec) {
+          self->body_reading_ = false;
+          self->Close();
+          return wait->Deliver(errors::Fail(ConnectionGone()));
+        }
+        self->ReadBodyRest(wait);
       });
       return;
     }
-    ReadBody();
+    ReadBodyRest(wait);
   }
 
-  void ReadBody() {
-    http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-      if (ec) return self->OnReadError(ec);
-      self->Dispatch(self->parser_->release());
+  void ReadBodyRest(const std::shared_ptr<BodyWait>& wait) {
+    SetReadDeadline(state_->options.idle_timeout);
+    http::async_read(socket_, buffer_, *parser_, [self = shared_from_this(), wait](beast::error_code ec, std::size_t) {
+      self->read_deadline_.reset();
+      self->body_reading_ = false;
+      if (ec) return wait->Deliver(errors::Fail(self->BodyFailure(ec)));
+      self->unread_body_ = false;
+      {
+        std::lock_guard lock(self->mu_);
+        self->body_pending_ = false;
+      }
+      wait->Deliver(std::move(self->parser_->get().body()));
+      // The body is in: watch for the client leaving and for a pipelined request.
+      if (!self->Closed()) self->ReadHeader();
     });
+  }
+
+  // The error a handler sees for a body that could not be read.
+  errors::Error BodyFailure(const beast::error_code& ec) const {
+    if (ec == http::error::body_limit) {
+      return errors::WrapResponseWithField(
+          errors::Newf("request body exceeds {} bytes", state_->options.body_limit), 413, "", 413, nullptr,
+          "request body too large");
+    }
+    if (IsPeerGone(ec) || ec == asio::error::bad_descriptor) return ConnectionGone();
+    return errors::WrapResponseWithField(errors::Error::New(ec.message()), 400, "", 400, nullptr, "请求发生错误");
   }
 
   void OnReadError(beast::error_code ec) {
     if (ec == http::error::body_limit) {
+      unread_body_ = true;  // the client may still be sending it
       return WriteDirect(http::status::payload_too_large,
                          SimpleErrorBody(413, "request body too large",
                                          fmt::format("request body exceeds {} bytes", state_->options.body_limit)));
@@ -198,12 +316,16 @@ class Session : public std::enable_shared_from_this<Session> {
     AfterHeader();
   }
 
-  void Dispatch(http::request<http::string_body> req) {
+  // Hands the request to the executor; with `body_pending` its body is read later, when the
+  // handler asks for it.
+  void Dispatch(bool body_pending) {
+    auto& req = parser_->get();
     const bool keep_alive = req.keep_alive();
     const unsigned version = req.version();
     version_ = version;
     httpx::Headers headers;
     for (const auto& field : req) headers.Add(std::string(field.name_string()), std::string(field.value()));
+    std::string body = body_pending ? std::string() : std::move(req.body());
 
     auto [base, cancel_base] = WithCancel(Context::Background());
     Context ctx = base;
@@ -214,21 +336,25 @@ class Session : public std::enable_shared_from_this<Session> {
       cancel_deadline = cancel;
     }
     auto request = httpx::Request::Make(std::string(req.method_string()), req.target(), std::move(headers),
-                                        std::move(req.body()), ctx);
+                                        std::move(body), ctx);
     if (!request) {
       cancel_base();
       if (cancel_deadline) cancel_deadline();
       return WriteDirect(http::status::bad_request, SimpleErrorBody(400, "请求发生错误", request.error().Text()));
     }
     if (!remote_.empty()) request->SetRemoteAddress(remote_);
+    if (body_pending) request->SetBodyReader(std::make_shared<PendingBody>(weak_from_this()));
 
     {
       std::lock_guard lock(mu_);
       busy_ = true;
+      body_pending_ = body_pending;
       cancel_ = cancel_base;
     }
-    state_->active.fetch_add(1);
-    ReadHeader();  // the next request, or the client leaving
+    unread_body_ = body_pending;
+    state_->active.Enter();
+    // The next request, or the client leaving; with the body still to come, once it is in.
+    if (!body_pending) ReadHeader();
 
     Executor::Shared().Post([self = shared_from_this(), r = std::make_shared<httpx::Request>(std::move(*request)),
                              cancel_base, cancel_deadline, keep_alive, version]() mutable {
@@ -276,8 +402,32 @@ class Session : public std::enable_shared_from_this<Session> {
       close = close || close_after_answer_;
       resume = held_.has_value();
     }
-    if (close) return Close();
+    if (close) return unread_body_ && !body_reading_ ? Linger() : Close();
     if (resume) ResumeHeld();
+  }
+
+  // Closes after an answer that left (part of) a request body unread. Closing with unread
+  // bytes would reset the connection, and a client still sending its body would see the
+  // reset instead of the answer. So the sending side closes first, and what still arrives
+  // is read and dropped (never held) until the client closes or kLingerTime has passed.
+  void Linger() {
+    {
+      std::lock_guard lock(mu_);
+      if (closed_) return;
+      beast::error_code ec;
+      socket_.shutdown(tcp::socket::shutdown_send, ec);
+    }
+    read_deadline_ = Clock::now() + kLingerTime;  // the timer closes it then (nothing is busy)
+    ArmTimer(*read_deadline_);
+    Drain(std::make_shared<std::array<char, 16384>>());
+  }
+
+  void Drain(std::shared_ptr<std::array<char, 16384>> scratch) {
+    socket_.async_read_some(asio::buffer(*scratch), [self = shared_from_this(), scratch](beast::error_code ec,
+                                                                                           std::size_t) {
+      if (ec || self->Closed()) return self->Close();
+      self->Drain(std::move(scratch));
+    });
   }
 
   void Close() {
@@ -303,11 +453,34 @@ class Session : public std::enable_shared_from_this<Session> {
     if (timer_.expiry() > write_deadline_) ArmTimer(write_deadline_);
   }
 
-  // The timer may still be set for the write's deadline, later than the idle limit.
+  // The timer may still be set for the write's deadline, later than its next check.
   void EndWrite() {
     writing_ = false;
-    auto idle_until = Clock::now() + state_->options.idle_timeout;
-    if (timer_.expiry() > idle_until && !Closed()) ArmTimer(idle_until);
+    auto next = NextCheck(Clock::now());
+    if (timer_.expiry() > next && !Closed()) ArmTimer(next);
+  }
+
+  // A read (a header, a body) must end within `limit` from now; 0: no limit. The timer is
+  // not re-armed for it: it looks at least every `header_timeout` anyway (NextCheck), so a
+  // deadline is kept to within that much. Re-arming per request would cost the event loop
+  // an extra wake-up (the cancelled wait) for every request.
+  void SetReadDeadline(std::chrono::seconds limit) {
+    if (limit.count() > 0) read_deadline_ = Clock::now() + limit;
+  }
+
+  // When the timer should look again, writes aside: the idle limit (from now while busy),
+  // the read deadline, and at least every `header_timeout`, whichever comes first.
+  Clock::time_point NextCheck(Clock::time_point now) {
+    bool busy;
+    {
+      std::lock_guard lock(mu_);
+      busy = busy_;
+    }
+    auto next = busy ? now + state_->options.idle_timeout
+                     : Clock::time_point(Clock::duration(idle_since_.load())) + state_->options.idle_timeout;
+    if (read_deadline_) next = std::min(next, *read_deadline_);
+    if (state_->header_timeout.count() > 0) next = std::min(next, now + state_->header_timeout);
+    return next;
   }
 
   void ArmTimer(Clock::time_point at) {
@@ -324,16 +497,24 @@ class Session : public std::enable_shared_from_this<Session> {
       if (now >= write_deadline_) return Close();
       return ArmTimer(write_deadline_);
     }
-    bool busy;
+    bool busy, reading_body;
     {
       std::lock_guard lock(mu_);
       busy = busy_;
+      reading_body = body_pending_;
     }
-    auto idle_limit = state_->options.idle_timeout;
-    if (busy) return ArmTimer(now + idle_limit);
-    auto idle_until = Clock::time_point(Clock::duration(idle_since_.load())) + idle_limit;
-    if (now >= idle_until) return Close();
-    ArmTimer(idle_until);
+    if (read_deadline_ && now >= *read_deadline_) {
+      read_deadline_.reset();
+      // A header or body too slow to arrive. A pipelined header behind a running request
+      // closes the connection after that request's answer.
+      if (!busy || reading_body) return Close();
+      std::lock_guard lock(mu_);
+      close_after_answer_ = true;
+    }
+    if (!busy && now >= Clock::time_point(Clock::duration(idle_since_.load())) + state_->options.idle_timeout) {
+      return Close();
+    }
+    ArmTimer(NextCheck(now));
   }
 
   // ---- executor thread
@@ -364,7 +545,8 @@ class Session : public std::enable_shared_from_this<Session> {
     if (status != 204 && status != 304 && status >= 200) res.body() = std::move(r.ResponseBody());
 
     std::unique_lock lock(mu_);
-    const bool close = !keep_alive || close_after_answer_ || state_->stopping;
+    // A body left unread (or failed) leaves the connection mid-request: it closes.
+    const bool close = !keep_alive || close_after_answer_ || body_pending_ || state_->stopping;
     res.keep_alive(!close);
     res.prepare_payload();
     if (closed_) return EndRequest();
@@ -513,10 +695,7 @@ class Session : public std::enable_shared_from_this<Session> {
     busy_ = false;
     cancel_ = nullptr;
     idle_since_ = Clock::now().time_since_epoch().count();
-    if (state_->active.fetch_sub(1) == 1) {
-      std::lock_guard lock(state_->active_mu);
-      state_->active_cv.notify_all();
-    }
+    state_->active.Leave();
   }
 
   std::shared_ptr<ServerState> state_;
@@ -531,6 +710,9 @@ class Session : public std::enable_shared_from_this<Session> {
   unsigned version_ = 11;
   bool writing_ = false;  // an asynchronous write is under way
   Clock::time_point write_deadline_;
+  std::optional<Clock::time_point> read_deadline_;  // a header or body read under way must end by then
+  bool unread_body_ = false;   // the current request's body has not been read (whole)
+  bool body_reading_ = false;  // a read of the current request's body is under way
 
   // Event loop, or the executor thread that owns the running request (handed over by posting).
   std::optional<Outgoing> out_;
@@ -541,6 +723,7 @@ class Session : public std::enable_shared_from_this<Session> {
   bool closed_ = false;                          // guarded by mu_
   bool busy_ = false;                            // guarded by mu_: a request is running or being answered
   bool close_after_answer_ = false;              // guarded by mu_
+  bool body_pending_ = false;                    // guarded by mu_: the running request's body is not read (yet)
   std::optional<beast::error_code> held_;        // guarded by mu_: a read that ended while busy
   CancelFunc cancel_;                            // guarded by mu_: ends the running request's Context
 };

@@ -16,6 +16,7 @@
 #include <boost/asio.hpp>
 
 #include "service/app/http_server.h"
+#include "service/app/in_flight.h"
 #include "service/httpx/router.h"
 
 namespace tavren::app {
@@ -41,14 +42,15 @@ struct ServerState {
   std::shared_ptr<const httpx::Router> router;
   std::chrono::seconds timeout{0};
   HttpServerOptions options;
+  std::size_t max_connections = 0;       // 0: no cap
+  std::chrono::seconds header_timeout{0};  // 0: none
 
-  std::mutex mu;  // guards sessions, finished
+  std::mutex mu;  // guards sessions, finished, accept_paused
   std::unordered_map<void*, std::function<void(bool force)>> sessions;  // closers, by session
   bool finished = false;                                                  // no more posts to ioc
+  bool accept_paused = false;  // at the connection cap: the next accept waits for a close
 
-  std::atomic<int> active{0};  // requests whose handler runs or whose answer is being written
-  std::mutex active_mu;
-  std::condition_variable active_cv;
+  InFlight active;  // requests whose handler runs or whose answer is being written
   std::atomic<bool> stopping{false};
 
   static std::vector<std::unique_ptr<boost::asio::io_context>> MakeLoops(std::size_t n) {
@@ -60,15 +62,20 @@ struct ServerState {
   }
 
   // Runs `fn` on `executor` unless the server has finished (its loop no longer runs, and a
-  // queued handler would keep the state alive forever).
+  // queued handler would keep the state alive forever). False when it did not post.
   template <class Executor, class Fn>
-  void PostUnlessFinished(const Executor& executor, Fn&& fn) {
+  bool PostUnlessFinished(const Executor& executor, Fn&& fn) {
     std::lock_guard lock(mu);
     if (!finished) boost::asio::post(executor, std::forward<Fn>(fn));
+    return !finished;
   }
 };
 
 // Serves `socket` (whose executor is one of `state->iocs`) until either side closes it.
 void StartSession(std::shared_ptr<ServerState> state, boost::asio::ip::tcp::socket socket);
+
+// Accepts the next connection, unless the server is at its connection cap: then accepting
+// pauses until a connection closes. Runs on the acceptor's event loop (`iocs.front()`).
+void AcceptNext(const std::shared_ptr<ServerState>& state);
 
 }  // namespace tavren::app

@@ -17,6 +17,10 @@ class GrpcIRouter {
  public:
   virtual ~GrpcIRouter() = default;
   virtual errors::Error Register(grpc::ServerBuilder& builder) = 0;
+  // Ends every long-lived call (stream) of its services at once, without waiting for the
+  // peers to close them; streams opened later end at once too. The stopping server calls it
+  // once the requests and unary calls in flight have finished (or the grace has run out).
+  virtual void EndStreams() {}
 };
 
 }  // namespace tavren::app

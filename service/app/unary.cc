@@ -18,15 +18,17 @@ namespace {
 // Ends the call's Context when gRPC reports the call cancelled; finishes once.
 class UnaryReactor final : public grpc::ServerUnaryReactor {
  public:
-  explicit UnaryReactor(CancelFunc cancel) : cancel_(std::move(cancel)) {}
+  UnaryReactor(CancelFunc cancel, InFlight& calls) : cancel_(std::move(cancel)), calls_(calls) { calls_.Enter(); }
   void OnCancel() override { cancel_(); }
   void OnDone() override {
     cancel_();
+    calls_.Leave();
     delete this;
   }
 
  private:
   CancelFunc cancel_;
+  InFlight& calls_;  // the chain's, which outlives the server
 };
 
 }  // namespace
@@ -53,10 +55,12 @@ grpc::ServerUnaryReactor* ServeUnary(const UnaryChain& chain, grpc::CallbackServ
     };
   }
   auto [ctx, cancel] = WithCancel(base);
-  auto* reactor = new UnaryReactor([cancel, cancel_deadline] {
-    cancel();
-    cancel_deadline();
-  });
+  auto* reactor = new UnaryReactor(
+      [cancel, cancel_deadline] {
+        cancel();
+        cancel_deadline();
+      },
+      chain.Calls());
   Executor::Shared().Post([&chain, reactor, server_context, method = std::move(method), request, reply,
                            handler = std::move(handler), ctx = ctx]() mutable {
     UnaryCall call{server_context, std::move(method), ctx, request, reply, {}, std::nullopt};

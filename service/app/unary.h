@@ -15,6 +15,7 @@
 #include <google/protobuf/message.h>
 #include <grpcpp/grpcpp.h>
 
+#include "service/app/in_flight.h"
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 
@@ -72,10 +73,13 @@ class UnaryChain {
   void SetDeadline(std::chrono::seconds deadline) { deadline_ = deadline; }
   std::chrono::seconds Deadline() const { return deadline_; }
   grpc::Status Invoke(UnaryCall& call, const UnaryHandler& handler) const;
+  // The calls served through the chain (ServeUnary) that have not ended yet.
+  InFlight& Calls() const { return calls_; }
 
  private:
   std::vector<UnaryMiddleware> middlewares_;
   std::chrono::seconds deadline_{0};  // 0: none
+  mutable InFlight calls_;
 };
 
 // Starts serving one unary call: runs `handler` through `chain` on the shared executor and

@@ -155,11 +155,20 @@ struct HTTPServerConfig {
   std::string Host;
   int Port = 0;
   std::uint32_t Timeout = 0;  // seconds, 0: no request deadline
+  // Connections open at once; at the cap new connections wait in the listen queue until one
+  // closes. 0: 1024; negative: no cap.
+  int MaxConnections = 0;
+  // Seconds a request's header may take to arrive (from a new connection's accept, or from
+  // the first byte of a later request on a kept-alive one); a connection over it is closed.
+  // 0: 10; negative: no limit beyond the 120-second idle limit.
+  int ReadHeaderTimeout = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Host", s.Host);
     v("Port", s.Port);
     v("Timeout", s.Timeout);
+    v("MaxConnections", s.MaxConnections);
+    v("ReadHeaderTimeout", s.ReadHeaderTimeout);
   }
 };
 

@@ -80,6 +80,19 @@ errors::Result<Request> Request::Make(std::string method, std::string_view targe
   return r;
 }
 
+const std::string& Request::Body() const {
+  if (body_reader_) {
+    auto reader = std::move(body_reader_);
+    body_reader_ = nullptr;
+    if (auto body = reader->Read(ctx_)) {
+      body_ = std::move(*body);
+    } else {
+      body_error_ = body.error();
+    }
+  }
+  return body_;
+}
+
 std::string Request::Param(std::string_view name) const {
   for (const auto& [k, v] : params_) {
     if (k == name) return v;

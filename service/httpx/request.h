@@ -32,6 +32,17 @@ class Request;
 using HandlerFunc = std::function<void(Request&)>;
 using HandlersChain = std::vector<HandlerFunc>;
 
+// A request body still on its way. The server reads a body only when a handler first asks
+// for it (Request::Body), so that a request refused on its headers alone (no route, no valid
+// token) never makes the server read and hold its body.
+class BodyReader {
+ public:
+  virtual ~BodyReader() = default;
+  // Blocks until the whole body has arrived, or fails (too large, malformed, the client left
+  // or was too slow, `ctx` ended). Called at most once.
+  virtual errors::Result<std::string> Read(const tavren::Context& ctx) = 0;
+};
+
 // Header fields; names compared without regard to case. Order of insertion kept.
 class Headers {
  public:
@@ -83,7 +94,13 @@ class Request {
   const Headers& RequestHeaders() const { return headers_; }
   // Replaces every value of request header `name` (a middleware passing a changed request on).
   void SetRequestHeader(std::string name, std::string value) { headers_.Set(std::move(name), std::move(value)); }
-  const std::string& Body() const { return body_; }
+  // The body; read on first use when it was still on its way (see BodyReader), which blocks
+  // until it has arrived. Empty when reading it failed: BodyError says why.
+  const std::string& Body() const;
+  // Why the body could not be read; none when it was (or has not been asked for yet).
+  const errors::Error& BodyError() const { return body_error_; }
+  // The body is read from `reader` when first asked for (the server does this).
+  void SetBodyReader(std::shared_ptr<BodyReader> reader) { body_reader_ = std::move(reader); }
   // "ip:port" of the peer; empty when unknown.
   const std::string& RemoteAddress() const { return remote_; }
   void SetRemoteAddress(std::string remote) { remote_ = std::move(remote); }
@@ -151,7 +168,9 @@ class Request {
   std::vector<std::pair<std::string, std::string>> params_;
   std::vector<std::pair<std::string, std::string>> query_;
   Headers headers_;
-  std::string body_;
+  mutable std::string body_;  // filled on first use when body_reader_ is set
+  mutable std::shared_ptr<BodyReader> body_reader_;
+  mutable errors::Error body_error_;
   std::string remote_;
   tavren::Context ctx_ = tavren::Context::Background();
   std::shared_ptr<const i18n::Bundle> bundle_;

@@ -74,9 +74,12 @@ errors::Error ParseJSONError(std::string message, std::string_view cause) {
 }
 
 errors::Error ParseJSONValue(const Request& r, nlohmann::json& dest) {
+  const std::string& body = r.Body();
+  // A body that never arrived whole is answered as what went wrong (413 for one too large).
+  if (r.BodyError()) return r.BodyError();
   nlohmann::json decoded;
   try {
-    decoded = jsonx::Parse(r.Body());
+    decoded = jsonx::Parse(body);
   } catch (const std::exception& ex) {
     return ParseJSONError(std::string("解析请求参数发生错误 - ") + ex.what(), ex.what());
   }

@@ -14,6 +14,7 @@
 #include "service/app/app.h"
 #include "tests/app/test_service.h"
 #include "tests/support/etcd_server.h"
+#include "tests/support/http_client.h"
 #include "tests/support/process.h"
 
 namespace tavren::app {
@@ -169,6 +170,17 @@ void HttpRequestUntilClosed(int port, const std::string& request) {
   ::close(fd);
 }
 
+// Makes a unary call of project "hold" (the test's middleware holds it); its status.
+grpc::StatusCode CallHeld(int port) {
+  auto stub = driver::DriverService::NewStub(
+      grpc::CreateChannel("127.0.0.1:" + std::to_string(port), grpc::InsecureChannelCredentials()));
+  grpc::ClientContext cc;
+  driver::Request req;
+  req.set_project("hold");
+  driver::Response resp;
+  return stub->Event(&cc, req, &resp).error_code();
+}
+
 // A route table with one route, GET /driver/hold.
 class HoldRouter final : public IRouter {
  public:
@@ -216,15 +228,7 @@ TEST_F(AppTest, StopEndsBothServersTogetherWithinOneGracePeriod) {
   key = app->Instance().Key();
 
   std::thread http_client([&] { HttpRequestUntilClosed(http_port, "GET /driver/hold HTTP/1.1\r\nHost: x\r\n\r\n"); });
-  std::thread grpc_client([&] {
-    auto stub = driver::DriverService::NewStub(
-        grpc::CreateChannel("127.0.0.1:" + std::to_string(grpc_port), grpc::InsecureChannelCredentials()));
-    grpc::ClientContext cc;
-    driver::Request req;
-    req.set_project("hold");
-    driver::Response resp;
-    (void)stub->Event(&cc, req, &resp);
-  });
+  std::thread grpc_client([&] { (void)CallHeld(grpc_port); });
   ASSERT_EQ(http_held.get_future().wait_for(15s), std::future_status::ready);
   ASSERT_EQ(grpc_held.get_future().wait_for(15s), std::future_status::ready);
 
@@ -234,6 +238,75 @@ TEST_F(AppTest, StopEndsBothServersTogetherWithinOneGracePeriod) {
   EXPECT_FALSE(http_open_at_grpc_cut.get_future().get()) << "the HTTP server had not begun to stop";
   EXPECT_FALSE(grpc_open_at_http_cut.get_future().get()) << "the gRPC server had not begun to stop";
   EXPECT_FALSE(key_present_at_grpc_cut.get_future().get()) << "the registration was still there";
+}
+
+// The stop's order: the registration goes and both servers refuse new connections at once;
+// the HTTP request and the unary call in flight finish (a request waiting on a driver gets
+// its answer over a stream); only then are the streams ended, at once, and the stop returns
+// without waiting out its grace.
+TEST_F(AppTest, StopLetsWorkInFlightFinishThenEndsTheStreams) {
+  std::atomic<int> http_port{0}, grpc_port{0};
+  std::promise<void> http_held, grpc_held, release_http, release_grpc;
+  std::atomic<bool> http_done{false}, grpc_done{false};
+  std::promise<std::pair<bool, bool>> done_at_end_streams;
+  auto router = std::make_shared<HoldRouter>([&](httpx::Request& r) {
+    http_held.set_value();
+    release_http.get_future().wait();
+    r.Write(200, "text/plain", "answered");
+    http_done = true;
+  });
+  Grpc g;
+  g.Chain = std::make_shared<UnaryChain>();
+  g.Router = std::make_shared<testing::TestGrpcRouter>(
+      g.Chain, [&] { done_at_end_streams.set_value({http_done.load(), grpc_done.load()}); });
+  g.Middlewares.push_back([&](UnaryCall& call, const UnaryHandler& next) {
+    if (static_cast<const driver::Request*>(call.request)->project() != "hold") return next(call);
+    grpc_held.set_value();
+    release_grpc.get_future().wait();
+    grpc_done = true;
+    return grpc::Status::OK;
+  });
+  auto [app, cleanup, err] = InitAppWith(client_, Settings("driver-order"), Http{router, {}}, g);
+  ASSERT_FALSE(err) << err.Text();
+  ASSERT_TRUE(app->WaitStarted(15s));
+  http_port = app->Http()->Port();
+  grpc_port = app->Grpc()->Port();
+
+  std::promise<std::string> http_answer;
+  std::thread http_client([&] {
+    auto answer = testing::Fetch(http_port, "GET", "/driver/hold");
+    http_answer.set_value(std::to_string(answer.status) + " " + answer.body);
+  });
+  std::promise<grpc::StatusCode> grpc_answer;
+  std::thread grpc_client([&] { grpc_answer.set_value(CallHeld(grpc_port)); });
+  ASSERT_EQ(http_held.get_future().wait_for(15s), std::future_status::ready);
+  ASSERT_EQ(grpc_held.get_future().wait_for(15s), std::future_status::ready);
+
+  const std::string key = app->Instance().Key();
+  auto before = client_->Get(Context::Background(), key);
+  ASSERT_TRUE(before.has_value());
+  std::promise<void> deleted;
+  std::atomic<bool> once{false};
+  auto watcher = client_->Watch(key, before->revision + 1, [&](const std::vector<etcd::Event>& events) {
+    for (const auto& e : events) {
+      if (e.type == etcd::Event::Type::kDelete && !once.exchange(true)) deleted.set_value();
+    }
+  });
+
+  std::thread stopper(cleanup);
+  ASSERT_EQ(deleted.get_future().wait_for(15s), std::future_status::ready) << "the registration stays";
+  watcher->Stop();
+  auto end_streams = done_at_end_streams.get_future();
+  EXPECT_EQ(end_streams.wait_for(0s), std::future_status::timeout) << "streams ended with work in flight";
+  release_http.set_value();
+  EXPECT_EQ(http_answer.get_future().get(), "200 answered");
+  release_grpc.set_value();
+  EXPECT_EQ(grpc_answer.get_future().get(), grpc::StatusCode::OK);
+  ASSERT_EQ(end_streams.wait_for(15s), std::future_status::ready);
+  EXPECT_EQ(end_streams.get(), std::make_pair(true, true)) << "streams ended before the work in flight finished";
+  stopper.join();
+  http_client.join();
+  grpc_client.join();
 }
 
 TEST_F(AppTest, StartFailures) {

@@ -8,6 +8,7 @@
 //   "deadline" answers the seconds left on the call's Context ("none" without deadline)
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -58,14 +59,20 @@ class TestDriverService final : public driver::DriverService::CallbackService {
 
 class TestGrpcRouter final : public app::GrpcIRouter {
  public:
-  explicit TestGrpcRouter(std::shared_ptr<app::UnaryChain> chain) : service_(std::move(chain)) {}
+  // `end_streams`: what the stopping server's EndStreams does (nothing when empty).
+  explicit TestGrpcRouter(std::shared_ptr<app::UnaryChain> chain, std::function<void()> end_streams = {})
+      : service_(std::move(chain)), end_streams_(std::move(end_streams)) {}
   errors::Error Register(grpc::ServerBuilder& builder) override {
     builder.RegisterService(&service_);
     return {};
   }
+  void EndStreams() override {
+    if (end_streams_) end_streams_();
+  }
 
  private:
   TestDriverService service_;
+  std::function<void()> end_streams_;
 };
 
 }  // namespace tavren::testing

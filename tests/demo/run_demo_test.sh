@@ -62,7 +62,16 @@ done
 mode="$(stat -c %a "$WORK/run/config.yaml")"
 [ "$mode" = 600 ] || fail ".run/config.yaml has mode $mode, not 600"
 
-# Runs the printed line that contains $1; its answer goes to stdout.
+# The token is printed once, as a line to paste; the curl lines name it as $TOKEN.
+[ "$(grep -c '^TOKEN=' "$WORK/out")" = 1 ] || fail "the demo did not print TOKEN=... exactly once"
+TOKEN="$(sed -n 's/^TOKEN=//p' "$WORK/out")"
+[ -n "$TOKEN" ] || fail "the printed token is empty"
+! grep '^curl ' "$WORK/out" | grep -qF -- "$TOKEN" || fail "a curl line spells the token out"
+[ "$(grep '^curl ' "$WORK/out" | grep -cF 'Bearer $TOKEN')" = 6 ] || fail "not every API line uses \$TOKEN"
+export TOKEN
+
+# Runs the printed line that contains $1 in a shell that has TOKEN set, as after pasting the
+# TOKEN= line; its answer goes to stdout.
 run_line() {
   local line
   line="$(grep -F -- "$1" "$WORK/out" | grep '^curl ' | head -1)"

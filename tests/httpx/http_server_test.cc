@@ -372,34 +372,64 @@ TEST(HttpServer, RequestDeadlineEndsTheContext) {
   EXPECT_EQ(result.get(), "context deadline exceeded");
 }
 
+// Bodies are read when the handler asks for them: "Expect: 100-continue" is answered then,
+// and a handler that never asks answers without the body (the connection then closes).
 TEST(HttpServer, BodyLimitAndExpectContinue) {
   HttpServerOptions options;
   options.body_limit = 1024;
   auto server = MustStart(
-      BaseSettings(), [](httpx::Router& r) { (void)r.POST("/driver/items", [](httpx::Request& q) { httpx::ResOK(q); }); },
+      BaseSettings(),
+      [](httpx::Router& r) {
+        (void)r.POST("/driver/items", [](httpx::Request& q) {
+          const std::string& body = q.Body();
+          if (q.BodyError()) return httpx::ResError(q, q.BodyError());
+          q.Write(200, "text/plain", std::to_string(body.size()));
+        });
+        (void)r.POST("/driver/ignored", [](httpx::Request& q) { httpx::ResOK(q); });
+      },
       {}, options);
-  EXPECT_EQ(Fetch(server->Port(), "POST", "/driver/items", {}, std::string(1000, 'x')).status, 200);
+  EXPECT_EQ(Fetch(server->Port(), "POST", "/driver/items", {}, std::string(1000, 'x')).body, "1000");
   auto res = Fetch(server->Port(), "POST", "/driver/items", {}, std::string(4096, 'x'));
   EXPECT_EQ(res.status, 413);
   EXPECT_EQ(json::parse(res.body)["code"], 413);
 
-  // "Expect: 100-continue" is answered before the body is sent.
   namespace asio = boost::asio;
-  asio::io_context ioc;
-  asio::ip::tcp::socket socket(ioc);
-  socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server->Port())});
-  asio::write(socket, asio::buffer(std::string("POST /driver/items HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n"
-                                               "Expect: 100-continue\r\nConnection: close\r\n\r\n")));
-  asio::streambuf buf;
-  asio::read_until(socket, buf, "\r\n\r\n");
-  std::string interim{asio::buffers_begin(buf.data()), asio::buffers_end(buf.data())};
-  EXPECT_TRUE(interim.starts_with("HTTP/1.1 100 Continue")) << interim;
-  buf.consume(buf.size());
-  asio::write(socket, asio::buffer(std::string("hello")));
-  boost::system::error_code ec;
-  asio::read(socket, buf, ec);
-  std::string final_answer{asio::buffers_begin(buf.data()), asio::buffers_end(buf.data())};
-  EXPECT_TRUE(final_answer.starts_with("HTTP/1.1 200")) << final_answer;
+  struct Case {
+    const char* name;
+    std::string head;
+    std::string body;  // sent after the first answer line when "100 Continue" came
+    std::string interim;
+    std::string final_answer;
+  } cases[] = {
+      {"read when asked", "POST /driver/items HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n", "hello",
+       "HTTP/1.1 100 Continue", "HTTP/1.1 200"},
+      {"never asked for", "POST /driver/ignored HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n", "",
+       "HTTP/1.1 200", "HTTP/1.1 200"},
+      {"chunks over the limit", "POST /driver/items HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n",
+       "400\r\n" + std::string(1024, 'x') + "\r\n400\r\n" + std::string(1024, 'y') + "\r\n0\r\n\r\n",
+       "HTTP/1.1 100 Continue", "HTTP/1.1 413"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    asio::io_context ioc;
+    asio::ip::tcp::socket socket(ioc);
+    socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server->Port())});
+    asio::write(socket, asio::buffer(c.head + "Expect: 100-continue\r\n\r\n"));
+    asio::streambuf buf;
+    asio::read_until(socket, buf, "\r\n\r\n");
+    std::string first{asio::buffers_begin(buf.data()), asio::buffers_end(buf.data())};
+    EXPECT_TRUE(first.starts_with(c.interim)) << first;
+    boost::system::error_code ec;
+    if (first.starts_with("HTTP/1.1 100")) {
+      buf.consume(buf.size());
+      asio::write(socket, asio::buffer(c.body), ec);
+    }
+    // The answer, then the end: an unread or failed body leaves the connection unusable.
+    socket.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
+    asio::read(socket, buf, ec);
+    std::string final_answer{asio::buffers_begin(buf.data()), asio::buffers_end(buf.data())};
+    EXPECT_TRUE(final_answer.starts_with(c.final_answer)) << final_answer;
+  }
 }
 
 TEST(HttpServer, TokenMiddlewareSlotRunsAfterCorsAndBeforeRoutes) {

@@ -91,10 +91,14 @@ class DriverProvider final : public detail::DriverServiceBase {
   // The answer to a heartbeat (the unary call without gRPC around it).
   driver::HealthCheckResponse healthCheck(const Context& ctx, const std::string& service_id);
 
+  // Ends every open driver stream at once with UNAVAILABLE "server stopping", and every
+  // stream opened later (the server is stopping).
+  void EndStreams() { open_streams_->EndAll(); }
+
  private:
   template <model::StreamKind K>
   auto open(grpc::CallbackServerContext* ctx) {
-    return StreamReactor<K>::Open(ctx, deps_.DriverBll->Service, deps_.Hooks, deps_.Streams);
+    return StreamReactor<K>::Open(ctx, deps_.DriverBll->Service, deps_.Hooks, deps_.Streams, open_streams_);
   }
 
   // Serves a report call: decodes `data` into a Doc and hands it to `handle`.
@@ -112,6 +116,7 @@ class DriverProvider final : public detail::DriverServiceBase {
 
   DriverProviderDeps deps_;
   const app::UnaryChain& chain_;
+  const std::shared_ptr<OpenStreams> open_streams_ = std::make_shared<OpenStreams>();
 };
 
 }  // namespace tavren::provider

@@ -20,6 +20,10 @@
 // Exceptions: every reaction and task runs guarded; an exception ends the stream like any
 // other end (INTERNAL), so the call is always finished and the reactor always released.
 //
+// Stop: the server ends every open stream at once (OpenStreams::EndAll) with UNAVAILABLE
+// "server stopping"; the driver reconnects, to another replica if this one is gone. A write
+// the driver does not take holds the finish until the server's stop deadline cancels the call.
+//
 // Lifetime: owned through shared_ptr; gRPC's reference (self_) is dropped in OnDone, the
 // registry's when the stream leaves its slot or is replaced, a sender's when it returns.
 #pragma once
@@ -39,6 +43,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "internal/grpc/metadata/metadata.h"
+#include "internal/grpc/provider/open_streams.h"
 #include "internal/grpc/provider/start_hooks.h"
 #include "internal/model/model/driver_service.h"
 #include "service/executor/executor.h"
@@ -63,10 +68,13 @@ inline std::size_t LiveStreams() { return detail::live_streams.load(std::memory_
 
 // The text of the error that fails requests whose stream ended before their answer came.
 inline constexpr std::string_view kStreamEnded = "stream ended before the answer arrived";
+// The status text of streams the stopping server ends.
+inline constexpr std::string_view kServerStopping = "server stopping";
 
 template <model::StreamKind K>
 class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer>,
                             public model::Stream<typename model::StreamTraits<K>::Request>,
+                            public OpenStreams::Stream,
                             public std::enable_shared_from_this<StreamReactor<K>> {
  public:
   using Traits = model::StreamTraits<K>;
@@ -74,13 +82,23 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
   using Answer = typename Traits::Answer;
   using Reactor = grpc::ServerBidiReactor<grpc::ByteBuffer, grpc::ByteBuffer>;
 
-  // Creates the reactor for a new call and starts its life. Return it from the service method.
+  // Creates the reactor for a new call and starts its life; it joins `open` until it is done.
+  // Return it from the service method.
   static Reactor* Open(grpc::CallbackServerContext* ctx, std::shared_ptr<model::DriverService> registry,
-                       std::shared_ptr<StartHooks> hooks, StreamOptions options) {
+                       std::shared_ptr<StartHooks> hooks, StreamOptions options, std::shared_ptr<OpenStreams> open) {
     std::shared_ptr<StreamReactor> r(new StreamReactor(ctx, std::move(registry), std::move(hooks), options));
     r->self_ = r;
-    r->Guard([&] { r->Begin(); });
+    r->open_ = std::move(open);
+    r->open_key_ = r->open_->Add(r);
+    r->Guard([&] {
+      if (r->open_key_ == 0) return r->EndForStop();  // the server is stopping
+      r->Begin();
+    });
     return r.get();
+  }
+
+  void EndForStop() override {
+    Guard([&] { End(grpc::Status(grpc::StatusCode::UNAVAILABLE, std::string(kServerStopping))); });
   }
 
   ~StreamReactor() override { detail::live_streams.fetch_sub(1, std::memory_order_relaxed); }
@@ -146,6 +164,7 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
       service_.reset();
       table_ = nullptr;
     }
+    if (open_key_ != 0) open_->Remove(open_key_);
     auto self = std::move(self_);  // may destroy this when the scope ends
   }
 
@@ -207,8 +226,7 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
             self->End(grpc::Status(grpc::StatusCode::UNKNOWN, err.Text()));
             return;
           }
-          self->Register();
-          registered = true;
+          registered = self->Register();
         });
         if (registered)
           RunHook("OnRegistered", self->session_.Meta.ServiceId, [&] { self->hooks_->OnRegistered(self->session_); });
@@ -218,21 +236,33 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
     }
   }
 
-  void Register() {
+  // Joins the registry and starts reading; false when the stream has already ended (the
+  // stopping server ends streams that may not have joined yet), which leaves it out.
+  bool Register() {
+    {
+      std::lock_guard lock(mu_);
+      if (end_status_) return false;
+    }
     auto joined = registry_->template Join<K>(session_.Meta, this->shared_from_this());
     // Initial metadata tells the driver that the stream is registered; when a request is
     // already being written, that write carries it.
-    bool send_metadata = false;
+    bool send_metadata = false, ended = false;
     {
       std::lock_guard lock(mu_);
-      service_ = std::move(joined.service);
+      service_ = joined.service;
       generation_ = joined.generation;
       table_ = &service_->template Table<K>();
-      registered_ = true;
+      ended = end_status_.has_value();  // ended while joining: End did not see it registered
+      registered_ = !ended;
       if (!writing_ && !closing_) writing_ = send_metadata = true;
+    }
+    if (ended) {
+      registry_->Leave(session_.Meta.ServiceId, joined.service.get(), joined.generation);
+      return false;
     }
     if (send_metadata) this->StartSendInitialMetadata();
     this->StartRead(&in_);
+    return true;
   }
 
   // How the read side ended. A read that fails on a call that is not cancelled is the
@@ -336,6 +366,8 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
   const std::shared_ptr<StartHooks> hooks_;
   const StreamOptions options_;
   std::shared_ptr<StreamReactor> self_;  // gRPC's reference, dropped in OnDone
+  std::shared_ptr<OpenStreams> open_;    // set in Open, read-only afterwards
+  std::uint64_t open_key_ = 0;           // its key in open_; 0: not in it
 
   StartSession session_;  // written before registration, read-only afterwards
   grpc::ByteBuffer in_;   // used only by the read chain
