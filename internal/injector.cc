@@ -111,13 +111,19 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   if (db_err) return fail(db_err);
   inj.DB = db;
 
+  if (auto e = BuildObjects(inj)) return fail(e);
+  return {std::move(inj), cleanups.Release(), {}};
+}
+
+errors::Error BuildObjects(Injector& inj) {
+  const auto& c = config::C.App;
   // The object graph.
   inj.GrpcChain = std::make_shared<app::UnaryChain>();
   auto instance_model = std::make_shared<model::DriverInstance>(inj.DB, inj.APIClient, config::C.Service.UserFields);
   // One operation service client for the instances and the driver packages. An encrypted
   // signing key ends the start here (no passphrase can be given).
   auto ops = apiclient::OperationClient::New(OperationOptions());
-  if (!ops) return fail(ops.error());
+  if (!ops) return ops.error();
   auto operation = std::move(*ops);
   auto instance_base = std::make_shared<bll::DriverInstanceBase>(instance_model, operation);
   auto instruct_model = std::make_shared<model::DriverInstruct>(inj.DB, inj.RedisDB, inj.APIClient);
@@ -133,7 +139,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   // The parameter scripts' libraries are carried in the binary; compiling them cannot fail
   // unless the build is broken.
   auto programs = script::Programs::Load();
-  if (!programs) return fail(programs.error());
+  if (!programs) return programs.error();
   auto runner = std::make_shared<script::JsRunner>(
       *programs, script::RunnerOptions::FromSettings(config::C.Service.ScriptTimeout,
                                                      config::C.Service.ScriptMemoryLimit));
@@ -195,8 +201,7 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
     (void)cron->Stop();  // runs in progress go on; no new one starts
     group_reload->Stop();
   };
-
-  return {std::move(inj), cleanups.Release(), {}};
+  return {};
 }
 
 }  // namespace tavren::internal

@@ -70,4 +70,10 @@ std::tuple<std::shared_ptr<sqlstore::Client>, std::function<void()>, errors::Err
 // resources already built are released in reverse order. Returns (injector, clean-up, error).
 std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector();
 
+// The second half of BuildInjector: builds the models, business objects, handlers and
+// routers of `inj` from the settings (config::C) over the resources already in it (Auth,
+// RedisDB, Cron, APIClient, DB), which is how the fuzz harness of the HTTP chain gets the
+// service's own graph over fakes. Starts nothing and opens no connection.
+[[nodiscard]] errors::Error BuildObjects(Injector& inj);
+
 }  // namespace tavren::internal

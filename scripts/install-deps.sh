@@ -22,6 +22,10 @@ packages=(
   wrk curl procps
   # a real browser for the tests of the API document viewer (headless)
   chromium
+  # the fuzzing build (scripts/fuzz.sh): clang with libFuzzer and the sanitizer runtimes, and
+  # llvm-symbolizer for readable crash stacks. Version 16, because clang 14 cannot compile
+  # libstdc++'s std::expected, which every layer returns (docs/fuzzing.md).
+  clang-16 libclang-rt-16-dev libfuzzer-16-dev llvm-16
 )
 
 # PostgreSQL and MariaDB refuse to run as root: tests started as root run them as this

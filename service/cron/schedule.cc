@@ -25,6 +25,20 @@ constexpr int kMaxLocalRetries = 10000;
 // candidate firing, most skip a whole month or year.
 constexpr int kMaxFilterSteps = 10000;
 
+// The instant of `s` seconds since the epoch; nullopt past what TimePoint holds (it counts
+// nanoseconds: the years 1677 to 2262). A firing there cannot be scheduled, so a schedule
+// whose next firing lies there has none.
+// The seconds since the epoch of a local time; nullopt when that time does not exist (a
+// daylight-saving gap) or its fields are out of range.
+std::optional<std::time_t> LocalSeconds(const Civil& c);
+
+std::optional<TimePoint> FromSeconds(std::time_t s) {
+  constexpr auto kMax = std::chrono::duration_cast<seconds>(TimePoint::duration::max()).count();
+  constexpr auto kMin = std::chrono::duration_cast<seconds>(TimePoint::duration::min()).count();
+  if (s > kMax || s < kMin) return std::nullopt;
+  return std::chrono::system_clock::from_time_t(s);
+}
+
 constexpr std::array<std::string_view, 12> kMonthNames = {"jan", "feb", "mar", "apr", "may", "jun",
                                                           "jul", "aug", "sep", "oct", "nov", "dec"};
 constexpr std::array<std::string_view, 7> kDayNames = {"sun", "mon", "tue", "wed", "thu", "fri", "sat"};
@@ -78,9 +92,11 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// Unsigned decimal digits only.
+// Unsigned decimal digits only: from_chars alone would take a leading minus, and a step of
+// "-10" would then run the field's loop below its minimum.
 std::optional<int> Digits(std::string_view s) {
   if (s.empty() || s.size() > 9) return std::nullopt;
+  if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   int v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
@@ -187,6 +203,7 @@ class SpecSchedule final : public Schedule {
       : second_(second), minute_(minute), hour_(hour), dom_(dom), month_(month), dow_(dow) {}
 
   std::optional<TimePoint> Next(TimePoint t) const override {
+    if (t > TimePoint::max() - seconds(1)) return std::nullopt;
     const TimePoint start = std::chrono::floor<seconds>(t) + seconds(1);
     Civil c = ToLocal(start);
     const int limit = c.year + kSearchYears;
@@ -195,8 +212,11 @@ class SpecSchedule final : public Schedule {
       if (!candidate) return std::nullopt;
       // A local time inside a daylight-saving gap does not exist; one in a repeated hour
       // may map before the start. Either way, search on from the following second.
-      auto at = FromLocal(*candidate);
-      if (at && *at >= start) return at;
+      if (auto s = LocalSeconds(*candidate)) {
+        auto at = FromSeconds(*s);
+        if (!at) return std::nullopt;  // past the clock's last instant: no firing it can hold
+        if (*at >= start) return at;
+      }
       c = *candidate;
       ++c.second;
       Carry(c);
@@ -289,7 +309,9 @@ class EverySchedule final : public Schedule {
  public:
   explicit EverySchedule(seconds delay) : delay_(delay) {}
   std::optional<TimePoint> Next(TimePoint t) const override {
-    return std::chrono::floor<seconds>(t) + delay_;
+    const TimePoint from = std::chrono::floor<seconds>(t);
+    if (from > TimePoint::max() - delay_) return std::nullopt;
+    return from + delay_;
   }
 
  private:
@@ -310,20 +332,28 @@ class ExtSchedule final : public Schedule {
       const int cur_year = ToLocal(cur).year;
       auto from_year = ext_.NextAllowedYear(cur_year);
       if (!from_year) return std::nullopt;
-      if (*from_year != cur_year) cur = std::max(cur, StartOfDay(*from_year, 1, 1) - seconds(1));
+      if (*from_year != cur_year) {
+        auto start = StartOfDay(*from_year, 1, 1);
+        if (!start) return std::nullopt;
+        cur = std::max(cur, *start - seconds(1));
+      }
       auto next = inner_->Next(cur);
       if (!next) return std::nullopt;
       Civil c = ToLocal(*next);
       auto year = ext_.NextAllowedYear(c.year);
       if (!year) return std::nullopt;
       if (*year != c.year) {
-        cur = std::max(*next, StartOfDay(*year, 1, 1) - seconds(1));
+        auto start = StartOfDay(*year, 1, 1);
+        if (!start) return std::nullopt;
+        cur = std::max(*next, *start - seconds(1));
         continue;
       }
       if (ext_.last_day) {
         int last = DaysInMonth(c.year, c.month);
         if (c.day != last) {
-          cur = std::max(*next, StartOfDay(c.year, c.month, last) - seconds(1));
+          auto start = StartOfDay(c.year, c.month, last);
+          if (!start) return std::nullopt;
+          cur = std::max(*next, *start - seconds(1));
           continue;
         }
       }
@@ -333,16 +363,17 @@ class ExtSchedule final : public Schedule {
   }
 
  private:
-  // The first instant of a local day (mktime moves a midnight that does not exist forward).
-  static TimePoint StartOfDay(int year, int month, int day) {
+  // The first instant of a local day (mktime moves a midnight that does not exist forward);
+  // nullopt when TimePoint cannot hold it.
+  static std::optional<TimePoint> StartOfDay(int year, int month, int day) {
     std::tm tm{};
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
     tm.tm_mday = day;
     tm.tm_isdst = -1;
     std::time_t s = std::mktime(&tm);
-    if (s == -1) return TimePoint::min();
-    return std::chrono::system_clock::from_time_t(s);
+    if (s == -1) return std::nullopt;
+    return FromSeconds(s);
   }
 
   std::shared_ptr<const Schedule> inner_;
@@ -447,6 +478,13 @@ Civil ToLocal(TimePoint t) {
 }
 
 std::optional<TimePoint> FromLocal(const Civil& c) {
+  auto s = LocalSeconds(c);
+  return s ? FromSeconds(*s) : std::nullopt;
+}
+
+namespace {
+
+std::optional<std::time_t> LocalSeconds(const Civil& c) {
   std::tm tm{};
   tm.tm_year = c.year - 1900;
   tm.tm_mon = c.month - 1;
@@ -459,8 +497,10 @@ std::optional<TimePoint> FromLocal(const Civil& c) {
   // mktime normalises what does not exist; a changed field means the time was not there.
   Civil back{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
   if (back != c) return std::nullopt;
-  return std::chrono::system_clock::from_time_t(s);
+  return s;
 }
+
+}  // namespace
 
 std::string FormatLocal(TimePoint t) {
   Civil c = ToLocal(t);

@@ -47,7 +47,8 @@ class Schedule {
  public:
   virtual ~Schedule() = default;
   // The first activation strictly after `t`, in whole seconds; nullopt when there is none
-  // (an expression no date satisfies, such as February 30, or a year list in the past).
+  // (an expression no date satisfies, such as February 30, a year list in the past, or a
+  // firing later than TimePoint holds, after 2262).
   virtual std::optional<TimePoint> Next(TimePoint t) const = 0;
 };
 
@@ -86,7 +87,7 @@ struct Civil {
 };
 Civil ToLocal(TimePoint t);
 // The instant of a local time; nullopt when that time does not exist (a daylight-saving
-// gap) or its fields are out of range.
+// gap), its fields are out of range or TimePoint cannot hold it (after 2262).
 std::optional<TimePoint> FromLocal(const Civil& c);
 int DaysInMonth(int year, int month);
 // "YYYY-MM-DD HH:MM:SS" in local time.

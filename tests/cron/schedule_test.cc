@@ -91,6 +91,8 @@ TEST_F(ScheduleTest, NextRuns) {
       {"@every 10s", "2024-02-28 23:00:05", {"2024-02-28 23:00:15", "2024-02-28 23:00:25"}},
       {"@every 1.5s", "2024-02-28 23:00:05", {"2024-02-28 23:00:06"}},
       {"@every 300ms", "2024-02-28 23:00:05", {"2024-02-28 23:00:06"}},
+      // An interval that ends past 2262, the last year a time point holds: no firing.
+      {"@every 2500000h", "2024-02-28 23:00:05", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expression + " from " + c.from);
@@ -116,6 +118,10 @@ TEST_F(ScheduleTest, ExtendedRuns) {
       // L with a year list.
       {"0 0 2 L * ? 2030", "2025-06-01 00:00:00", {"2030-01-31 02:00:00", "2030-02-28 02:00:00"}},
       {"0 0 2 L * ? 2030", "2030-12-31 02:00:00", {}},
+      // Years past 2262, the last a time point holds, never come (found by cron_fuzz).
+      {"0 0 0 * * ? 9999", "2024-01-01 00:00:00", {}},
+      {"0 0 0 * * ? 2263-9999", "2024-01-01 00:00:00", {}},
+      {"0 0 0 L * ? 2262,2300", "2262-03-01 00:00:00", {"2262-03-31 00:00:00"}},
       // Year range: every day of 2025 and 2026 only.
       {"0 30 8 * * ? 2025-2026", "2024-12-31 09:00:00", {"2025-01-01 08:30:00", "2025-01-02 08:30:00"}},
       {"0 30 8 * * ? 2025-2026", "2026-12-30 09:00:00", {"2026-12-31 08:30:00"}},
@@ -254,6 +260,7 @@ TEST_F(ScheduleTest, RefusedExpressions) {
       {"* * * * * 7", "invalid day-of-week field"},
       {"5-1 * * * * *", "range 5-1 runs backwards"},
       {"*/0 * * * * *", "must be at least 1"},
+      {"*/-10 * * * * *", "step \"-10\" is not a number"},
       {"1-2-3 * * * * *", "too many hyphens"},
       {"*/2/3 * * * * *", "too many slashes"},
       {"1,,2 * * * * *", "empty list element"},
