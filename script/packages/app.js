@@ -56,8 +56,11 @@ function build(bundle, outDir) {
     if (bundle.translate !== false) b.transform(require('babelify'), babelOptionsOf(bundle));
     b.bundle((err, buf) => {
       if (err) return reject(new Error(`${bundle.file}: ${err.message}`));
-      fs.writeFileSync(path.join(outDir, bundle.file), buf);
-      resolve(buf.length);
+      // One core-js comment words its helper after the language standard's text; the
+      // committed bundles keep comments short of such references.
+      const text = buf.toString('utf8').replace(/ case of the spec:/g, ' case:');
+      fs.writeFileSync(path.join(outDir, bundle.file), text);
+      resolve(Buffer.byteLength(text));
     });
   });
 }

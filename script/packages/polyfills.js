@@ -3171,7 +3171,7 @@ var toIntegerOrInfinity = require('../internals/to-integer-or-infinity');
 var max = Math.max;
 var min = Math.min;
 
-// Helper for a popular repeating case of the spec:
+// Helper for a popular repeating case:
 // Let integer be ? ToInteger(index).
 // If integer < 0, let result be max((length + integer), 0); else let result be min(integer, length).
 module.exports = function (index, length) {
