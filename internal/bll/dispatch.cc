@@ -135,15 +135,17 @@ Driver::Driver(DriverDeps deps)
                                                    })),
       Settings(deps.Settings),
       batchRunLog(deps.BatchLogExpiry),
+      sharedBatchLog(std::move(deps.SharedBatchLog)),
       batchLane(std::make_shared<Lane>(Executor::Shared(),
                                        Lane::Options{.max_workers = deps.BatchConcurrency,
                                                      .max_per_key = deps.BatchDriverConcurrency,
                                                      .max_queued_per_key = deps.BatchQueue})),
       BatchTimeout(deps.BatchTimeout),
       OutcomeTimeout(deps.OutcomeTimeout),
-      AutoReloadConfig(Cron),
+      AutoReloadConfig(Cron, deps.Guard),
       ReloadTimeout(deps.ReloadTimeout),
       reloadTurns(deps.ReloadTimeout),
+      groupGuard(std::move(deps.Guard)),
       memoryTrim(std::chrono::seconds(10)),
       Operation(std::move(deps.Operation)) {
   ExposeRegistry(Service);

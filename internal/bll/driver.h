@@ -25,9 +25,11 @@
 
 #include "apiclient/data_aquisition.h"
 #include "internal/bll/auto_reload.h"
+#include "internal/bll/group_guard.h"
 #include "internal/bll/group_table.h"
 #include "internal/bll/group_turns.h"
 #include "internal/bll/batch_log.h"
+#include "internal/bll/batch_log_mirror.h"
 #include "internal/bll/memory_trim.h"
 #include "apiclient/operation.h"
 #include "internal/bll/srv_id_config.h"
@@ -85,6 +87,8 @@ struct DriverDeps {
   // refused, 130010051); and how long one attempt of a batch may prepare and may wait for
   // its driver (batches outlive their callers, so the caller gives no deadline).
   std::chrono::seconds BatchLogExpiry{3600};
+  // The batch log every replica reads (Redis); unset: each process reads its own only.
+  std::shared_ptr<BatchLogMirror> SharedBatchLog;
   std::size_t BatchConcurrency = 64;
   std::size_t BatchDriverConcurrency = 16;
   std::size_t BatchQueue = 64;
@@ -95,6 +99,9 @@ struct DriverDeps {
   std::chrono::seconds OutcomeTimeout{60};
   // How long one reload may take, whoever asked for it, and one run of a scheduled reload.
   std::chrono::seconds ReloadTimeout{60};
+  // Reloads of a group across the replicas and the replica that runs its scheduled reload;
+  // unset: this process alone (every reload unlocked, every job fires).
+  std::shared_ptr<GroupGuard> Guard;
   std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
 };
 
@@ -284,9 +291,11 @@ class Driver : public std::enable_shared_from_this<Driver> {
   const CmdFlowTrigger TriggerExecCmdFlow;
   const CommandOptions Settings;
 
-  // The outcomes of batch commands, and the share of the executor their "sync" and "async"
+  // The outcomes of batch commands (this process's own copy and the one shared by the
+  // replicas, which may be unset), and the share of the executor their "sync" and "async"
   // records run on (keyed by driver process).
   BatchRunLog batchRunLog;
+  const std::shared_ptr<BatchLogMirror> sharedBatchLog;
   const std::shared_ptr<Lane> batchLane;
   const std::chrono::seconds BatchTimeout;
   const std::chrono::seconds OutcomeTimeout;
@@ -294,8 +303,14 @@ class Driver : public std::enable_shared_from_this<Driver> {
   AutoReloadConfigMap AutoReloadConfig;
   // The deadline of a reload, and of a run of a scheduled reload (see DriverDeps).
   const std::chrono::seconds ReloadTimeout;
-  // Reloads and scheduled reload runs of one group take turns.
+  // Reloads and scheduled reload runs of one group take turns, and hold the group's lock
+  // across the replicas while they run (guarded).
   GroupTurns reloadTurns;
+  const std::shared_ptr<GroupGuard> groupGuard;
+  // Runs `work` holding the group's lock across the replicas (see GroupGuard), in the
+  // group's turn; `work`'s error, or 130010028 when `ctx` ends while the lock is awaited.
+  [[nodiscard]] errors::Error guarded(const Context& ctx, const GroupKey& group,
+                                      const std::function<errors::Error()>& work);
   // Memory freed by reloads goes back to the system after them, at most every 10 s.
   MemoryTrim memoryTrim;
   const std::shared_ptr<apiclient::OperationClient> Operation;
@@ -332,6 +347,9 @@ class Driver : public std::enable_shared_from_this<Driver> {
   [[nodiscard]] errors::Result<std::string> servingInstance(const std::string& project_id,
                                                             const std::string& table_id) const;
   struct BatchJob;
+  // Records a batch's outcome in both logs.
+  void recordOutcome(const std::shared_ptr<BatchRunLog::Result>& batch, const std::string& field,
+                     const std::string& outcome);
   // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
   void batchRecord(const BatchJob& job, const std::string& record_id);
   // Whose share of the batch lane a batch of the table takes: the driver process serving it.

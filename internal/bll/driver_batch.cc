@@ -134,7 +134,7 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
     for (int n = job->command.Retry; n >= 0; --n) {
       auto result = batchRun(job->ctx, job->trigger_type, job->client_ip, job->user_id, job->project_id,
                              job->table_id, job->ids, job->command, BatchTimeout);
-      batchRunLog.Record(job->log, kAllKey, result ? kOutcomeSucceeded : result.error().Text());
+      recordOutcome(job->log, kAllKey, result ? kOutcomeSucceeded : result.error().Text());
       if (result) break;
     }
   } else {
@@ -162,9 +162,15 @@ void Driver::batchRecord(const BatchJob& job, const std::string& record_id) {
     command.TableData = record_id;
     auto result =
         run(job.ctx, job.trigger_type, job.client_ip, job.user_id, job.project_id, std::move(command), BatchTimeout);
-    batchRunLog.Record(job.log, record_id, result ? kOutcomeSucceeded : result.error().Text());
+    recordOutcome(job.log, record_id, result ? kOutcomeSucceeded : result.error().Text());
     if (result) return;
   }
+}
+
+void Driver::recordOutcome(const std::shared_ptr<BatchRunLog::Result>& batch, const std::string& field,
+                           const std::string& outcome) {
+  batchRunLog.Record(batch, field, outcome);
+  if (sharedBatchLog) sharedBatchLog->Record(batch->project(), batch->id(), field, outcome);
 }
 
 std::string Driver::laneKey(const std::string& project_id, const std::string& table_id) const {
@@ -176,7 +182,18 @@ std::string Driver::laneKey(const std::string& project_id, const std::string& ta
 
 std::map<std::string, std::string> Driver::GetBatchRunLog(const Context& ctx, const std::string& project_id,
                                                           const std::string& id) {
+  // The shared log holds what every replica recorded; this process's own copy is as new as
+  // can be for the batches it runs, and all there is while Redis cannot be read.
   auto outcomes = batchRunLog.Get(project_id, id);
+  if (sharedBatchLog) {
+    auto shared = sharedBatchLog->Read(ctx, project_id, id);
+    if (shared) {
+      for (auto& [field, outcome] : outcomes) (*shared)[field] = std::move(outcome);
+      outcomes = std::move(*shared);
+    } else {
+      logger::WithContext(ctx).Warnf("批量执行日志读取Redis错误: {}", shared.error().Text());
+    }
+  }
   if (outcomes.empty()) {
     logger::WithContext(ctx).Debugf("批量执行日志数据为空！");
   } else {

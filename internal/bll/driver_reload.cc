@@ -96,13 +96,22 @@ errors::Error Driver::Reload(const Context& ctx, const std::string& origin, cons
   return reloadTurns.Join({project_id, group_id}, ctx, origin,
                           [self = shared_from_this(), project_id, group_id](const Context& turn_ctx,
                                                                             const TurnRequests& requests) {
-                            auto err = self->reloadGroup(turn_ctx, requests.origins.contains("grpc"), project_id,
-                                                         group_id);
+                            auto err = self->guarded(turn_ctx, {project_id, group_id}, [&] {
+                              return self->reloadGroup(turn_ctx, requests.origins.contains("grpc"), project_id,
+                                                       group_id);
+                            });
                             CountReload(err);
                             CountCoalescedReloads(requests.count - 1);
                             self->memoryTrim.Request();
                             return err;
                           });
+}
+
+errors::Error Driver::guarded(const Context& ctx, const GroupKey& group, const std::function<errors::Error()>& work) {
+  if (!groupGuard) return work();
+  auto hold = groupGuard->Lock(ctx, group);
+  if (!hold) return hold.error();
+  return work();  // the hold is released after the work
 }
 
 errors::Error Driver::reloadGroup(const Context& ctx, bool tell_drivers, const std::string& project_id,
