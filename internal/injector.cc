@@ -177,6 +177,8 @@ errors::Error BuildObjects(Injector& inj) {
       .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .Guard = inj.Session ? std::make_shared<EtcdGroupGuard>(inj.Session, "/" + c.ServerName + "/", ids::NewUUID())
                            : nullptr,
+      .Routes = inj.RedisDB ? std::make_shared<bll::SharedRoutes>(inj.RedisDB, c.ServerName + ":srvIdConfig:")
+                            : nullptr,
       .Operation = operation,
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});

@@ -117,7 +117,8 @@ errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
 }
 
 Driver::Driver(DriverDeps deps)
-    : Service(std::make_shared<model::DriverService>()),
+    : sharedRoutes(std::move(deps.Routes)),
+      Service(std::make_shared<model::DriverService>()),
       Error(std::make_shared<model::DriverError>()),
       DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
       CacheCli(std::move(deps.CacheCli)),

@@ -32,6 +32,7 @@
 #include "internal/bll/batch_log_mirror.h"
 #include "internal/bll/memory_trim.h"
 #include "apiclient/operation.h"
+#include "internal/bll/shared_routes.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
@@ -102,6 +103,8 @@ struct DriverDeps {
   // Reloads of a group across the replicas and the replica that runs its scheduled reload;
   // unset: this process alone (every reload unlocked, every job fires).
   std::shared_ptr<GroupGuard> Guard;
+  // The routing map every replica reads (Redis); unset: each process routes by its own.
+  std::shared_ptr<SharedRoutes> Routes;
   std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
 };
 
@@ -273,8 +276,14 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                         const entity::Command& command,
                                                         std::optional<Context::Clock::duration> bound = std::nullopt);
 
-  // Which instance serves each table of a project (see SrvIdConfig).
+  // Which instance serves each table of a project: the map the replicas share (may be
+  // unset) and this process's copy of what it wrote and read (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
+  const std::shared_ptr<SharedRoutes> sharedRoutes;
+  // The serving instance of a table: the newer of the shared route and this process's copy
+  // (which takes the shared one); the copy alone while the shared map cannot be read.
+  std::optional<std::string> route(const Context& ctx, const std::string& project_id,
+                                   const std::string& table_id);
   // The connection registry and the errors kept for drivers' next health checks.
   const std::shared_ptr<model::DriverService> Service;
   const std::shared_ptr<model::DriverError> Error;
@@ -344,8 +353,8 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                                                   const std::string& table_id,
                                                                                   const std::string& record_id);
   // The serving instance of a table: 130010037 when none.
-  [[nodiscard]] errors::Result<std::string> servingInstance(const std::string& project_id,
-                                                            const std::string& table_id) const;
+  [[nodiscard]] errors::Result<std::string> servingInstance(const Context& ctx, const std::string& project_id,
+                                                            const std::string& table_id);
   struct BatchJob;
   // Records a batch's outcome in both logs.
   void recordOutcome(const std::shared_ptr<BatchRunLog::Result>& batch, const std::string& field,
@@ -353,7 +362,7 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
   void batchRecord(const BatchJob& job, const std::string& record_id);
   // Whose share of the batch lane a batch of the table takes: the driver process serving it.
-  std::string laneKey(const std::string& project_id, const std::string& table_id) const;
+  std::string laneKey(const Context& ctx, const std::string& project_id, const std::string& table_id);
 
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,

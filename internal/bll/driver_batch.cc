@@ -141,7 +141,7 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
     // "sync" runs its records one after another, "async" all at once; both within the share
     // of the lane that the driver process serving the table has.
     const bool accepted = batchLane->Submit(Lane::Job{
-        .key = laneKey(project_id, config.TableId),
+        .key = laneKey(ctx, project_id, config.TableId),
         .count = job->ids.size(),
         .unit = [self = shared_from_this(), job](std::size_t i) { self->batchRecord(*job, job->ids[i]); },
         .sequential = mode == "sync",
@@ -173,10 +173,10 @@ void Driver::recordOutcome(const std::shared_ptr<BatchRunLog::Result>& batch, co
   if (sharedBatchLog) sharedBatchLog->Record(batch->project(), batch->id(), field, outcome);
 }
 
-std::string Driver::laneKey(const std::string& project_id, const std::string& table_id) const {
+std::string Driver::laneKey(const Context& ctx, const std::string& project_id, const std::string& table_id) {
   // The serving process is known once the table has been routed; until then the batch's
   // records fail at once (130010037) and share their project's key.
-  if (auto instance = srvIdConfig.Load(SrvIdConfig::Key(project_id, table_id))) return "driver:" + *instance;
+  if (auto instance = route(ctx, project_id, table_id)) return "driver:" + *instance;
   return "project:" + project_id;
 }
 
@@ -244,7 +244,7 @@ errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::s
     } catch (const std::exception& e) {
       return errors::Fail(errors::Wrapf(errors::Error::New(e.what()), 400, 130010036, "{}", e.what()));
     }
-    auto instance = servingInstance(project_id, table_id);
+    auto instance = servingInstance(prep, project_id, table_id);
     if (!instance) return errors::Fail(instance.error());
     return GrpcBatchRun(attempt.Wait(), *instance, table_id, ids, serial_no, encoded);
   };

@@ -179,6 +179,31 @@ TEST_F(Replicas, AGroupReloadsOnOneReplicaAtATime) {
   cleanup();
 }
 
+// The routes a reload writes are the map every replica routes by: a replica that did not run
+// the reload routes the table to the process the other one pushed it to, not "no route"
+// (130010037), and each reload writes a newer version of the map.
+TEST_F(Replicas, EveryReplicaRoutesByTheMapOfTheLastReload) {
+  const std::string project = "rep-route";
+  StoreInstance(project, testing::Instance("rr-1", "route-driver", "modbus", "one", kGroup));
+  const json command = {{"table", kTable}, {"tableData", kR1}, {"name", "start"}, {"params", json::object()}};
+  auto before = Call(replicas[1], project, "POST", "/driver/driver/command", command.dump());
+  EXPECT_EQ(Code(before), 130010037) << "no route yet: " << before.body;
+
+  Connect(replicas[0], project, "rr-1", [](const sdk::Request&, sdk::Answer a) { a.Reply(json{{"done", true}}); });
+  const std::string key = "driver:srvIdConfig:" + project;
+  ASSERT_EQ(ReloadRoute(replicas[0], project, kGroup).status, 200) << replicas[0].Log();
+  const std::string first = replicas.env.redis.Cli({"HGET", key, kTable});
+  EXPECT_THAT(first, ::testing::EndsWith(":rr-1"));
+  ASSERT_EQ(ReloadRoute(replicas[0], project, kGroup).status, 200);
+  const std::string second = replicas.env.redis.Cli({"HGET", key, kTable});
+  EXPECT_EQ(second, std::to_string(std::stoll(first) + 1) + ":rr-1") << "the next reload's version";
+
+  auto ran = Call(replicas[0], project, "POST", "/driver/driver/command", command.dump());
+  EXPECT_EQ(ran.status, 200) << ran.body;
+  auto elsewhere = Call(replicas[1], project, "POST", "/driver/driver/command", command.dump());
+  EXPECT_NE(Code(elsewhere), 130010037) << "replica 1 knows the route: " << elsewhere.body;
+}
+
 // Both replicas schedule the group's reload; it fires on one of them, and on the other once
 // that one has been killed (within a lease period of the jobs' firings).
 TEST_F(Replicas, AScheduledReloadFiresOnOneReplicaAndMovesWhenItDies) {
