@@ -45,9 +45,9 @@ testing::Replicas::Options TwoReplicas() {
           .extra_settings = {{"service", {{"timeout", kReloadTimeout}, {"replicaLease", kLease}, {"batchLogExpiry", 30}}}}};
 }
 
-class Replicas : public ::testing::Test {
+class ReplicaState : public ::testing::Test {
  protected:
-  Replicas() : store(replicas.options().database) {}
+  ReplicaState() : store(replicas.options().database) {}
 
   testing::HttpResponse Call(testing::DriverProcess& replica, const std::string& project, const std::string& method,
                              const std::string& target, const std::string& body = {}) {
@@ -89,7 +89,7 @@ class Replicas : public ::testing::Test {
 
 // A batch runs on the replica its driver is connected to; its log reads the same on the
 // other, which keeps it as long (Service.BatchLogExpiry), and another project reads nothing.
-TEST_F(Replicas, ABatchLogReadsTheSameOnEveryReplica) {
+TEST_F(ReplicaState, ABatchLogReadsTheSameOnEveryReplica) {
   const std::string project = "rep-batch";
   StoreInstance(project, testing::Instance("rb-1", "batch-driver", "modbus", "one", kGroup));
   Connect(replicas[0], project, "rb-1", [](const sdk::Request& r, sdk::Answer a) {
@@ -129,7 +129,7 @@ TEST_F(Replicas, ABatchLogReadsTheSameOnEveryReplica) {
 // While one replica reloads a group (its push waits for the driver), another replica's
 // reload of that group waits for it; a reload of another group does not. A lock held past
 // the reload's deadline fails the waiting reload with 130010028.
-TEST_F(Replicas, AGroupReloadsOnOneReplicaAtATime) {
+TEST_F(ReplicaState, AGroupReloadsOnOneReplicaAtATime) {
   const std::string project = "rep-lock";
   StoreInstance(project, testing::Instance("rl-1", "lock-driver", "modbus", "one", kGroup));
   StoreInstance(project, testing::Instance("rl-other", "other", "modbus", "one", "g-other"));
@@ -182,7 +182,7 @@ TEST_F(Replicas, AGroupReloadsOnOneReplicaAtATime) {
 // The routes a reload writes are the map every replica routes by: a replica that did not run
 // the reload routes the table to the process the other one pushed it to, not "no route"
 // (130010037), and each reload writes a newer version of the map.
-TEST_F(Replicas, EveryReplicaRoutesByTheMapOfTheLastReload) {
+TEST_F(ReplicaState, EveryReplicaRoutesByTheMapOfTheLastReload) {
   const std::string project = "rep-route";
   StoreInstance(project, testing::Instance("rr-1", "route-driver", "modbus", "one", kGroup));
   const json command = {{"table", kTable}, {"tableData", kR1}, {"name", "start"}, {"params", json::object()}};
@@ -206,7 +206,7 @@ TEST_F(Replicas, EveryReplicaRoutesByTheMapOfTheLastReload) {
 
 // Both replicas schedule the group's reload; it fires on one of them, and on the other once
 // that one has been killed (within a lease period of the jobs' firings).
-TEST_F(Replicas, AScheduledReloadFiresOnOneReplicaAndMovesWhenItDies) {
+TEST_F(ReplicaState, AScheduledReloadFiresOnOneReplicaAndMovesWhenItDies) {
   const std::string project = "rep-cron";
   auto instance = testing::Instance("rc-1", "cron-driver", "modbus", "one", "g-cron");
   instance.AutoReload = json{{"enable", true}, {"cronExpression", "* * * * * *"}}.dump();
