@@ -11,6 +11,9 @@ using namespace std::chrono_literals;
 
 // Bound of each call that must not wait for the caller's deadline (release, resign, claim).
 constexpr auto kCallBound = 5s;
+// Bound of the read that tells whether etcd answers at all before the lock is asked for: the
+// lock call cannot tell a holder that keeps the lock from an etcd that is gone.
+constexpr auto kProbeBound = 1s;
 
 class EtcdHold final : public bll::GroupGuard::Hold {
  public:
@@ -47,6 +50,15 @@ errors::Result<std::unique_ptr<bll::GroupGuard::Hold>> EtcdGroupGuard::Lock(cons
   if (!lease) {
     if (ctx.Done()) return errors::Fail(errors::New400Response(130010028, "发送grpc请求响应超时"));
     return without_lock(lease.error());
+  }
+  {
+    auto [probe_ctx, cancel] = WithTimeout(ctx, kProbeBound);
+    auto probe = session_->client()->Get(probe_ctx, name);
+    cancel();
+    if (!probe) {
+      if (ctx.Done()) return errors::Fail(errors::New400Response(130010028, "发送grpc请求响应超时"));
+      return without_lock(probe.error());
+    }
   }
   auto held = session_->client()->Lock(ctx, name, *lease);
   if (held) return std::unique_ptr<Hold>(std::make_unique<EtcdHold>(session_->client(), std::move(*held)));

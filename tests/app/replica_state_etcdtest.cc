@@ -204,6 +204,24 @@ TEST_F(ReplicaState, EveryReplicaRoutesByTheMapOfTheLastReload) {
   EXPECT_NE(Code(elsewhere), 130010037) << "replica 1 knows the route: " << elsewhere.body;
 }
 
+// etcd gone: a reload runs without the group's lock (a warning says so), and the replica's
+// own driver keeps taking its configuration and its commands.
+TEST_F(ReplicaState, ReloadsAndCommandsOfLocalDriversOutliveEtcd) {
+  const std::string project = "rep-noetcd";
+  StoreInstance(project, testing::Instance("rn-1", "local-driver", "modbus", "one", kGroup));
+  Connect(replicas[0], project, "rn-1", [](const sdk::Request&, sdk::Answer a) { a.Reply(json{{"done", true}}); });
+  ASSERT_EQ(ReloadRoute(replicas[0], project, kGroup).status, 200) << replicas[0].Log();
+
+  replicas.env.etcd.Stop();
+  auto reload = ReloadRoute(replicas[0], project, kGroup);
+  EXPECT_EQ(reload.status, 200) << reload.body;
+  EXPECT_GE(replicas[0].AwaitLog("实例组重载锁不可用,不加锁重载: /driver/reloadLock/" + project), 1u);
+  const json command = {{"table", kTable}, {"tableData", kR1}, {"name", "start"}, {"params", json::object()}};
+  auto ran = Call(replicas[0], project, "POST", "/driver/driver/command", command.dump());
+  EXPECT_EQ(ran.status, 200) << ran.body;
+  replicas.env.etcd.Restart();
+}
+
 // Both replicas schedule the group's reload; it fires on one of them, and on the other once
 // that one has been killed (within a lease period of the jobs' firings).
 TEST_F(ReplicaState, AScheduledReloadFiresOnOneReplicaAndMovesWhenItDies) {
