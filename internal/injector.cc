@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "internal/config/config.h"
+#include "internal/etcd_group_guard.h"
 #include "internal/flow_platform.h"
 #include "service/app/grpc_server.h"
 #include "internal/bll/driver_instruct.h"
@@ -14,6 +15,7 @@
 #include "internal/router/grpc_router.h"
 #include "internal/router/router.h"
 #include "script/js_runner.h"
+#include "service/ids/ids.h"
 
 namespace tavren::internal {
 namespace {
@@ -93,6 +95,9 @@ std::tuple<Injector, std::function<void()>, errors::Error> BuildInjector() {
   cleanups.Add(etcd_cleanup);
   if (etcd_err) return fail(etcd_err);
   inj.Client = etcd_client;
+  // Revoked before the client closes, so that other replicas take this one's groups at once.
+  inj.Session = std::make_shared<etcd::Session>(etcd_client, std::chrono::seconds(config::C.Service.ReplicaLease));
+  cleanups.Add([session = inj.Session] { session->Revoke(); });
 
   // 4. The scheduler, running from here on.
   auto [scheduler, cron_cleanup] = cron::InitCron();
@@ -160,12 +165,20 @@ errors::Error BuildObjects(Injector& inj) {
                                       .CloseLogWithService = config::C.Service.CloseLogWithService,
                                       .MaxRetry = config::C.Service.MaxRetry},
       .BatchLogExpiry = std::chrono::seconds(config::C.Service.BatchLogExpiry),
+      .SharedBatchLog = inj.RedisDB ? std::make_shared<bll::BatchLogMirror>(
+                                          inj.RedisDB, c.ServerName + ":batchRunLog:",
+                                          std::chrono::seconds(config::C.Service.BatchLogExpiry))
+                                    : nullptr,
       .BatchConcurrency = static_cast<std::size_t>(config::C.Service.BatchConcurrency),
       .BatchDriverConcurrency = static_cast<std::size_t>(config::C.Service.BatchDriverConcurrency),
       .BatchQueue = static_cast<std::size_t>(config::C.Service.BatchQueue),
       .BatchTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .OutcomeTimeout = std::chrono::seconds(config::C.Service.Timeout),
       .ReloadTimeout = std::chrono::seconds(config::C.Service.Timeout),
+      .Guard = inj.Session ? std::make_shared<EtcdGroupGuard>(inj.Session, "/" + c.ServerName + "/", ids::NewUUID())
+                           : nullptr,
+      .Routes = inj.RedisDB ? std::make_shared<bll::SharedRoutes>(inj.RedisDB, c.ServerName + ":srvIdConfig:")
+                            : nullptr,
       .Operation = operation,
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});

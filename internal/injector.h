@@ -4,7 +4,8 @@
 // stop, or for the resources already built when a later step fails):
 //   1. Redis client          InitRedisDB (Redis settings)
 //   2. token authenticator   auth::NewAuth (the Redis client and the JWTAuth settings; holds no resource)
-//   3. etcd client           etcd::New (Etcd settings)
+//   3. etcd client           etcd::New (Etcd settings), and this replica's lease session
+//                            (granted on first use; revoked at stop)
 //   4. cron scheduler        cron::InitCron (started when returned)
 //   5. platform API client   InitAPIClient (the etcd client and the API settings)
 //   6. SQL database client   InitDB (Database settings)
@@ -28,6 +29,7 @@
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
 #include "service/etcd/etcd.h"
+#include "service/etcd/session.h"
 #include "service/flow/trigger.h"
 #include "service/redisdb/redisdb.h"
 #include "service/sqlstore/sqlstore.h"
@@ -37,6 +39,8 @@ namespace tavren::internal {
 struct Injector {
   std::shared_ptr<auth::Auther> Auth;
   std::shared_ptr<etcd::Client> Client;
+  // This replica's lease: reload locks and the lead of scheduled reloads (null without etcd).
+  std::shared_ptr<etcd::Session> Session;
   std::shared_ptr<redisdb::Client> RedisDB;
   std::shared_ptr<cron::CustomCron> Cron;
   std::shared_ptr<apiclient::Client> APIClient;

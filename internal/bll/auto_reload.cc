@@ -97,11 +97,19 @@ struct AutoReloadJob {
   void Run() {
     auto d = driver.lock();
     if (!d) return;
+    if (d->groupGuard && !d->groupGuard->Leads(Context::Background(), group)) {
+      logger::Debugf("定时重载项目: {}, 实例: {} 由其他副本执行", group.project_id, group.group_id);
+      return;
+    }
     logger::Infof("定时重载项目: {}, 实例: {}", group.project_id, group.group_id);
     // Waits for the turn to have run (the context never ends), so `this` outlives it.
     (void)d->reloadTurns.Alone(group, Context::Background(), [this, d](const Context& ctx, const TurnRequests&) {
-      RunTurn(*d, ctx);
-      return errors::Error();
+      auto err = d->guarded(ctx, group, [&] {
+        RunTurn(*d, ctx);
+        return errors::Error();
+      });
+      if (err) logger::Errorf("定时重载项目: {} ,实例: {} 重载错误 {}", group.project_id, group.group_id, err.Text());
+      return err;
     });
   }
 
@@ -143,26 +151,37 @@ struct AutoReloadJob {
 
 errors::Error AutoReloadConfigMap::Replace(const GroupKey& key, const std::string& expression,
                                           std::shared_ptr<AutoReloadJob> job) {
-  std::lock_guard lock(mu_);
-  if (auto it = runs_.find(key); it != runs_.end()) {
-    if (cron_) cron_->Remove(it->second.EntryID);
-    runs_.erase(it);
-  }
-  if (!job) return {};
-  if (!cron_) return errors::Error::New("no scheduler for the auto reload");
-  const AutoReloadJob* identity = job.get();
-  auto id = cron_->AddFuncExt(expression, [job = std::move(job)] { job->Run(); });
-  if (!id) return id.error();
-  runs_[key] = AutoReloadRunning{*id, identity};
-  return {};
+  bool had = false;
+  errors::Error err = [&]() -> errors::Error {
+    std::lock_guard lock(mu_);
+    if (auto it = runs_.find(key); it != runs_.end()) {
+      if (cron_) cron_->Remove(it->second.EntryID);
+      runs_.erase(it);
+      had = true;
+    }
+    if (!job) return {};
+    if (!cron_) return errors::Error::New("no scheduler for the auto reload");
+    const AutoReloadJob* identity = job.get();
+    auto id = cron_->AddFuncExt(expression, [job = std::move(job)] { job->Run(); });
+    if (!id) return id.error();
+    runs_[key] = AutoReloadRunning{*id, identity};
+    had = false;
+    return {};
+  }();
+  // Outside the lock: a call to etcd.
+  if (had && guard_) guard_->Resign(key);
+  return err;
 }
 
 bool AutoReloadConfigMap::Remove(const GroupKey& key, const AutoReloadJob* job) {
-  std::lock_guard lock(mu_);
-  auto it = runs_.find(key);
-  if (it == runs_.end() || it->second.job != job) return false;
-  if (cron_) cron_->Remove(it->second.EntryID);
-  runs_.erase(it);
+  {
+    std::lock_guard lock(mu_);
+    auto it = runs_.find(key);
+    if (it == runs_.end() || it->second.job != job) return false;
+    if (cron_) cron_->Remove(it->second.EntryID);
+    runs_.erase(it);
+  }
+  if (guard_) guard_->Resign(key);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "internal/bll/group_guard.h"
 #include "internal/bll/group_key.h"
 #include "internal/bll/group_table.h"
 #include "internal/model/entity/documents.h"
@@ -45,13 +46,16 @@ struct AutoReloadRunning {
 };
 
 // The scheduled reload jobs of the instance groups, by project and group; a group without a
-// job has no entry. This is the one place where jobs are scheduled and removed.
+// job has no entry. This is the one place where jobs are scheduled and removed. Where
+// replicas share the groups (a GroupGuard), each fires only on the group's leading replica,
+// and a replica whose group loses its job gives the lead up.
 //
 // Thread safety: every member may be called from any thread. One mutex guards the map; it
 // is held while a job is removed from and added to the scheduler, never while a job runs.
 class AutoReloadConfigMap {
  public:
-  explicit AutoReloadConfigMap(std::shared_ptr<cron::CustomCron> cron) : cron_(std::move(cron)) {}
+  explicit AutoReloadConfigMap(std::shared_ptr<cron::CustomCron> cron, std::shared_ptr<GroupGuard> guard = nullptr)
+      : cron_(std::move(cron)), guard_(std::move(guard)) {}
 
   // Removes the group's job, then schedules `job` (when given) under `expression`. An
   // expression the scheduler refuses is returned and leaves the group without a job.
@@ -62,6 +66,7 @@ class AutoReloadConfigMap {
 
  private:
   const std::shared_ptr<cron::CustomCron> cron_;
+  const std::shared_ptr<GroupGuard> guard_;
   std::mutex mu_;
   std::map<GroupKey, AutoReloadRunning> runs_;  // guarded by mu_
 };

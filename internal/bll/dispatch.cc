@@ -117,7 +117,8 @@ errors::Result<grpcResult> DecodeGrpcResult(const std::string& message) {
 }
 
 Driver::Driver(DriverDeps deps)
-    : Service(std::make_shared<model::DriverService>()),
+    : sharedRoutes(std::move(deps.Routes)),
+      Service(std::make_shared<model::DriverService>()),
       Error(std::make_shared<model::DriverError>()),
       DriverInstanceBaseBll(std::move(deps.DriverInstanceBaseBll)),
       CacheCli(std::move(deps.CacheCli)),
@@ -135,15 +136,17 @@ Driver::Driver(DriverDeps deps)
                                                    })),
       Settings(deps.Settings),
       batchRunLog(deps.BatchLogExpiry),
+      sharedBatchLog(std::move(deps.SharedBatchLog)),
       batchLane(std::make_shared<Lane>(Executor::Shared(),
                                        Lane::Options{.max_workers = deps.BatchConcurrency,
                                                      .max_per_key = deps.BatchDriverConcurrency,
                                                      .max_queued_per_key = deps.BatchQueue})),
       BatchTimeout(deps.BatchTimeout),
       OutcomeTimeout(deps.OutcomeTimeout),
-      AutoReloadConfig(Cron),
+      AutoReloadConfig(Cron, deps.Guard),
       ReloadTimeout(deps.ReloadTimeout),
       reloadTurns(deps.ReloadTimeout),
+      groupGuard(std::move(deps.Guard)),
       memoryTrim(std::chrono::seconds(10)),
       Operation(std::move(deps.Operation)) {
   ExposeRegistry(Service);

@@ -25,11 +25,14 @@
 
 #include "apiclient/data_aquisition.h"
 #include "internal/bll/auto_reload.h"
+#include "internal/bll/group_guard.h"
 #include "internal/bll/group_table.h"
 #include "internal/bll/group_turns.h"
 #include "internal/bll/batch_log.h"
+#include "internal/bll/batch_log_mirror.h"
 #include "internal/bll/memory_trim.h"
 #include "apiclient/operation.h"
+#include "internal/bll/shared_routes.h"
 #include "internal/bll/srv_id_config.h"
 #include "internal/model/entity/documents.h"
 #include "internal/model/entity/driver.h"
@@ -85,6 +88,8 @@ struct DriverDeps {
   // refused, 130010051); and how long one attempt of a batch may prepare and may wait for
   // its driver (batches outlive their callers, so the caller gives no deadline).
   std::chrono::seconds BatchLogExpiry{3600};
+  // The batch log every replica reads (Redis); unset: each process reads its own only.
+  std::shared_ptr<BatchLogMirror> SharedBatchLog;
   std::size_t BatchConcurrency = 64;
   std::size_t BatchDriverConcurrency = 16;
   std::size_t BatchQueue = 64;
@@ -95,6 +100,11 @@ struct DriverDeps {
   std::chrono::seconds OutcomeTimeout{60};
   // How long one reload may take, whoever asked for it, and one run of a scheduled reload.
   std::chrono::seconds ReloadTimeout{60};
+  // Reloads of a group across the replicas and the replica that runs its scheduled reload;
+  // unset: this process alone (every reload unlocked, every job fires).
+  std::shared_ptr<GroupGuard> Guard;
+  // The routing map every replica reads (Redis); unset: each process routes by its own.
+  std::shared_ptr<SharedRoutes> Routes;
   std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
 };
 
@@ -266,8 +276,14 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                         const entity::Command& command,
                                                         std::optional<Context::Clock::duration> bound = std::nullopt);
 
-  // Which instance serves each table of a project (see SrvIdConfig).
+  // Which instance serves each table of a project: the map the replicas share (may be
+  // unset) and this process's copy of what it wrote and read (see SrvIdConfig).
   SrvIdConfig srvIdConfig;
+  const std::shared_ptr<SharedRoutes> sharedRoutes;
+  // The serving instance of a table: the newer of the shared route and this process's copy
+  // (which takes the shared one); the copy alone while the shared map cannot be read.
+  std::optional<std::string> route(const Context& ctx, const std::string& project_id,
+                                   const std::string& table_id);
   // The connection registry and the errors kept for drivers' next health checks.
   const std::shared_ptr<model::DriverService> Service;
   const std::shared_ptr<model::DriverError> Error;
@@ -284,9 +300,11 @@ class Driver : public std::enable_shared_from_this<Driver> {
   const CmdFlowTrigger TriggerExecCmdFlow;
   const CommandOptions Settings;
 
-  // The outcomes of batch commands, and the share of the executor their "sync" and "async"
+  // The outcomes of batch commands (this process's own copy and the one shared by the
+  // replicas, which may be unset), and the share of the executor their "sync" and "async"
   // records run on (keyed by driver process).
   BatchRunLog batchRunLog;
+  const std::shared_ptr<BatchLogMirror> sharedBatchLog;
   const std::shared_ptr<Lane> batchLane;
   const std::chrono::seconds BatchTimeout;
   const std::chrono::seconds OutcomeTimeout;
@@ -294,8 +312,14 @@ class Driver : public std::enable_shared_from_this<Driver> {
   AutoReloadConfigMap AutoReloadConfig;
   // The deadline of a reload, and of a run of a scheduled reload (see DriverDeps).
   const std::chrono::seconds ReloadTimeout;
-  // Reloads and scheduled reload runs of one group take turns.
+  // Reloads and scheduled reload runs of one group take turns, and hold the group's lock
+  // across the replicas while they run (guarded).
   GroupTurns reloadTurns;
+  const std::shared_ptr<GroupGuard> groupGuard;
+  // Runs `work` holding the group's lock across the replicas (see GroupGuard), in the
+  // group's turn; `work`'s error, or 130010028 when `ctx` ends while the lock is awaited.
+  [[nodiscard]] errors::Error guarded(const Context& ctx, const GroupKey& group,
+                                      const std::function<errors::Error()>& work);
   // Memory freed by reloads goes back to the system after them, at most every 10 s.
   MemoryTrim memoryTrim;
   const std::shared_ptr<apiclient::OperationClient> Operation;
@@ -329,13 +353,16 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                                                   const std::string& table_id,
                                                                                   const std::string& record_id);
   // The serving instance of a table: 130010037 when none.
-  [[nodiscard]] errors::Result<std::string> servingInstance(const std::string& project_id,
-                                                            const std::string& table_id) const;
+  [[nodiscard]] errors::Result<std::string> servingInstance(const Context& ctx, const std::string& project_id,
+                                                            const std::string& table_id);
   struct BatchJob;
+  // Records a batch's outcome in both logs.
+  void recordOutcome(const std::shared_ptr<BatchRunLog::Result>& batch, const std::string& field,
+                     const std::string& outcome);
   // Up to `retry` + 1 attempts of the batch's command on one record, each outcome logged.
   void batchRecord(const BatchJob& job, const std::string& record_id);
   // Whose share of the batch lane a batch of the table takes: the driver process serving it.
-  std::string laneKey(const std::string& project_id, const std::string& table_id) const;
+  std::string laneKey(const Context& ctx, const std::string& project_id, const std::string& table_id);
 
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,

@@ -134,14 +134,14 @@ errors::Result<std::string> Driver::BatchRun(const Context& ctx, const std::stri
     for (int n = job->command.Retry; n >= 0; --n) {
       auto result = batchRun(job->ctx, job->trigger_type, job->client_ip, job->user_id, job->project_id,
                              job->table_id, job->ids, job->command, BatchTimeout);
-      batchRunLog.Record(job->log, kAllKey, result ? kOutcomeSucceeded : result.error().Text());
+      recordOutcome(job->log, kAllKey, result ? kOutcomeSucceeded : result.error().Text());
       if (result) break;
     }
   } else {
     // "sync" runs its records one after another, "async" all at once; both within the share
     // of the lane that the driver process serving the table has.
     const bool accepted = batchLane->Submit(Lane::Job{
-        .key = laneKey(project_id, config.TableId),
+        .key = laneKey(ctx, project_id, config.TableId),
         .count = job->ids.size(),
         .unit = [self = shared_from_this(), job](std::size_t i) { self->batchRecord(*job, job->ids[i]); },
         .sequential = mode == "sync",
@@ -162,21 +162,38 @@ void Driver::batchRecord(const BatchJob& job, const std::string& record_id) {
     command.TableData = record_id;
     auto result =
         run(job.ctx, job.trigger_type, job.client_ip, job.user_id, job.project_id, std::move(command), BatchTimeout);
-    batchRunLog.Record(job.log, record_id, result ? kOutcomeSucceeded : result.error().Text());
+    recordOutcome(job.log, record_id, result ? kOutcomeSucceeded : result.error().Text());
     if (result) return;
   }
 }
 
-std::string Driver::laneKey(const std::string& project_id, const std::string& table_id) const {
+void Driver::recordOutcome(const std::shared_ptr<BatchRunLog::Result>& batch, const std::string& field,
+                           const std::string& outcome) {
+  batchRunLog.Record(batch, field, outcome);
+  if (sharedBatchLog) sharedBatchLog->Record(batch->project(), batch->id(), field, outcome);
+}
+
+std::string Driver::laneKey(const Context& ctx, const std::string& project_id, const std::string& table_id) {
   // The serving process is known once the table has been routed; until then the batch's
   // records fail at once (130010037) and share their project's key.
-  if (auto instance = srvIdConfig.Load(SrvIdConfig::Key(project_id, table_id))) return "driver:" + *instance;
+  if (auto instance = route(ctx, project_id, table_id)) return "driver:" + *instance;
   return "project:" + project_id;
 }
 
 std::map<std::string, std::string> Driver::GetBatchRunLog(const Context& ctx, const std::string& project_id,
                                                           const std::string& id) {
+  // The shared log holds what every replica recorded; this process's own copy is as new as
+  // can be for the batches it runs, and all there is while Redis cannot be read.
   auto outcomes = batchRunLog.Get(project_id, id);
+  if (sharedBatchLog) {
+    auto shared = sharedBatchLog->Read(ctx, project_id, id);
+    if (shared) {
+      for (auto& [field, outcome] : outcomes) (*shared)[field] = std::move(outcome);
+      outcomes = std::move(*shared);
+    } else {
+      logger::WithContext(ctx).Warnf("批量执行日志读取Redis错误: {}", shared.error().Text());
+    }
+  }
   if (outcomes.empty()) {
     logger::WithContext(ctx).Debugf("批量执行日志数据为空！");
   } else {
@@ -227,7 +244,7 @@ errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::s
     } catch (const std::exception& e) {
       return errors::Fail(errors::Wrapf(errors::Error::New(e.what()), 400, 130010036, "{}", e.what()));
     }
-    auto instance = servingInstance(project_id, table_id);
+    auto instance = servingInstance(prep, project_id, table_id);
     if (!instance) return errors::Fail(instance.error());
     return GrpcBatchRun(attempt.Wait(), *instance, table_id, ids, serial_no, encoded);
   };

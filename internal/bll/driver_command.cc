@@ -167,7 +167,7 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
       return errors::Fail(errors::Wrapf(errors::Error::New(e.what()), 400, 130010036, "{}", e.what()));
     }
     trigger(prep, trigger_type, project_id, user_id, cmd.Table, cmd.TableData, json(cmd), "send");
-    auto instance = servingInstance(project_id, cmd.Table);
+    auto instance = servingInstance(prep, project_id, cmd.Table);
     if (!instance) return errors::Fail(instance.error());
     return GrpcRun(attempt.Wait(), *instance, cmd.Table, cmd.TableData, serial_no, encoded);
   };

@@ -69,8 +69,24 @@ errors::Result<std::optional<entity::TableDataSchema>> Driver::readRecord(const 
   return std::optional<entity::TableDataSchema>(std::move(rows.front()));
 }
 
-errors::Result<std::string> Driver::servingInstance(const std::string& project_id, const std::string& table_id) const {
-  auto id = srvIdConfig.Load(SrvIdConfig::Key(project_id, table_id));
+std::optional<std::string> Driver::route(const Context& ctx, const std::string& project_id,
+                                         const std::string& table_id) {
+  if (sharedRoutes) {
+    auto [bounded, cancel] = WithTimeout(ctx, std::chrono::seconds(5));
+    auto shared = sharedRoutes->Load(bounded, project_id, table_id);
+    cancel();
+    if (!shared) {
+      logger::WithContext(ctx).Warnf("路由表读取Redis错误,按本地路由: {}", shared.error().Text());
+    } else if (*shared) {
+      srvIdConfig.Remember(project_id, table_id, **shared);
+    }
+  }
+  return srvIdConfig.Load(SrvIdConfig::Key(project_id, table_id));
+}
+
+errors::Result<std::string> Driver::servingInstance(const Context& ctx, const std::string& project_id,
+                                                    const std::string& table_id) {
+  auto id = route(ctx, project_id, table_id);
   if (!id) return errors::Fail(errors::New400Response(130010037, "未找到运行设备采集的驱动服务"));
   return *id;
 }

@@ -15,6 +15,7 @@
 #include "internal/bll/driver_metrics.h"
 #include "internal/bll/instance_group.h"
 #include "service/executor/executor.h"
+#include "service/logger/logger.h"
 
 namespace tavren::bll {
 
@@ -96,13 +97,22 @@ errors::Error Driver::Reload(const Context& ctx, const std::string& origin, cons
   return reloadTurns.Join({project_id, group_id}, ctx, origin,
                           [self = shared_from_this(), project_id, group_id](const Context& turn_ctx,
                                                                             const TurnRequests& requests) {
-                            auto err = self->reloadGroup(turn_ctx, requests.origins.contains("grpc"), project_id,
-                                                         group_id);
+                            auto err = self->guarded(turn_ctx, {project_id, group_id}, [&] {
+                              return self->reloadGroup(turn_ctx, requests.origins.contains("grpc"), project_id,
+                                                       group_id);
+                            });
                             CountReload(err);
                             CountCoalescedReloads(requests.count - 1);
                             self->memoryTrim.Request();
                             return err;
                           });
+}
+
+errors::Error Driver::guarded(const Context& ctx, const GroupKey& group, const std::function<errors::Error()>& work) {
+  if (!groupGuard) return work();
+  auto hold = groupGuard->Lock(ctx, group);
+  if (!hold) return hold.error();
+  return work();  // the hold is released after the work
 }
 
 errors::Error Driver::reloadGroup(const Context& ctx, bool tell_drivers, const std::string& project_id,
@@ -204,10 +214,24 @@ Assignment Driver::loadBalance(const std::vector<entity::DriverInstanceSchema>& 
 
 errors::Error Driver::reloadData(const Context& ctx, const std::string& project_id, Assignment assignment) {
   if (assignment.empty()) return {};
+  // The reload's version of the routes: the shared map's next one, or (Redis unreachable)
+  // one above every version this process knows, whose routes then stay in this process.
+  std::int64_t version = srvIdConfig.Version(project_id) + 1;
+  bool shared = false;
+  if (sharedRoutes) {
+    auto next = sharedRoutes->NextVersion(ctx, project_id, srvIdConfig.Version(project_id));
+    if (next) {
+      version = *next;
+      shared = true;
+    } else {
+      logger::WithContext(ctx).Warnf("路由表版本读取Redis错误,本次路由仅存本地: {}", next.error().Text());
+    }
+  }
   auto [push_ctx, cancel] = WithCancel(ctx);
   PushGroup group(assignment.size());
   for (auto& config : assignment) {
-    Executor::Shared().Post([this, &group, &project_id, push_ctx, cancel, config = std::move(config)]() mutable {
+    Executor::Shared().Post([this, &group, &project_id, version, shared, push_ctx, cancel,
+                             config = std::move(config)]() mutable {
       const std::string id = config.ID;
       errors::Error err;
       std::string doc;
@@ -221,7 +245,18 @@ errors::Error Driver::reloadData(const Context& ctx, const std::string& project_
       auto routed = std::move(config.Routed);
       config = {};  // the encoded form is all the push needs
       if (!err) err = GrpcStart(push_ctx, id, std::move(doc));
-      if (!err) srvIdConfig.Accept(project_id, id, tables, routed);
+      if (!err) {
+        srvIdConfig.Accept(project_id, id, tables, routed, version);
+        // On a context of its own: the driver has taken the configuration, whatever the
+        // other pushes do.
+        if (shared) {
+          auto [write_ctx, write_cancel] = WithTimeout(Context::Background(), std::chrono::seconds(5));
+          if (auto e = sharedRoutes->Accept(write_ctx, project_id, id, tables, routed, version)) {
+            logger::Warnf("路由表写入Redis错误: {}, {}", project_id, e.Text());
+          }
+          write_cancel();
+        }
+      }
       if (err) {
         err = errors::WrapResponseWithField(err, 400, "", 130010031, nlohmann::json{{"id", id}},
                                             fmt::format("执行实例 {} 重载错误,{}", id, err.Text()));

@@ -78,7 +78,7 @@ errors::Result<json> Driver::writeTag(const Context& ctx, const std::string& tri
     } catch (const std::exception& e) {
       return errors::Fail(errors::Wrapf(errors::Error::New(e.what()), 400, 130010042, "{}", e.what()));
     }
-    auto instance = servingInstance(project_id, doc.Table);
+    auto instance = servingInstance(ctx, project_id, doc.Table);
     if (!instance) return errors::Fail(instance.error());
     return GrpcWriteTag(ctx, *instance, doc.Table, doc.TableData, serial_no, encoded);
   };

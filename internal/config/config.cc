@@ -51,6 +51,7 @@ errors::Error Load(const std::string& path, ServiceSettings& out) {
   if (out.Service.BatchQueue <= 0) out.Service.BatchQueue = 64;
   if (out.Service.EventFlowConcurrency <= 0) out.Service.EventFlowConcurrency = 16;
   if (out.Service.EventFlowQueueSize <= 0) out.Service.EventFlowQueueSize = 10000;
+  if (out.Service.ReplicaLease <= 0) out.Service.ReplicaLease = 10;
   return {};
 }
 

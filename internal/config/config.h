@@ -57,6 +57,9 @@ struct ServiceConfig {
   // Reported driver events that may wait for flow triggering; those beyond are not
   // triggered (logged and counted). 0 becomes 10000 after loading.
   int EventFlowQueueSize = 0;
+  // Seconds of this replica's etcd lease, under which it holds reload locks and leads
+  // scheduled reloads: how long a replica that died keeps them. 0 becomes 10 after loading.
+  int ReplicaLease = 0;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("Timeout", s.Timeout);
@@ -72,6 +75,7 @@ struct ServiceConfig {
     v("BatchQueue", s.BatchQueue);
     v("EventFlowConcurrency", s.EventFlowConcurrency);
     v("EventFlowQueueSize", s.EventFlowQueueSize);
+    v("ReplicaLease", s.ReplicaLease);
   }
 };
 

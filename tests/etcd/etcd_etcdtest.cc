@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "service/etcd/etcd.h"
+#include "service/etcd/session.h"
 #include "tests/support/etcd_server.h"
 
 namespace tavren::etcd {
@@ -158,6 +159,109 @@ TEST(EtcdClient, LeasesKeepAliveAndLoss) {
   ASSERT_FALSE(client->Put(ctx, "/leased2", "v", second->id));
   ASSERT_FALSE(client->Revoke(ctx, second->id));
   EXPECT_TRUE(client->Get(ctx, "/leased2")->kvs.empty());
+}
+
+// A key claimed only while it does not exist, and deleted only while it holds one's own value:
+// what leader keys and ownership keys are made of.
+TEST(EtcdClient, TransactionsCompareThenWrite) {
+  EtcdServer server;
+  auto client = Connect(Settings(server));
+  auto ctx = Context::Background();
+  using C = Compare;
+  auto claim = [&](const std::string& who) {
+    return client->Txn(ctx, {C::CreateRevision("/lead", C::Result::kEqual, 0)}, {Op::Put("/lead", who)},
+                       {Op::Get("/lead")});
+  };
+  auto first = claim("a");
+  ASSERT_TRUE(first) << first.error().Text();
+  EXPECT_TRUE(first->succeeded);
+  ASSERT_EQ(first->results.size(), 1u);
+  EXPECT_TRUE(first->results[0].kvs.empty()) << "a put reads nothing";
+  auto second = claim("b");
+  ASSERT_TRUE(second) << second.error().Text();
+  EXPECT_FALSE(second->succeeded);
+  ASSERT_EQ(second->results.at(0).kvs.size(), 1u);
+  EXPECT_EQ(second->results[0].kvs[0].value, "a");
+  EXPECT_GT(second->revision, 0);
+
+  auto resign = [&](const std::string& who) {
+    return client->Txn(ctx, {C::Value("/lead", C::Result::kEqual, who)}, {Op::Delete("/lead")});
+  };
+  EXPECT_FALSE(resign("b")->succeeded) << "not b's";
+  EXPECT_EQ(client->Get(ctx, "/lead")->kvs.size(), 1u);
+  EXPECT_TRUE(resign("a")->succeeded);
+  EXPECT_TRUE(client->Get(ctx, "/lead")->kvs.empty());
+  EXPECT_TRUE(claim("b")->succeeded);
+}
+
+// etcd's lock service: the second lease waits until the first lets go or its own call ends;
+// a hold ends with its lease.
+TEST(EtcdClient, LocksWaitForTheHolder) {
+  EtcdServer server;
+  auto client = Connect(Settings(server));
+  auto ctx = Context::Background();
+  auto a = client->Grant(ctx, 30), b = client->Grant(ctx, 30);
+  ASSERT_TRUE(a && b);
+  auto held = client->Lock(ctx, "/locks/g", a->id);
+  ASSERT_TRUE(held) << held.error().Text();
+  EXPECT_EQ(*held, fmt::format("/locks/g/{:x}", a->id));
+
+  {
+    auto [short_ctx, cancel] = WithTimeout(ctx, 300ms);
+    auto timed_out = client->Lock(short_ctx, "/locks/g", b->id);
+    cancel();
+    EXPECT_FALSE(timed_out) << "held by a";
+  }
+  auto waiting = std::async(std::launch::async, [&] { return client->Lock(ctx, "/locks/g", b->id); });
+  EXPECT_EQ(waiting.wait_for(300ms), std::future_status::timeout);
+  ASSERT_FALSE(client->Unlock(ctx, *held));
+  auto got = waiting.get();
+  ASSERT_TRUE(got) << got.error().Text();
+
+  // b's lease ends: a gets the lock again.
+  ASSERT_FALSE(client->Revoke(ctx, b->id));
+  auto again = client->Lock(ctx, "/locks/g", a->id);
+  EXPECT_TRUE(again) << again.error().Text();
+}
+
+// One lease per session, granted on first use and again once lost; revoked on request. While
+// etcd is down, Lease fails without waiting for it each time.
+TEST(EtcdSession, GrantsKeepsAndRegrantsItsLease) {
+  EtcdServer server;
+  auto client = Connect(Settings(server));
+  auto ctx = Context::Background();
+  Session session(client, 2s);
+  auto first = session.Lease(ctx);
+  ASSERT_TRUE(first) << first.error().Text();
+  ASSERT_FALSE(client->Put(ctx, "/session-key", "v", *first));
+  Context::Background().WaitFor(3s);
+  EXPECT_EQ(session.Lease(ctx).value_or(0), *first) << "kept alive past its TTL";
+  EXPECT_EQ(client->Get(ctx, "/session-key")->kvs.size(), 1u);
+
+  session.Revoke();
+  EXPECT_TRUE(client->Get(ctx, "/session-key")->kvs.empty()) << "went with the lease";
+  auto second = session.Lease(ctx);
+  ASSERT_TRUE(second) << second.error().Text();
+  EXPECT_NE(*second, *first);
+
+  // Revoked elsewhere: lost, then granted anew.
+  std::string out;
+  ASSERT_EQ(server.Ctl({"lease", "revoke", fmt::format("{:x}", *second)}, &out), 0) << out;
+  const auto give_up = std::chrono::steady_clock::now() + 10s;
+  auto third = session.Lease(ctx);
+  while (third && *third == *second && std::chrono::steady_clock::now() < give_up) {
+    Context::Background().WaitFor(50ms);
+    third = session.Lease(ctx);
+  }
+  ASSERT_TRUE(third) << third.error().Text();
+  EXPECT_NE(*third, *second);
+
+  server.Stop();
+  session.Revoke();
+  EXPECT_FALSE(session.Lease(ctx)) << "etcd is down";
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_FALSE(session.Lease(ctx));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s) << "failed at once after a failed grant, not after the dial timeout";
 }
 
 TEST(EtcdClient, WatchPrefixAcrossRestart) {
