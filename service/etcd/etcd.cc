@@ -13,6 +13,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include "etcd/etcdserverpb/rpc.grpc.pb.h"
+#include "etcd/v3lockpb/v3lock.grpc.pb.h"
 #include "service/executor/executor.h"
 #include "service/logger/logger.h"
 
@@ -61,6 +62,57 @@ KeyValue FromPB(const mvccpb::KeyValue& kv) {
   return KeyValue{kv.key(), kv.value(), kv.create_revision(), kv.mod_revision(), kv.version(), kv.lease()};
 }
 
+void ToPB(const Compare& c, pb::Compare& out) {
+  out.set_key(c.key);
+  out.set_result(static_cast<pb::Compare::CompareResult>(c.result));
+  switch (c.target) {
+    case Compare::Target::kVersion:
+      out.set_target(pb::Compare::VERSION);
+      out.set_version(c.number);
+      break;
+    case Compare::Target::kCreateRevision:
+      out.set_target(pb::Compare::CREATE);
+      out.set_create_revision(c.number);
+      break;
+    case Compare::Target::kModRevision:
+      out.set_target(pb::Compare::MOD);
+      out.set_mod_revision(c.number);
+      break;
+    case Compare::Target::kValue:
+      out.set_target(pb::Compare::VALUE);
+      out.set_value(c.value);
+      break;
+    case Compare::Target::kLease:
+      out.set_target(pb::Compare::LEASE);
+      out.set_lease(c.number);
+      break;
+  }
+}
+
+void ToPB(const Op& op, pb::RequestOp& out) {
+  switch (op.kind) {
+    case Op::Kind::kGet: {
+      auto* r = out.mutable_request_range();
+      r->set_key(op.key);
+      if (op.prefix) r->set_range_end(PrefixRangeEnd(op.key));
+      break;
+    }
+    case Op::Kind::kPut: {
+      auto* r = out.mutable_request_put();
+      r->set_key(op.key);
+      r->set_value(op.value);
+      r->set_lease(op.lease);
+      break;
+    }
+    case Op::Kind::kDelete: {
+      auto* r = out.mutable_request_delete_range();
+      r->set_key(op.key);
+      if (op.prefix) r->set_range_end(PrefixRangeEnd(op.key));
+      break;
+    }
+  }
+}
+
 struct Endpoint {
   std::string name;
   std::shared_ptr<grpc::Channel> channel;
@@ -68,6 +120,7 @@ struct Endpoint {
   std::unique_ptr<pb::Lease::Stub> lease;
   std::unique_ptr<pb::Watch::Stub> watch;
   std::unique_ptr<pb::Auth::Stub> auth;
+  std::unique_ptr<v3lockpb::Lock::Stub> lock;
 };
 
 // Shared by the client and every stream task it started; lives until the last of them ends.
@@ -88,6 +141,7 @@ class Core : public std::enable_shared_from_this<Core> {
       ep->lease = pb::Lease::NewStub(ep->channel);
       ep->watch = pb::Watch::NewStub(ep->channel);
       ep->auth = pb::Auth::NewStub(ep->channel);
+      ep->lock = v3lockpb::Lock::NewStub(ep->channel);
       endpoints_.push_back(std::move(ep));
     }
     auto timeout = DialTimeout();
@@ -491,6 +545,49 @@ class GrpcClient final : public Client {
         core_->Call(ctx, [&](Endpoint& ep, grpc::ClientContext& cc) { return ep.kv->DeleteRange(&cc, req, &resp); });
     if (!status.ok()) return errors::Fail(StatusError(status));
     return resp.deleted();
+  }
+
+  errors::Result<TxnResponse> Txn(const Context& ctx, const std::vector<Compare>& compare,
+                                  const std::vector<Op>& then, const std::vector<Op>& otherwise) override {
+    pb::TxnRequest req;
+    for (const auto& c : compare) ToPB(c, *req.add_compare());
+    for (const auto& op : then) ToPB(op, *req.add_success());
+    for (const auto& op : otherwise) ToPB(op, *req.add_failure());
+    pb::TxnResponse resp;
+    auto status = core_->Call(ctx, [&](Endpoint& ep, grpc::ClientContext& cc) { return ep.kv->Txn(&cc, req, &resp); });
+    if (!status.ok()) return errors::Fail(StatusError(status));
+    TxnResponse out;
+    out.succeeded = resp.succeeded();
+    out.revision = resp.header().revision();
+    out.results.reserve(resp.responses_size());
+    for (const auto& r : resp.responses()) {
+      GetResponse& got = out.results.emplace_back();
+      got.revision = out.revision;
+      if (r.has_response_range()) {
+        for (const auto& kv : r.response_range().kvs()) got.kvs.push_back(FromPB(kv));
+      }
+    }
+    return out;
+  }
+
+  errors::Result<std::string> Lock(const Context& ctx, std::string_view name, LeaseID lease) override {
+    v3lockpb::LockRequest req;
+    req.set_name(std::string(name));
+    req.set_lease(lease);
+    v3lockpb::LockResponse resp;
+    auto status = core_->Call(ctx, [&](Endpoint& ep, grpc::ClientContext& cc) { return ep.lock->Lock(&cc, req, &resp); });
+    if (!status.ok()) return errors::Fail(StatusError(status));
+    return resp.key();
+  }
+
+  errors::Error Unlock(const Context& ctx, std::string_view key) override {
+    v3lockpb::UnlockRequest req;
+    req.set_key(std::string(key));
+    v3lockpb::UnlockResponse resp;
+    auto status =
+        core_->Call(ctx, [&](Endpoint& ep, grpc::ClientContext& cc) { return ep.lock->Unlock(&cc, req, &resp); });
+    if (!status.ok()) return StatusError(status);
+    return {};
   }
 
   errors::Result<Lease> Grant(const Context& ctx, std::int64_t ttl_seconds) override {

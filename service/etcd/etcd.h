@@ -1,5 +1,5 @@
-// The etcd client: etcd's v3 gRPC API (key-value reads and writes, leases with keep-alive,
-// prefix watches) with user name and password authentication and fail-over across the
+// The etcd client: etcd's v3 gRPC API (key-value reads and writes, transactions, leases with
+// keep-alive, prefix watches, etcd's lock service) with user name and password authentication and fail-over across the
 // configured endpoints.
 //
 // Thread safety: a Client, a KeepAlive and a Watcher may be used from any thread at the
@@ -59,6 +59,52 @@ struct Lease {
   std::int64_t ttl = 0;  // seconds granted by the server
 };
 
+// One condition of a transaction, on one key.
+struct Compare {
+  enum class Target { kVersion, kCreateRevision, kModRevision, kValue, kLease };
+  enum class Result { kEqual, kGreater, kLess, kNotEqual };
+
+  std::string key;
+  Target target = Target::kVersion;
+  Result result = Result::kEqual;
+  std::int64_t number = 0;  // the version, revision or lease compared with
+  std::string value;        // the value compared with (kValue)
+
+  // The key's value `result` `value`.
+  static Compare Value(std::string key, Result result, std::string value) {
+    return Compare{std::move(key), Target::kValue, result, 0, std::move(value)};
+  }
+  // The key's creation revision `result` `revision`; (kEqual, 0): the key does not exist.
+  static Compare CreateRevision(std::string key, Result result, std::int64_t revision) {
+    return Compare{std::move(key), Target::kCreateRevision, result, revision, {}};
+  }
+};
+
+// One request of a transaction.
+struct Op {
+  enum class Kind { kGet, kPut, kDelete };
+
+  Kind kind = Kind::kGet;
+  std::string key;
+  std::string value;  // kPut
+  LeaseID lease = 0;  // kPut: 0 for none
+  bool prefix = false;  // kGet, kDelete: every key starting with `key`
+
+  static Op Get(std::string key, bool prefix = false) { return Op{Kind::kGet, std::move(key), {}, 0, prefix}; }
+  static Op Put(std::string key, std::string value, LeaseID lease = 0) {
+    return Op{Kind::kPut, std::move(key), std::move(value), lease, false};
+  }
+  static Op Delete(std::string key, bool prefix = false) { return Op{Kind::kDelete, std::move(key), {}, 0, prefix}; }
+};
+
+struct TxnResponse {
+  bool succeeded = false;     // every condition held: the `then` requests ran
+  std::int64_t revision = 0;  // store revision after the transaction
+  // One entry per request of the branch that ran, in order: what a kGet read (kvs empty
+  // for the others; `revision` is the transaction's).
+  std::vector<GetResponse> results;
+};
+
 // Keeps one lease alive until stopped. Destroying the handle stops it.
 class KeepAlive {
  public:
@@ -90,6 +136,21 @@ class Client {
   // Deletes one key, or every key under the prefix; returns the number deleted.
   [[nodiscard]] virtual errors::Result<std::int64_t> Delete(const Context& ctx, std::string_view key,
                                                             bool prefix = false) = 0;
+
+  // Runs `then` when every condition of `compare` holds, else `otherwise`, as one atomic
+  // step of the store.
+  [[nodiscard]] virtual errors::Result<TxnResponse> Txn(const Context& ctx, const std::vector<Compare>& compare,
+                                                        const std::vector<Op>& then,
+                                                        const std::vector<Op>& otherwise = {}) = 0;
+
+  // etcd's lock service: waits until the caller holds the lock `name` under `lease` (the
+  // oldest waiter holds it; the hold ends with the lease) or `ctx` ends, and returns the key
+  // that stands for the hold. The key is `name` + "/" + the lease in lower-case hex, so one
+  // lease asking twice for one lock gets the same hold: callers serialise their own asks.
+  [[nodiscard]] virtual errors::Result<std::string> Lock(const Context& ctx, std::string_view name,
+                                                         LeaseID lease) = 0;
+  // Releases the hold `key` (a key Lock answered).
+  [[nodiscard]] virtual errors::Error Unlock(const Context& ctx, std::string_view key) = 0;
 
   // Grants a lease of `ttl_seconds`.
   [[nodiscard]] virtual errors::Result<Lease> Grant(const Context& ctx, std::int64_t ttl_seconds) = 0;

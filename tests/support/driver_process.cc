@@ -95,6 +95,11 @@ DriverProcess::~DriverProcess() {
   }
 }
 
+void DriverProcess::Kill() {
+  process_.Signal(SIGKILL);
+  (void)process_.Wait(std::chrono::seconds(30));
+}
+
 int DriverProcess::Stop(std::chrono::milliseconds timeout) {
   process_.Signal(SIGTERM);
   return process_.Wait(timeout);

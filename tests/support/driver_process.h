@@ -73,6 +73,8 @@ class DriverProcess {
 
   // SIGTERM; the exit status (-1 when it did not end within `timeout`).
   int Stop(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  // SIGKILL, as a crash: the program withdraws nothing. Returns once it has ended.
+  void Kill();
 
  private:
   Options options_;

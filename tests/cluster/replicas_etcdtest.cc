@@ -1,0 +1,217 @@
+// Three started `driver` programs on one PostgreSQL, Redis and etcd acting as one service,
+// with SDK drivers spread over them: every driver is reached through every replica, lists
+// show every replica's drivers, and a replica killed with SIGKILL while requests run never
+// answers success for a request that did not reach a driver; its drivers are served again
+// as soon as they reconnect to another replica.
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "internal/model/entity/store.h"
+#include "sdk/driver_client.h"
+#include "tests/support/instances.h"
+#include "tests/support/opened_store.h"
+#include "tests/support/replicas.h"
+#include "tests/support/token.h"
+
+namespace tavren {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+constexpr std::size_t kDrivers = 6;
+constexpr auto kWait = 30s;
+
+std::string InstanceId(std::size_t i) { return fmt::format("6500000000000000000c0e{:02}", i); }
+std::string GroupId(std::size_t i) { return fmt::format("6500000000000000000c0a{:02}", i); }
+// Driver 0 is the only one of its type: its schema lives on one replica.
+std::string TypeOf(std::size_t i) { return i == 0 ? "opcua" : "modbus"; }
+
+// The drivers' side: which debug payloads each driver received.
+class Fleet {
+ public:
+  explicit Fleet(std::string project) : project_(std::move(project)) {}
+
+  // Connects driver `i` to `target` (replacing its client) and waits until it is registered.
+  void Connect(std::size_t i, const std::string& target) {
+    sdk::Options o;
+    o.target = target;
+    o.identity = {project_, TypeOf(i), "driver-" + std::to_string(i), InstanceId(i)};
+    o.heartbeat_interval = 0ms;
+    o.backoff_initial = 50ms;
+    o.handler = [this, i](const sdk::Request& r, sdk::Answer a) {
+      if (r.kind == sdk::Kind::kSchema) return (void)a.Reply("{\"title\":\"" + TypeOf(i) + "\"}");
+      if (r.kind == sdk::Kind::kDebug) {
+        {
+          std::lock_guard lock(mu_);
+          received_[i].insert(r.payload);
+        }
+        return (void)a.Reply({{"echo", r.payload}, {"driver", i}});
+      }
+      a.Reply(nullptr);
+    };
+    auto client = std::make_unique<sdk::DriverClient>(o);
+    client->Start();
+    if (!client->WaitReady(kWait)) throw std::runtime_error("driver " + std::to_string(i) + " did not connect");
+    std::lock_guard lock(mu_);
+    clients_[i] = std::move(client);
+  }
+  void Disconnect(std::size_t i) {
+    std::unique_ptr<sdk::DriverClient> gone;
+    {
+      std::lock_guard lock(mu_);
+      gone = std::move(clients_[i]);
+    }
+  }
+  bool Received(std::size_t i, const std::string& payload) {
+    std::lock_guard lock(mu_);
+    return received_[i].contains(payload);
+  }
+
+ private:
+  const std::string project_;
+  std::mutex mu_;
+  std::map<std::size_t, std::unique_ptr<sdk::DriverClient>> clients_;
+  std::map<std::size_t, std::set<std::string>> received_;
+};
+
+class ReplicaSet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::OpenedStore store(set_.options().database);
+    for (std::size_t i = 0; i < kDrivers; ++i) {
+      auto instance = testing::Instance(InstanceId(i), "instance " + std::to_string(i), TypeOf(i), "one", GroupId(i));
+      auto saved = entity::SaveRecord(*store, Context::Background(), project_, instance);
+      ASSERT_TRUE(saved) << saved.error().Text();
+    }
+    // Spread over the replicas: driver i on replica i % 3.
+    for (std::size_t i = 0; i < kDrivers; ++i) fleet_.Connect(i, Address(i % set_.size()));
+  }
+
+  testing::HttpResponse Request(std::size_t replica, const std::string& method, const std::string& target,
+                                const std::string& body = {}) {
+    testing::TokenSpec spec;
+    spec.project = project_;
+    return set_[replica].Fetch(method, target,
+                               {{"x-request-project", project_}, {"Authorization", "Bearer " + testing::MintToken(spec)}},
+                               body);
+  }
+  testing::HttpResponse Debug(std::size_t replica, std::size_t driver, const std::string& payload) {
+    return Request(replica, "POST", "/driver/driver/" + GroupId(driver) + "/debug", payload);
+  }
+  // Where replica `r` is dialled: what it advertises to the others.
+  std::string Address(std::size_t r) { return set_[r].grpc_target(); }
+  std::string Logs() {
+    std::string out;
+    for (std::size_t r = 0; r < set_.size(); ++r) out += "\n--- replica " + std::to_string(r) + "\n" + set_[r].Log();
+    return out;
+  }
+
+  // The cluster secret makes them forward to each other.
+  testing::Replicas set_{testing::Replicas::Options{
+      .count = 3, .database = "postgres", .extra_app = {}, .extra_settings = {{"cluster", {{"secret", "replicas-secret"}}}}}};
+  // The database server is shared by the tests of this process: a project of each test's own.
+  const std::string project_ = fmt::format("replicas_{}_{}", ::getpid(), ++tests_);
+  static inline int tests_ = 0;
+  Fleet fleet_{project_};
+};
+
+TEST_F(ReplicaSet, EveryDriverIsReachedThroughEveryReplica) {
+  for (std::size_t r = 0; r < set_.size(); ++r) {
+    for (std::size_t d = 0; d < kDrivers; ++d) {
+      SCOPED_TRACE(fmt::format("replica {} driver {}", r, d));
+      const std::string payload = fmt::format("r{}-d{}", r, d);
+      auto answer = Debug(r, d, payload);
+      ASSERT_EQ(answer.status, 200) << answer.body << Logs();
+      EXPECT_EQ(json::parse(answer.body), json({{"echo", payload}, {"driver", d}}));
+      EXPECT_TRUE(fleet_.Received(d, payload));
+    }
+    // The one opcua driver is on replica 0; the others ask it there.
+    auto schema = Request(r, "GET", "/driver/driver/opcua/schema");
+    EXPECT_EQ(schema.status, 200) << schema.body;
+    EXPECT_EQ(schema.body, "{\"title\":\"opcua\"}");
+    // A type no replica holds: the numbered error of a single process.
+    auto none = Request(r, "GET", "/driver/driver/bacnet/schema");
+    EXPECT_EQ(none.status, 400);
+    EXPECT_THAT(none.body, ::testing::HasSubstr("130010013"));
+  }
+}
+
+TEST_F(ReplicaSet, ListAndStatusShowTheDriversOfEveryReplica) {
+  for (std::size_t r = 0; r < set_.size(); ++r) {
+    SCOPED_TRACE(fmt::format("replica {}", r));
+    auto status = Request(r, "GET", "/driver/driver/status");
+    ASSERT_EQ(status.status, 200) << status.body;
+    auto entries = json::parse(status.body);
+    ASSERT_EQ(entries.size(), kDrivers) << status.body;
+    for (std::size_t d = 0; d < kDrivers; ++d) {
+      EXPECT_EQ(entries[d]["serviceId"], InstanceId(d));
+      EXPECT_EQ(entries[d]["replica"], Address(d % set_.size()));
+    }
+    auto list = Request(r, "GET", "/driver/driver/list");
+    ASSERT_EQ(list.status, 200) << list.body;
+    std::multiset<std::pair<std::string, std::string>> listed;
+    for (const auto& e : json::parse(list.body)) listed.emplace(e["id"], e["replica"]);
+    std::multiset<std::pair<std::string, std::string>> expected;
+    for (std::size_t d = 0; d < kDrivers; ++d) expected.emplace(TypeOf(d), Address(d % set_.size()));
+    EXPECT_EQ(listed, expected);
+  }
+}
+
+// Requests run through replicas 1 and 2 for every driver while replica 0 is killed; the
+// drivers it held reconnect to replica 1 and are served again at once, before the dead
+// replica's ownership keys could expire. No answer is a success the driver did not see.
+TEST_F(ReplicaSet, AKilledReplicasDriversAreServedAgainAfterTheyReconnect) {
+  std::atomic<bool> stop{false};
+  std::atomic<int> successes{0}, failures{0}, unseen{0};
+  std::vector<std::thread> senders;
+  for (std::size_t r = 1; r < set_.size(); ++r) {
+    senders.emplace_back([&, r] {
+      for (int n = 0; !stop; ++n) {
+        const std::size_t d = static_cast<std::size_t>(n) % kDrivers;
+        const std::string payload = fmt::format("load-{}-{}", r, n);
+        auto answer = Debug(r, d, payload);
+        if (answer.status != 200) {
+          ++failures;
+          continue;
+        }
+        ++successes;
+        if (!fleet_.Received(d, payload)) ++unseen;
+      }
+    });
+  }
+  // Some requests of each kind (local and forwarded) before the kill.
+  while (successes < 20) std::this_thread::yield();
+  set_.Kill(0);
+  const int before_reconnect = successes;
+  for (std::size_t d = 0; d < kDrivers; d += set_.size()) {
+    fleet_.Disconnect(d);
+    fleet_.Connect(d, Address(1));
+  }
+  // Every driver answers through both surviving replicas again.
+  for (std::size_t r = 1; r < set_.size(); ++r) {
+    for (std::size_t d = 0; d < kDrivers; ++d) {
+      SCOPED_TRACE(fmt::format("replica {} driver {}", r, d));
+      const std::string payload = fmt::format("after-{}-{}", r, d);
+      auto answer = Debug(r, d, payload);
+      EXPECT_EQ(answer.status, 200) << answer.body;
+      EXPECT_TRUE(fleet_.Received(d, payload));
+    }
+  }
+  stop = true;
+  for (auto& t : senders) t.join();
+  EXPECT_EQ(unseen, 0) << "answered success without reaching a driver";
+  EXPECT_GT(successes, before_reconnect);
+  RecordProperty("failures_while_reconnecting", failures.load());
+}
+
+}  // namespace
+}  // namespace tavren
