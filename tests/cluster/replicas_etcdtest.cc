@@ -213,5 +213,92 @@ TEST_F(ReplicaSet, AKilledReplicasDriversAreServedAgainAfterTheyReconnect) {
   RecordProperty("failures_while_reconnecting", failures.load());
 }
 
+// The example platform's pump table (group ...0a01, command "start", tag "temperature").
+constexpr const char* kPumpTable = "650000000000000000000001";
+constexpr const char* kPumpGroup = "650000000000000000000a01";
+constexpr const char* kPump1 = "650000000000000000000101";
+constexpr const char* kPump2 = "650000000000000000000102";
+constexpr const char* kPumpInstance = "6500000000000000000c0eff";
+
+// A pump driver that served its table on replica 0 and now serves it on replica 1: replica
+// 0 still routes the table to it (its last accepted configuration), finds no process and
+// forwards. Commands, tag writes and the three batch modes answer through replica 0 as
+// through replica 1, reach the driver once each, and write their platform log entry once.
+TEST_F(ReplicaSet, CommandsTagWritesAndBatchesAreForwardedAndRecordedOnce) {
+  {
+    testing::OpenedStore store(set_.options().database);
+    auto pump = testing::Instance(kPumpInstance, "pump", "modbus", "one", kPumpGroup);
+    ASSERT_TRUE(entity::SaveRecord(*store, Context::Background(), project_, pump));
+  }
+  std::mutex mu;
+  std::vector<sdk::Request> received;
+  auto connect = [&](std::size_t replica) {
+    sdk::Options o;
+    o.target = Address(replica);
+    o.identity = {project_, "modbus", "pump-driver", kPumpInstance};
+    o.heartbeat_interval = 0ms;
+    o.handler = [&](const sdk::Request& r, sdk::Answer a) {
+      if (r.kind == sdk::Kind::kRun || r.kind == sdk::Kind::kWriteTag || r.kind == sdk::Kind::kBatchRun) {
+        std::lock_guard lock(mu);
+        received.push_back(r);
+      }
+      a.Reply({{"received", r.payload}, {"records", r.record_ids}});
+    };
+    auto client = std::make_unique<sdk::DriverClient>(o);
+    client->Start();
+    EXPECT_TRUE(client->WaitReady(kWait));
+    // Routes the table to the driver on that replica.
+    auto reload = Request(replica, "POST", std::string("/driver/driver/") + kPumpGroup + "/change/config");
+    EXPECT_EQ(reload.status, 200) << reload.body << Logs();
+    return client;
+  };
+  auto pump = connect(0);
+  pump.reset();
+  pump = connect(1);
+  auto received_count = [&] {
+    std::lock_guard lock(mu);
+    return received.size();
+  };
+
+  const json command = {{"table", kPumpTable}, {"tableData", kPump1}, {"name", "start"}, {"params", {{"v", 1}}}};
+  const json tag = {{"table", kPumpTable}, {"tableData", kPump1}, {"id", "temperature"}, {"params", 21}};
+  for (std::size_t r : {1u, 0u}) {
+    SCOPED_TRACE(fmt::format("through replica {}", r));
+    set_.env.platform.ResetCalls();
+    const std::size_t before = received_count();
+    auto ran = Request(r, "POST", "/driver/driver/command", command.dump());
+    ASSERT_EQ(ran.status, 200) << ran.body << Logs();
+    EXPECT_EQ(json::parse(ran.body)["records"], json::array({kPump1}));
+    auto wrote = Request(r, "POST", "/driver/driver/x/tag", tag.dump());
+    ASSERT_EQ(wrote.status, 200) << wrote.body;
+    EXPECT_EQ(received_count(), before + 2);
+    EXPECT_EQ(set_.env.platform.Calls("/core.LogService/Create").size(), 2u) << "one platform log entry each";
+
+    for (const char* mode : {"all", "sync", "async"}) {
+      SCOPED_TRACE(mode);
+      const json batch = {{"tableId", kPumpTable},
+                          {"tableDataIds", {kPump1, kPump2}},
+                          {"type", mode},
+                          {"command", {{"name", "start"}, {"retry", 0}, {"params", json::object()}}}};
+      auto started = Request(r, "POST", "/driver/driver/batchRun", batch.dump());
+      ASSERT_EQ(started.status, 200) << started.body;
+      const std::string id = json::parse(started.body).get<std::string>();
+      const std::size_t outcomes = std::string(mode) == "all" ? 1 : 2;
+      json log;
+      for (auto until = std::chrono::steady_clock::now() + kWait; std::chrono::steady_clock::now() < until;) {
+        log = json::parse(Request(r, "GET", "/driver/driver/batchRunLog/" + id).body);
+        if (log.size() == outcomes) break;
+        std::this_thread::sleep_for(20ms);
+      }
+      ASSERT_EQ(log.size(), outcomes) << log.dump();
+      for (const auto& [record, outcome] : log.items()) EXPECT_EQ(outcome, "指令执行成功！") << record;
+    }
+  }
+  // Nothing reached the driver twice: every serial number once.
+  std::lock_guard lock(mu);
+  std::set<std::string> serials;
+  for (const auto& r : received) EXPECT_TRUE(serials.insert(r.serial_no + r.table_id + r.payload).second);
+}
+
 }  // namespace
 }  // namespace tavren
