@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "driver.grpc.pb.h"
+#include "internal/grpc/metadata/metadata.h"
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
 #include "tests/support/instances.h"
@@ -83,6 +85,53 @@ class Fleet {
   std::map<std::size_t, std::set<std::string>> received_;
 };
 
+// A driver written from the protocol alone (raw gRPC streams, no SDK): the start stream,
+// which makes its replica own it, and the debug stream, answered {"raw": data}.
+class RawDriver {
+ public:
+  RawDriver(const std::string& target, const metadata::MetaData& identity)
+      : stub_(driver::DriverService::NewStub(grpc::CreateChannel(target, grpc::InsecureChannelCredentials()))) {
+    metadata::AddToContext(start_ctx_, identity);
+    metadata::AddToContext(debug_ctx_, identity);
+    start_ = stub_->StartStream(&start_ctx_);
+    debug_ = stub_->DebugStream(&debug_ctx_);
+    // The service sends the initial metadata once a stream is registered.
+    start_->WaitForInitialMetadata();
+    debug_->WaitForInitialMetadata();
+    start_loop_ = std::thread([this] {
+      driver::StartRequest req;
+      while (start_->Read(&req)) {
+        driver::StartResult res;
+        res.set_request(req.request());
+        res.set_message(R"({"code":200})");
+        if (!start_->Write(res)) break;
+      }
+    });
+    debug_loop_ = std::thread([this] {
+      driver::Debug req;
+      while (debug_->Read(&req)) {
+        driver::Debug res;
+        res.set_request(req.request());
+        res.set_data(json{{"code", 200}, {"result", {{"raw", req.data()}}}}.dump());
+        if (!debug_->Write(res)) break;
+      }
+    });
+  }
+  ~RawDriver() {
+    start_ctx_.TryCancel();
+    debug_ctx_.TryCancel();
+    start_loop_.join();
+    debug_loop_.join();
+  }
+
+ private:
+  std::unique_ptr<driver::DriverService::Stub> stub_;
+  grpc::ClientContext start_ctx_, debug_ctx_;
+  std::unique_ptr<grpc::ClientReaderWriter<driver::StartResult, driver::StartRequest>> start_;
+  std::unique_ptr<grpc::ClientReaderWriter<driver::Debug, driver::Debug>> debug_;
+  std::thread start_loop_, debug_loop_;
+};
+
 class ReplicaSet : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -125,6 +174,14 @@ class ReplicaSet : public ::testing::Test {
 };
 
 TEST_F(ReplicaSet, EveryDriverIsReachedThroughEveryReplica) {
+  // One more driver, of the protocol alone, on replica 2.
+  const std::size_t raw = kDrivers;
+  {
+    testing::OpenedStore store(set_.options().database);
+    ASSERT_TRUE(entity::SaveRecord(*store, Context::Background(), project_,
+                                   testing::Instance(InstanceId(raw), "raw", "raw", "one", GroupId(raw))));
+  }
+  RawDriver raw_driver(Address(2), {project_, "raw", "raw-driver", InstanceId(raw)});
   for (std::size_t r = 0; r < set_.size(); ++r) {
     for (std::size_t d = 0; d < kDrivers; ++d) {
       SCOPED_TRACE(fmt::format("replica {} driver {}", r, d));
@@ -134,6 +191,9 @@ TEST_F(ReplicaSet, EveryDriverIsReachedThroughEveryReplica) {
       EXPECT_EQ(json::parse(answer.body), json({{"echo", payload}, {"driver", d}}));
       EXPECT_TRUE(fleet_.Received(d, payload));
     }
+    auto answer = Debug(r, raw, "to-raw");
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_EQ(answer.body, R"({"raw":"to-raw"})");
     // The one opcua driver is on replica 0; the others ask it there.
     auto schema = Request(r, "GET", "/driver/driver/opcua/schema");
     EXPECT_EQ(schema.status, 200) << schema.body;
