@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -18,6 +19,7 @@
 #include "internal/grpc/metadata/metadata.h"
 #include "internal/model/entity/store.h"
 #include "sdk/driver_client.h"
+#include "service/etcd/etcd.h"
 #include "tests/support/instances.h"
 #include "tests/support/opened_store.h"
 #include "tests/support/replicas.h"
@@ -249,7 +251,14 @@ TEST_F(ReplicaSet, AKilledReplicasDriversAreServedAgainAfterTheyReconnect) {
     });
   }
   // Some requests of each kind (local and forwarded) before the kill.
-  while (successes < 20) std::this_thread::yield();
+  for (auto until = std::chrono::steady_clock::now() + kWait; successes < 20;) {
+    if (std::chrono::steady_clock::now() > until) {
+      stop = true;
+      for (auto& t : senders) t.join();
+      FAIL() << "requests do not succeed before the kill" << Logs();
+    }
+    std::this_thread::yield();
+  }
   set_.Kill(0);
   const int before_reconnect = successes;
   for (std::size_t d = 0; d < kDrivers; d += set_.size()) {
@@ -271,6 +280,68 @@ TEST_F(ReplicaSet, AKilledReplicasDriversAreServedAgainAfterTheyReconnect) {
   EXPECT_EQ(unseen, 0) << "answered success without reaching a driver";
   EXPECT_GT(successes, before_reconnect);
   RecordProperty("failures_while_reconnecting", failures.load());
+}
+
+// SIGTERM: the replica withdraws its ownership keys, before its registration, and the other
+// replicas stop forwarding to it.
+TEST_F(ReplicaSet, AStoppingReplicaWithdrawsItsOwnershipFirst) {
+  config::EtcdConfig ec;
+  ec.Endpoints = {set_.options().etcd};
+  ec.DialTimeout = 5;
+  auto [etcd, err] = etcd::NewConn(ec);
+  ASSERT_FALSE(err) << err.Text();
+  auto now = etcd->Get(Context::Background(), "/", true);
+  ASSERT_TRUE(now.has_value());
+  auto names_replica_2 = [&](const std::string& value) {
+    return value.find("\"" + Address(2) + "\"") != std::string::npos ||
+           value.find("grpc://" + Address(2) + "\"") != std::string::npos;
+  };
+  std::size_t owned = 0;
+  std::string registration;
+  for (const auto& kv : now->kvs) {
+    if (kv.key.starts_with("/driver/owner/" + project_ + "/") && names_replica_2(kv.value)) ++owned;
+    if (kv.key.starts_with("/microservices/driver/") && names_replica_2(kv.value)) registration = kv.key;
+  }
+  ASSERT_EQ(owned, 2u) << "drivers 2 and 5 are on replica 2";
+  ASSERT_FALSE(registration.empty());
+
+  std::mutex mu;
+  std::condition_variable changed;
+  std::map<std::string, std::int64_t> deleted;  // key -> revision of its deletion
+  auto watcher = etcd->Watch("/", now->revision + 1, [&](const std::vector<etcd::Event>& events) {
+    std::lock_guard lock(mu);
+    for (const auto& e : events)
+      if (e.type == etcd::Event::Type::kDelete) deleted.emplace(e.kv.key, e.kv.mod_revision);
+    changed.notify_all();
+  });
+  EXPECT_EQ(set_[2].Stop(), 0) << set_[2].Log();
+  std::int64_t registration_gone = 0, last_owner_gone = 0;
+  {
+    std::unique_lock lock(mu);
+    changed.wait_for(lock, kWait, [&] {
+      std::size_t owners_gone = 0;
+      for (const auto& [key, revision] : deleted) {
+        if (key == registration) registration_gone = revision;
+        if (key.starts_with("/driver/owner/" + project_ + "/")) {
+          ++owners_gone;
+          last_owner_gone = std::max(last_owner_gone, revision);
+        }
+      }
+      return registration_gone > 0 && owners_gone == owned;
+    });
+  }
+  watcher->Stop();
+  ASSERT_GT(registration_gone, 0) << "the registration stays";
+  ASSERT_GT(last_owner_gone, 0) << "the ownership keys stay";
+  EXPECT_LT(last_owner_gone, registration_gone) << "ownership withdrawn first";
+  // The others no longer forward to it: its drivers are simply not connected now (the debug
+  // path numbers the registry's 130010012 as 130010013).
+  auto answer = Debug(0, 2, "after-stop");
+  EXPECT_EQ(answer.status, 400) << answer.body;
+  auto body = json::parse(answer.body);
+  EXPECT_EQ(body["code"], 130010013);
+  EXPECT_EQ(body["message"], "未找到运行的驱动服务");
+  (void)etcd->Close();
 }
 
 // The example platform's pump table (group ...0a01, command "start", tag "temperature").
