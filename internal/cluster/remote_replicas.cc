@@ -9,6 +9,7 @@
 #include "internal/cluster/outcome_codec.h"
 #include "internal/cluster/replica_auth.h"
 #include "service/logger/logger.h"
+#include "service/metrics/metrics.h"
 
 namespace tavren::cluster {
 namespace {
@@ -53,6 +54,16 @@ grpc::Status CallReplica(const Context& ctx, const std::string& secret, std::str
   std::lock_guard lock(canceller->mu);
   canceller->cc = nullptr;
   return status;
+}
+
+// Forwarded requests by stream kind, the replica they went to and how the hop ended: "ok"
+// (the holding replica answered, whatever its answer), "timeout" (the caller's time ran
+// out), "unreachable" (no answer from the replica).
+void CountForward(model::StreamKind kind, const std::string& replica, std::string_view outcome) {
+  static auto& family = metrics::Default().CounterFamily(
+      "driver_forwarded_requests_total", "Requests forwarded to the replica holding the driver process.",
+      {"kind", "replica", "outcome"});
+  family.With({std::string(model::kStreamNames[static_cast<std::size_t>(kind)]), replica, std::string(outcome)}).Inc();
 }
 
 // The error of a call that brought no answer.
@@ -124,8 +135,11 @@ std::optional<errors::Result<nlohmann::json>> RemoteReplicas::Dispatch(const Con
     });
     if (!status.ok()) {
       Forget(project, service_id, *replica);
-      return errors::Result<nlohmann::json>(errors::Fail(CallError(ctx, *replica, status)));
+      auto err = CallError(ctx, *replica, status);
+      CountForward(kind, *replica, err.Response()->Code == 130010028 ? "timeout" : "unreachable");
+      return errors::Result<nlohmann::json>(errors::Fail(err));
     }
+    CountForward(kind, *replica, "ok");
     auto result = DecodeOutcome(out);
     const bool not_there = !result && result.error().Response() && result.error().Response()->Code == 130010012;
     if (!not_there) return result;

@@ -14,6 +14,7 @@
 #include "internal/cluster/replica_auth.h"
 #include "internal/cluster/replicas.h"
 #include "sdk/driver_client.h"
+#include "service/metrics/metrics.h"
 #include "tests/support/etcd_server.h"
 #include "tests/support/in_process_replica.h"
 
@@ -256,6 +257,10 @@ TEST_F(ReplicaLinkTest, AnUnreachableOwnerIsAnErrorAndLocalDriversOutliveEtcd) {
   ASSERT_FALSE(dead.has_value());
   EXPECT_EQ(CodeOf(dead.error()), 130010027);
   EXPECT_THAT(dead.error().Text(), ::testing::HasSubstr("127.0.0.1:1"));
+  // Counted per replica it was sent to.
+  EXPECT_THAT(metrics::Default().Expose(),
+              ::testing::HasSubstr(
+                  R"(driver_forwarded_requests_total{kind="run",replica="127.0.0.1:1",outcome="unreachable"} 1)"));
 
   etcd_.Stop();
   auto [ctx, cancel] = WithTimeout(Context::Background(), 10s);
