@@ -76,12 +76,13 @@ class ScriptedDriver {
 class ReplicaLinkTest : public ::testing::Test {
  protected:
   std::unique_ptr<sdk::DriverClient> ConnectDriver(const Replica& to, const std::string& service_id,
-                                                   const std::string& driver_type = "modbus") {
+                                                   const std::string& driver_type = "modbus",
+                                                   std::chrono::milliseconds heartbeat = 0ms) {
     sdk::Options o;
     o.target = to.Address();
     o.identity = {kProject, driver_type, "pump", service_id};
     o.handler = [this](const sdk::Request& r, sdk::Answer a) { driver_.Handle(r, std::move(a)); };
-    o.heartbeat_interval = 0ms;
+    o.heartbeat_interval = heartbeat;
     o.backoff_initial = 50ms;
     auto client = std::make_unique<sdk::DriverClient>(o);
     client->Start();
@@ -269,6 +270,16 @@ TEST_F(ReplicaLinkTest, AnUnreachableOwnerIsAnErrorAndLocalDriversOutliveEtcd) {
   EXPECT_EQ(CodeOf(b_.driver->GrpcRun(ctx, "svc-1", "t", "r", "sn", "ok", kProject).error()), 130010012);
   cancel();
   etcd_.Restart();
+}
+
+// A driver that connects while etcd is away is owned once etcd is back: its key is written
+// on a later heartbeat.
+TEST_F(ReplicaLinkTest, AClaimEtcdMissedIsWrittenOnALaterHeartbeat) {
+  etcd_.Stop();
+  auto client = ConnectDriver(b_, "svc-4", "modbus", 200ms);
+  etcd_.Restart();
+  EXPECT_TRUE(Eventually([&] { return OwnerOf("svc-4") == b_.Address(); }));
+  EXPECT_TRUE(a_.driver->GrpcRun(Context::Background(), "svc-4", "t", "r", "sn", "ok", kProject).has_value());
 }
 
 }  // namespace
