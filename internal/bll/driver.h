@@ -202,10 +202,10 @@ class Driver : public std::enable_shared_from_this<Driver> {
 
   // Reloads the configuration of instance group `group_id` of the project: reads its
   // instances and tables, (re)schedules its auto reload, shares the tables out among its
-  // connected processes and pushes each its configuration (routing in srvIdConfig the tables
-  // of each process that accepts it). With origin "grpc" a failure is also recorded as a
-  // Start error for every connected process of the project and the group's driver type, for
-  // their next health check.
+  // connected processes, on this replica and (Remote) the others, and pushes each its
+  // configuration (routing in srvIdConfig the tables of each process that accepts it). With
+  // origin "grpc" a failure is also recorded as a Start error for every process of the
+  // project and the group's driver type connected here, for their next health check.
   //
   // Reloads of one group take turns (reloadTurns): a request made while a reload of the
   // group runs waits, with any others made meanwhile, for the one reload that follows, and
@@ -222,9 +222,10 @@ class Driver : public std::enable_shared_from_this<Driver> {
   [[nodiscard]] errors::Result<std::vector<GroupTable>> query(const Context& ctx, const std::string& project_id,
                                                               const std::string& driver_type,
                                                               const std::string& group_id);
-  // The push: shares `tables` out among the group's connected instances by the first
-  // instance's `distributed` and sends each its configuration; disabled connected instances
-  // get an empty table list. 130010014 when no instance of the group is connected. Run it in
+  // The push: shares `tables` out among the group's instances connected to any replica by
+  // the first instance's `distributed` and sends each its configuration (through the holding
+  // replica for another replica's); disabled connected instances get an empty table list.
+  // 130010014 when no instance of the group is connected. Run it in
   // the group's turn (see Reload).
   [[nodiscard]] errors::Error reload(const Context& ctx, const std::string& project_id,
                                      const std::vector<entity::DriverInstanceSchema>& instances,

@@ -1,6 +1,8 @@
 // Configuration reload of an instance group: assembling each connected process's
-// configuration, sharing the tables out among a cluster's processes, and pushing.
+// configuration (on every replica), sharing the tables out among a cluster's processes, and
+// pushing.
 #include <algorithm>
+#include <map>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -158,10 +160,13 @@ errors::Result<std::vector<GroupTable>> Driver::query(const Context& ctx, const 
 errors::Error Driver::reload(const Context& ctx, const std::string& project_id,
                              const std::vector<entity::DriverInstanceSchema>& instances,
                              const nlohmann::json& device, std::vector<GroupTable> tables) {
-  const auto connected = Service->ServiceMap();
+  // The group's processes on every replica: this one's registry, and the ownership of the
+  // project's processes other replicas hold. The assignment is made once over all of them.
+  const auto local = Service->ServiceMap();
+  const auto remote = Remote ? Remote->Processes(ctx, project_id) : std::map<std::string, std::string>{};
   std::vector<entity::DriverInstanceSchema> enabled, disabled;
   for (const auto& i : instances) {
-    if (!connected.contains(i.ID)) continue;
+    if (!local.contains(i.ID) && !remote.contains(i.ID)) continue;
     auto& list = i.Disable ? disabled : enabled;
     list.push_back(i);
     list.back().Device = device;
@@ -244,7 +249,8 @@ errors::Error Driver::reloadData(const Context& ctx, const std::string& project_
       for (const auto& t : config.Tables) tables.push_back(t.ID);
       auto routed = std::move(config.Routed);
       config = {};  // the encoded form is all the push needs
-      if (!err) err = GrpcStart(push_ctx, id, std::move(doc));
+      // With the project: a process held by another replica gets its push through it.
+      if (!err) err = GrpcStart(push_ctx, id, std::move(doc), project_id);
       if (!err) {
         srvIdConfig.Accept(project_id, id, tables, routed, version);
         // On a context of its own: the driver has taken the configuration, whatever the

@@ -3,6 +3,7 @@
 // request; it never writes records, logs or flows (the replica that took the request does).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ class RemoteDispatch {
   // `project`; nullopt as for Dispatch. Errors are that replica's (plain) errors.
   virtual std::optional<errors::Result<std::string>> Schema(const Context& ctx, const std::string& project,
                                                             const std::string& driver_id) = 0;
+  // The driver processes of `project` other replicas hold: service id -> the holding
+  // replica's advertised address. Empty when their ownership cannot be read (logged): a
+  // reload then reaches this replica's processes only.
+  virtual std::map<std::string, std::string> Processes(const Context& ctx, const std::string& project) = 0;
   // The drivers of `project` held by every other replica that owns some; a replica that
   // does not answer is left out (and logged).
   virtual std::vector<ReplicaDrivers> Drivers(const Context& ctx, const std::string& project) = 0;

@@ -19,6 +19,9 @@ using namespace std::chrono_literals;
 
 // Bound of asking one replica for its drivers (a list request waits for every replica).
 constexpr auto kListTimeout = 3s;
+// Bound of reading a project's owners for a reload: with etcd away the reload goes on with
+// this replica's processes after this long.
+constexpr auto kOwnersReadTimeout = 1s;
 
 pb::Kind KindOf(model::StreamKind kind) {
   switch (kind) {
@@ -183,6 +186,25 @@ std::optional<errors::Result<std::string>> RemoteReplicas::Schema(const Context&
   if (!decoded) return errors::Result<std::string>(errors::Fail(decoded.error()));
   if (!decoded->is_string()) return errors::Result<std::string>(errors::Fail(errors::Error::New("返回数据格式非字符串")));
   return errors::Result<std::string>(decoded->get<std::string>());
+}
+
+std::map<std::string, std::string> RemoteReplicas::Processes(const Context& ctx, const std::string& project) {
+  std::map<std::string, std::string> out;
+  auto [rctx, cancel] = WithTimeout(ctx, kOwnersReadTimeout);
+  auto owners = ownership_->Owners(rctx, project);
+  cancel();
+  if (!owners) {
+    logger::WithContext(ctx).Warnf("owners of project {} not read from etcd: {}", project, owners.error().Text());
+    return out;
+  }
+  const std::string self = Self();
+  std::lock_guard lock(mu_);
+  for (const auto& o : *owners) {
+    if (o.Replica.empty() || o.Replica == self) continue;
+    out[o.ServiceId] = o.Replica;
+    owners_[{project, o.ServiceId}] = o.Replica;  // the pushes that follow go there at once
+  }
+  return out;
 }
 
 std::vector<bll::ReplicaDrivers> RemoteReplicas::Drivers(const Context& ctx, const std::string& project) {

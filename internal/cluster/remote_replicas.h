@@ -36,6 +36,7 @@ class RemoteReplicas final : public bll::RemoteDispatch {
                                                          const std::string& request) override;
   std::optional<errors::Result<std::string>> Schema(const Context& ctx, const std::string& project,
                                                     const std::string& driver_id) override;
+  std::map<std::string, std::string> Processes(const Context& ctx, const std::string& project) override;
   std::vector<bll::ReplicaDrivers> Drivers(const Context& ctx, const std::string& project) override;
   std::string Self() const override { return ownership_->Self(); }
 

@@ -431,5 +431,79 @@ TEST_F(ReplicaSet, CommandsTagWritesAndBatchesAreForwardedAndRecordedOnce) {
   for (const auto& r : received) EXPECT_TRUE(serials.insert(r.serial_no + r.table_id + r.payload).second);
 }
 
+// A cluster group whose two processes sit on replicas 0 and 1. Every reload of the group
+// (those their connections start, then one asked of replica 0) shares the table out once
+// over both processes and pushes each its configuration, the other replica's through it: the
+// table is in exactly one process's last configuration, the map in Redis routes it to that
+// process, and a command reaches it through every replica, replica 2 included, which never
+// pushed to either.
+TEST_F(ReplicaSet, AClusterGroupAcrossReplicasHasOneRoutingMap) {
+  const std::vector<std::string> ids = {"6500000000000000000c0ec1", "6500000000000000000c0ec2"};
+  {
+    testing::OpenedStore store(set_.options().database);
+    ASSERT_TRUE(entity::SaveRecord(*store, Context::Background(), project_,
+                                   testing::Instance(ids[0], "cluster", "modbus", "cluster", kPumpGroup)));
+    ASSERT_TRUE(entity::SaveRecord(*store, Context::Background(), project_,
+                                   testing::Instance(ids[1], "node", "modbus", "node", kPumpGroup)));
+  }
+  std::mutex mu;
+  std::condition_variable pushed;
+  std::map<std::size_t, json> last_config;  // by process
+  std::map<std::size_t, std::size_t> pushes;
+  std::vector<std::unique_ptr<sdk::DriverClient>> processes;
+  for (std::size_t p = 0; p < ids.size(); ++p) {
+    sdk::Options o;
+    o.target = Address(p);
+    o.identity = {project_, "modbus", "cluster-driver-" + std::to_string(p), ids[p]};
+    o.heartbeat_interval = 0ms;
+    o.handler = [&, p](const sdk::Request& r, sdk::Answer a) {
+      if (r.kind == sdk::Kind::kStart) {
+        std::lock_guard lock(mu);
+        last_config[p] = json::parse(r.payload);
+        ++pushes[p];
+        pushed.notify_all();
+      }
+      a.Reply({{"process", p}});
+    };
+    processes.push_back(std::make_unique<sdk::DriverClient>(o));
+    processes.back()->Start();
+    ASSERT_TRUE(processes.back()->WaitReady(kWait)) << Logs();
+  }
+  std::size_t before = 0;
+  {
+    // The reload of process 1's connection, on replica 1, pushes to process 0 on replica 0 too.
+    std::unique_lock lock(mu);
+    ASSERT_TRUE(pushed.wait_for(lock, kWait, [&] { return pushes[0] >= 2 && pushes[1] >= 1; }))
+        << "replica 1's reload did not push to process 0" << Logs();
+    before = pushes[1];
+  }
+  auto reload = Request(0, "POST", std::string("/driver/driver/") + kPumpGroup + "/change/config");
+  ASSERT_EQ(reload.status, 200) << reload.body << Logs();
+
+  std::set<std::size_t> serving;
+  {
+    std::lock_guard lock(mu);
+    EXPECT_GT(pushes[1], before) << "replica 0's reload reached the process on replica 1";
+    for (std::size_t p = 0; p < ids.size(); ++p) {
+      for (const auto& table : last_config[p]["tables"]) {
+        EXPECT_EQ(table["id"], kPumpTable);
+        serving.insert(p);
+      }
+    }
+  }
+  ASSERT_EQ(serving.size(), 1u) << "the table is in one process's configuration";
+  const std::size_t routed = *serving.begin();
+  const std::string route = set_.env.redis.Cli({"HGET", "driver:srvIdConfig:" + project_, kPumpTable});
+  EXPECT_THAT(route, ::testing::EndsWith(":" + ids[routed]));
+
+  const json command = {{"table", kPumpTable}, {"tableData", kPump1}, {"name", "start"}, {"params", json::object()}};
+  for (std::size_t r = 0; r < set_.size(); ++r) {
+    SCOPED_TRACE(fmt::format("through replica {}", r));
+    auto ran = Request(r, "POST", "/driver/driver/command", command.dump());
+    ASSERT_EQ(ran.status, 200) << ran.body << Logs();
+    EXPECT_EQ(json::parse(ran.body)["process"], routed);
+  }
+}
+
 }  // namespace
 }  // namespace tavren
