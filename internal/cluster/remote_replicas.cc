@@ -197,13 +197,11 @@ std::map<std::string, std::string> RemoteReplicas::Processes(const Context& ctx,
     logger::WithContext(ctx).Warnf("owners of project {} not read from etcd: {}", project, owners.error().Text());
     return out;
   }
+  // Not remembered as owners: a request for a process this replica never forwarded to reads
+  // its owner when it comes, and so does not go to a replica that has since stopped.
   const std::string self = Self();
-  std::lock_guard lock(mu_);
-  for (const auto& o : *owners) {
-    if (o.Replica.empty() || o.Replica == self) continue;
-    out[o.ServiceId] = o.Replica;
-    owners_[{project, o.ServiceId}] = o.Replica;  // the pushes that follow go there at once
-  }
+  for (const auto& o : *owners)
+    if (!o.Replica.empty() && o.Replica != self) out[o.ServiceId] = o.Replica;
   return out;
 }
 
