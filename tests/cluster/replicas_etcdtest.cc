@@ -2,7 +2,8 @@
 // with SDK drivers spread over them: every driver is reached through every replica, lists
 // show every replica's drivers, and a replica killed with SIGKILL while requests run never
 // answers success for a request that did not reach a driver; its drivers are served again
-// as soon as they reconnect to another replica.
+// as soon as they reconnect to another replica. A cluster group whose processes sit on
+// different replicas is reloaded as one, with one routing map read the same by every replica.
 #include <unistd.h>
 
 #include <atomic>
