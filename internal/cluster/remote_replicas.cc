@@ -43,20 +43,9 @@ grpc::Status CallReplica(const Context& ctx, const std::string& secret, std::str
   cc.AddMetadata(std::string(kReplicaAuthKey), SignReplicaCall(secret, method));
   if (auto d = ctx.Deadline()) cc.set_deadline(std::chrono::system_clock::now() + (*d - Context::Clock::now()));
   if (ctx.Done()) return grpc::Status(grpc::StatusCode::CANCELLED, "context ended");
-  struct Canceller {
-    std::mutex mu;
-    grpc::ClientContext* cc;
-  };
-  auto canceller = std::make_shared<Canceller>();
-  canceller->cc = &cc;
-  auto reg = ctx.OnDone([canceller] {
-    std::lock_guard lock(canceller->mu);
-    if (canceller->cc != nullptr) canceller->cc->TryCancel();
-  });
-  auto status = call(cc);
-  std::lock_guard lock(canceller->mu);
-  canceller->cc = nullptr;
-  return status;
+  // Released before `cc` goes; its release waits for a cancel already running.
+  auto cancel = ctx.OnDone([&cc] { cc.TryCancel(); });
+  return call(cc);
 }
 
 // Forwarded requests by stream kind, the replica they went to and how the hop ended: "ok"
