@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "internal/apidoc/apidoc.h"
+#include "internal/cluster/replica_service.h"
 #include "internal/config/config.h"
 #include "internal/injector.h"
 #include "service/app/app.h"
@@ -45,17 +46,26 @@ std::pair<std::function<void()>, errors::Error> Init(const Context& ctx, const s
   if (inj_err) return {nullptr, inj_err};
 
   auto http_token = middleware::TokenMiddleware(injector.Auth, c.App.Root.UserName, {});
+  // The internal calls between replicas authenticate with the cluster secret instead.
+  auto token_free = kTokenFreeMethods;
+  token_free.insert(token_free.end(), cluster::kReplicaMethods.begin(), cluster::kReplicaMethods.end());
   auto grpc_token = middleware::UnaryTokenMiddleware(injector.Auth, c.App.Root.UserName,
-                                                     {middleware::AllowOperationSkipper(kTokenFreeMethods)});
+                                                     {middleware::AllowOperationSkipper(token_free)});
   app::Http http{injector.HttpRouter, {std::move(http_token)}, std::string(apidoc::Document())};
   app::Grpc grpc{injector.GrpcRouter, {std::move(grpc_token)}, injector.GrpcChain};
   app::AppOptions app_options;
   app_options.on_stopping = injector.Stopping;
-  auto [app_cleanup, app_err] =
-      app::InitApp(injector.Client, c.App, std::move(http), std::move(grpc), std::move(app_options));
+  auto [application, app_cleanup, app_err] =
+      app::InitAppWith(injector.Client, c.App, std::move(http), std::move(grpc), std::move(app_options));
   if (app_err) {
     injector_cleanup();
     return {nullptr, app_err};
+  }
+  // The default advertised address is the bound gRPC address: known once the server listens
+  // (claims made before wait for it, see cluster::Ownership).
+  if (injector.Replicas && application && application->Grpc()) {
+    auto* server = application->Grpc();
+    injector.Replicas->Address->Bind(server->Host(), [server] { return server->Port(); });
   }
 
   // Runs once, however often it is called.

@@ -145,6 +145,12 @@ errors::Error BuildObjects(Injector& inj) {
   // unless the build is broken.
   auto programs = script::Programs::Load();
   if (!programs) return programs.error();
+  // Several replicas: only with a shared secret, and only when etcd is there to hold the
+  // ownership keys (BuildInjector always has it; the fuzz harness's graph has not).
+  if (config::C.Cluster.Enabled() && inj.Client) {
+    inj.Replicas = cluster::Replicas::New(inj.Client, c.ServerName, config::C.Cluster.Secret,
+                                          config::C.Cluster.Advertise);
+  }
   auto runner = std::make_shared<script::JsRunner>(
       *programs, script::RunnerOptions::FromSettings(config::C.Service.ScriptTimeout,
                                                      config::C.Service.ScriptMemoryLimit));
@@ -180,6 +186,7 @@ errors::Error BuildObjects(Injector& inj) {
       .Routes = inj.RedisDB ? std::make_shared<bll::SharedRoutes>(inj.RedisDB, c.ServerName + ":srvIdConfig:")
                             : nullptr,
       .Operation = operation,
+      .Remote = inj.Replicas ? inj.Replicas->Remote : nullptr,
   });
   auto instance_bll = std::make_shared<bll::DriverInstance>(bll::DriverInstance{instance_base, inj.DriverBll});
   auto event_model = std::make_shared<model::DriverEvent>(inj.DB, inj.RedisDB, inj.APIClient, cache_cli);
@@ -207,12 +214,28 @@ errors::Error BuildObjects(Injector& inj) {
   provider_deps.Platform = inj.APIClient;
   auto group_reload = std::make_shared<provider::GroupReload>(instance_model, inj.DriverBll);
   provider_deps.Hooks = group_reload;
+  std::vector<std::shared_ptr<grpc::Service>> internal_services;
+  if (inj.Replicas) {
+    provider_deps.Hooks = std::make_shared<cluster::OwnershipHooks>(group_reload, inj.Replicas->Owners);
+    provider_deps.OnHeartbeat = [owners = inj.Replicas->Owners] { owners->Retry(); };
+  }
+  // The internal service refuses every call without a secret; it is served all the same, so
+  // that a replica missing the setting answers other replicas UNAUTHENTICATED, not
+  // UNIMPLEMENTED.
+  internal_services.push_back(
+      std::make_shared<cluster::ReplicaService>(inj.DriverBll, config::C.Cluster.Secret, *inj.GrpcChain));
   provider_deps.Streams.max_message_bytes = static_cast<std::size_t>(app::MessageSizeLimit(c.Server.GRPC.Limit));
   auto provider = std::make_shared<provider::DriverProvider>(std::move(provider_deps), *inj.GrpcChain);
-  inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider);
-  inj.Stopping = [cron = inj.Cron, group_reload] {
+  inj.GrpcRouter = std::make_shared<router::GrpcRouter>(provider, std::move(internal_services));
+  inj.Stopping = [cron = inj.Cron, group_reload, replicas = inj.Replicas] {
     (void)cron->Stop();  // runs in progress go on; no new one starts
     group_reload->Stop();
+    // First of all: other replicas stop sending requests here.
+    if (replicas) {
+      auto [ctx, cancel] = WithTimeout(Context::Background(), std::chrono::seconds(3));
+      replicas->Owners->Withdraw(ctx);
+      cancel();
+    }
   };
   return {};
 }

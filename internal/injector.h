@@ -25,6 +25,7 @@
 #include "internal/bll/driver.h"
 #include "internal/bll/driver_event.h"
 #include "internal/bll/driver_instruct_log.h"
+#include "internal/cluster/replicas.h"
 #include "service/auth/auth.h"
 #include "service/cron/cron.h"
 #include "service/errors/errors.h"
@@ -49,6 +50,8 @@ struct Injector {
   std::shared_ptr<flow::Trigger> FlowTrigger;
   std::shared_ptr<bll::DriverEvent> DriverEventBll;
   std::shared_ptr<bll::Driver> DriverBll;
+  // Ownership keys and forwarding between replicas; nullptr without `Cluster.Secret`.
+  std::shared_ptr<cluster::Replicas> Replicas;
   std::shared_ptr<bll::DriverInstructLog> DriverInstructLogBll;
   std::shared_ptr<app::IRouter> HttpRouter;
   std::shared_ptr<app::GrpcIRouter> GrpcRouter;
@@ -56,7 +59,8 @@ struct Injector {
   // fills it before it starts.
   std::shared_ptr<app::UnaryChain> GrpcChain;
   // Run when the stop begins: no background work starts from then on (the scheduler's
-  // jobs, the reloads of start streams connecting and ending).
+  // jobs, the reloads of start streams connecting and ending), and the replica withdraws
+  // its ownership keys.
   std::function<void()> Stopping;
 };
 

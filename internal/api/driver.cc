@@ -35,11 +35,11 @@ void Driver::Reload(httpx::Request& r) const {
 }
 
 void Driver::FindDrivers(httpx::Request& r) const {
-  httpx::ResJSON(r, 200, DriverBll->FindDrivers(httpx::GetProjectName(r)));
+  httpx::ResJSON(r, 200, DriverBll->ClusterDrivers(r.Context(), httpx::GetProjectName(r)));
 }
 
 void Driver::Status(httpx::Request& r) const {
-  httpx::ResJSON(r, 200, DriverBll->DriverStatus(httpx::GetProjectName(r)));
+  httpx::ResJSON(r, 200, DriverBll->ClusterDriverStatus(r.Context(), httpx::GetProjectName(r)));
 }
 
 void Driver::Run(httpx::Request& r) const {

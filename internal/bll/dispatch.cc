@@ -148,7 +148,8 @@ Driver::Driver(DriverDeps deps)
       reloadTurns(deps.ReloadTimeout),
       groupGuard(std::move(deps.Guard)),
       memoryTrim(std::chrono::seconds(10)),
-      Operation(std::move(deps.Operation)) {
+      Operation(std::move(deps.Operation)),
+      Remote(std::move(deps.Remote)) {
   ExposeRegistry(Service);
 }
 
@@ -156,9 +157,10 @@ std::shared_ptr<Driver> NewDriver(DriverDeps deps) { return std::make_shared<Dri
 
 template <StreamKind K>
 errors::Result<nlohmann::json> Driver::dispatch(const Context& ctx, const std::string& service_id,
-                                                typename StreamTraits<K>::Request request) {
+                                                typename StreamTraits<K>::Request request,
+                                                const std::string& project_id) {
   const auto start = std::chrono::steady_clock::now();
-  auto result = roundTrip<K>(ctx, service_id, std::move(request));
+  auto result = roundTrip<K>(ctx, service_id, std::move(request), project_id);
   CountRequest(K, result ? RequestOutcome::kOk : RequestOutcomeOf(result.error()),
                std::chrono::steady_clock::now() - start);
   return result;
@@ -166,9 +168,17 @@ errors::Result<nlohmann::json> Driver::dispatch(const Context& ctx, const std::s
 
 template <StreamKind K>
 errors::Result<nlohmann::json> Driver::roundTrip(const Context& ctx, const std::string& service_id,
-                                                 typename StreamTraits<K>::Request request) {
+                                                 typename StreamTraits<K>::Request request,
+                                                 const std::string& project_id) {
   auto service = Service->GetServiceById(service_id);
-  if (!service) return errors::Fail(service.error());
+  if (!service) {
+    // The one place a request finds no process here: another replica may hold it.
+    if (Remote && !project_id.empty()) {
+      if (auto forwarded = Remote->Dispatch(ctx, K, project_id, service_id, request.SerializeAsString()))
+        return std::move(*forwarded);
+    }
+    return errors::Fail(service.error());
+  }
   auto answer = RoundTrip<K>(ctx, **service, std::move(request));
   if (!answer) {
     switch (answer.error().stage) {
@@ -187,10 +197,11 @@ errors::Result<nlohmann::json> Driver::roundTrip(const Context& ctx, const std::
   return std::move(result->Result);
 }
 
-errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_id, std::string config) {
+errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_id, std::string config,
+                                const std::string& project_id) {
   driver::StartRequest req;
   req.set_config(std::move(config));
-  auto r = dispatch<StreamKind::kStart>(ctx, service_id, std::move(req));
+  auto r = dispatch<StreamKind::kStart>(ctx, service_id, std::move(req), project_id);
   errors::Error err = r ? errors::Error() : r.error();
   CountPush(err);
   if (auto service = Service->GetServiceById(service_id)) (*service)->RecordPush(!err, err.Text());
@@ -199,35 +210,70 @@ errors::Error Driver::GrpcStart(const Context& ctx, const std::string& service_i
 
 errors::Result<nlohmann::json> Driver::GrpcRun(const Context& ctx, const std::string& service_id,
                                                const std::string& table_id, const std::string& id,
-                                               const std::string& serial_no, const std::string& command) {
-  return dispatch<StreamKind::kRun>(ctx, service_id, RunRequestOf(table_id, id, serial_no, command));
+                                               const std::string& serial_no, const std::string& command,
+                                               const std::string& project_id) {
+  return dispatch<StreamKind::kRun>(ctx, service_id, RunRequestOf(table_id, id, serial_no, command), project_id);
 }
 
 errors::Result<nlohmann::json> Driver::GrpcWriteTag(const Context& ctx, const std::string& service_id,
                                                     const std::string& table_id, const std::string& id,
-                                                    const std::string& serial_no, const std::string& tag) {
-  return dispatch<StreamKind::kWriteTag>(ctx, service_id, RunRequestOf(table_id, id, serial_no, tag));
+                                                    const std::string& serial_no, const std::string& tag,
+                                                    const std::string& project_id) {
+  return dispatch<StreamKind::kWriteTag>(ctx, service_id, RunRequestOf(table_id, id, serial_no, tag), project_id);
 }
 
 errors::Result<nlohmann::json> Driver::GrpcBatchRun(const Context& ctx, const std::string& service_id,
                                                     const std::string& table_id, const std::vector<std::string>& ids,
-                                                    const std::string& serial_no, const std::string& command) {
+                                                    const std::string& serial_no, const std::string& command,
+                                                    const std::string& project_id) {
   driver::BatchRunRequest req;
   req.set_tableid(table_id);
   for (const auto& id : ids) req.add_id(id);
   req.set_serialno(serial_no);
   req.set_command(command);
-  return dispatch<StreamKind::kBatchRun>(ctx, service_id, std::move(req));
+  return dispatch<StreamKind::kBatchRun>(ctx, service_id, std::move(req), project_id);
 }
 
 errors::Result<nlohmann::json> Driver::GrpcDebug(const Context& ctx, const std::string& service_id,
-                                                 const std::string& data) {
+                                                 const std::string& data, const std::string& project_id) {
   driver::Debug req;
   req.set_data(data);
-  return dispatch<StreamKind::kDebug>(ctx, service_id, std::move(req));
+  return dispatch<StreamKind::kDebug>(ctx, service_id, std::move(req), project_id);
 }
 
-errors::Result<std::string> Driver::GrpcSchema(const Context& ctx, const std::string& project_id,
+errors::Result<nlohmann::json> Driver::DispatchHere(const Context& ctx, StreamKind kind, const std::string& service_id,
+                                                    const std::string& request) {
+  auto run = [&]<StreamKind K>() -> errors::Result<nlohmann::json> {
+    typename StreamTraits<K>::Request req;
+    if (!req.ParseFromString(request))
+      return errors::Fail(errors::Newf("cannot parse the forwarded {} request", StreamTraits<K>::kName));
+    auto result = dispatch<K>(ctx, service_id, std::move(req), {});
+    // A configuration push shows in the status of the process, as a local one does.
+    if constexpr (K == StreamKind::kStart) {
+      errors::Error err = result ? errors::Error() : result.error();
+      CountPush(err);
+      if (auto service = Service->GetServiceById(service_id)) (*service)->RecordPush(!err, err.Text());
+    }
+    return result;
+  };
+  switch (kind) {
+    case StreamKind::kStart:
+      return run.template operator()<StreamKind::kStart>();
+    case StreamKind::kRun:
+      return run.template operator()<StreamKind::kRun>();
+    case StreamKind::kWriteTag:
+      return run.template operator()<StreamKind::kWriteTag>();
+    case StreamKind::kBatchRun:
+      return run.template operator()<StreamKind::kBatchRun>();
+    case StreamKind::kDebug:
+      return run.template operator()<StreamKind::kDebug>();
+    case StreamKind::kSchema:
+      break;
+  }
+  return errors::Fail(errors::Error::New("schema requests are not dispatched by service id"));
+}
+
+errors::Result<std::string> Driver::SchemaHere(const Context& ctx, const std::string& project_id,
                                                const std::string& driver_id) {
   auto service = Service->GetService(project_id, driver_id);
   if (!service) {
@@ -247,6 +293,15 @@ errors::Result<std::string> Driver::GrpcSchema(const Context& ctx, const std::st
   return result;
 }
 
+errors::Result<std::string> Driver::GrpcSchema(const Context& ctx, const std::string& project_id,
+                                               const std::string& driver_id) {
+  // No process of the type here: another replica may hold one.
+  if (Remote && !Service->GetService(project_id, driver_id)) {
+    if (auto forwarded = Remote->Schema(ctx, project_id, driver_id)) return std::move(*forwarded);
+  }
+  return SchemaHere(ctx, project_id, driver_id);
+}
+
 errors::Result<std::string> Driver::Schema(const Context& ctx, const std::string& project_id,
                                            const std::string& driver_id) {
   auto schema = GrpcSchema(ctx, project_id, driver_id);
@@ -260,7 +315,7 @@ errors::Result<nlohmann::json> Driver::Debug(const Context& ctx, const std::stri
   if (!instances) return errors::Fail(instances.error());
   auto enabled = std::ranges::find_if(*instances, [](const auto& i) { return !i.Disable; });
   if (enabled == instances->end()) return errors::Fail(model::ErrServiceNotFound());
-  auto result = GrpcDebug(ctx, enabled->ID, data);
+  auto result = GrpcDebug(ctx, enabled->ID, data, project_id);
   if (!result) return errors::Fail(errors::Wrapf(result.error(), 400, 130010013, "{}", result.error().Text()));
   return result;
 }

@@ -31,6 +31,7 @@
 #include "internal/bll/batch_log.h"
 #include "internal/bll/batch_log_mirror.h"
 #include "internal/bll/memory_trim.h"
+#include "internal/bll/remote_dispatch.h"
 #include "apiclient/operation.h"
 #include "internal/bll/shared_routes.h"
 #include "internal/bll/srv_id_config.h"
@@ -106,6 +107,8 @@ struct DriverDeps {
   // The routing map every replica reads (Redis); unset: each process routes by its own.
   std::shared_ptr<SharedRoutes> Routes;
   std::shared_ptr<apiclient::OperationClient> Operation;      // driver packages; unset: 130010048
+  // Driver processes connected to other replicas; unset: only this replica's are reached.
+  std::shared_ptr<RemoteDispatch> Remote;
 };
 
 // What a reload pushes, one entry per instance, in the order of the group's instances.
@@ -127,24 +130,40 @@ class Driver : public std::enable_shared_from_this<Driver> {
  public:
   explicit Driver(DriverDeps deps);
 
+  // The driver requests. `project_id`: the project of the process; when it is given and the
+  // process is not connected to this replica, the request goes to the replica that owns it
+  // (Remote) and its answer is returned as that replica's dispatch gave it. Without it only
+  // this replica's processes are reached (130010012 for others).
+  //
   // Pushes an instance configuration document over the start stream; the answer's result
   // is ignored. Taken by value: a large configuration is moved into the request.
-  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, std::string config);
+  [[nodiscard]] errors::Error GrpcStart(const Context& ctx, const std::string& service_id, std::string config,
+                                        const std::string& project_id = {});
   [[nodiscard]] errors::Result<nlohmann::json> GrpcRun(const Context& ctx, const std::string& service_id,
                                                        const std::string& table_id, const std::string& id,
-                                                       const std::string& serial_no, const std::string& command);
+                                                       const std::string& serial_no, const std::string& command,
+                                                       const std::string& project_id = {});
   [[nodiscard]] errors::Result<nlohmann::json> GrpcWriteTag(const Context& ctx, const std::string& service_id,
                                                             const std::string& table_id, const std::string& id,
-                                                            const std::string& serial_no, const std::string& tag);
+                                                            const std::string& serial_no, const std::string& tag,
+                                                            const std::string& project_id = {});
   [[nodiscard]] errors::Result<nlohmann::json> GrpcBatchRun(const Context& ctx, const std::string& service_id,
                                                             const std::string& table_id,
                                                             const std::vector<std::string>& ids,
-                                                            const std::string& serial_no, const std::string& command);
+                                                            const std::string& serial_no, const std::string& command,
+                                                            const std::string& project_id = {});
   [[nodiscard]] errors::Result<nlohmann::json> GrpcDebug(const Context& ctx, const std::string& service_id,
-                                                         const std::string& data);
+                                                         const std::string& data, const std::string& project_id = {});
   // The configuration schema text of some connected process of the driver type in the
-  // project. Fails with plain errors (the registry's 130010012 passes unchanged).
+  // project, on this replica or (Remote) another. Fails with plain errors (the registry's
+  // 130010012 passes unchanged).
   [[nodiscard]] errors::Result<std::string> GrpcSchema(const Context& ctx, const std::string& project_id,
+                                                       const std::string& driver_id);
+  // What another replica forwarded: the serialised driver request of `kind` for a process of
+  // this replica, and the schema of a driver type held here. Never forwarded again.
+  [[nodiscard]] errors::Result<nlohmann::json> DispatchHere(const Context& ctx, model::StreamKind kind,
+                                                            const std::string& service_id, const std::string& request);
+  [[nodiscard]] errors::Result<std::string> SchemaHere(const Context& ctx, const std::string& project_id,
                                                        const std::string& driver_id);
   // GrpcSchema with every failure wrapped as 130010013.
   [[nodiscard]] errors::Result<std::string> Schema(const Context& ctx, const std::string& project_id,
@@ -160,6 +179,12 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // driverType, driverName, connectedAt, lastHeartbeat and lastPush ({time, ok, error}),
   // null before the first, and pending (requests waiting for an answer, by stream kind).
   nlohmann::json DriverStatus(const std::string& project_id);
+  // FindDrivers and DriverStatus over every replica that owns processes of the project (see
+  // RemoteDispatch::Drivers), each entry with the key "replica": the advertised address of
+  // the replica holding it. Without Remote: this replica's, as FindDrivers and DriverStatus
+  // give them. Status entries are ordered by service id.
+  nlohmann::json ClusterDrivers(const Context& ctx, const std::string& project_id);
+  nlohmann::json ClusterDriverStatus(const Context& ctx, const std::string& project_id);
 
   // Driver packages, through the operation service (signed requests, 60 s each). Failures:
   // 130010045 signing, 130010046 an answer that cannot be read, 130010047 a refusal (its
@@ -324,6 +349,8 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // Memory freed by reloads goes back to the system after them, at most every 10 s.
   MemoryTrim memoryTrim;
   const std::shared_ptr<apiclient::OperationClient> Operation;
+  // Processes connected to other replicas; nullptr when this replica reaches only its own.
+  const std::shared_ptr<RemoteDispatch> Remote;
 
  private:
   struct Outcome;
@@ -365,13 +392,17 @@ class Driver : public std::enable_shared_from_this<Driver> {
   // Whose share of the batch lane a batch of the table takes: the driver process serving it.
   std::string laneKey(const Context& ctx, const std::string& project_id, const std::string& table_id);
 
+  // One driver request to the process `service_id`, counted in the request metrics. A
+  // process not connected here is asked through Remote when `project_id` is given.
   template <model::StreamKind K>
   errors::Result<nlohmann::json> dispatch(const Context& ctx, const std::string& service_id,
-                                          typename model::StreamTraits<K>::Request request);
+                                          typename model::StreamTraits<K>::Request request,
+                                          const std::string& project_id);
   // dispatch without the request metrics.
   template <model::StreamKind K>
   errors::Result<nlohmann::json> roundTrip(const Context& ctx, const std::string& service_id,
-                                           typename model::StreamTraits<K>::Request request);
+                                           typename model::StreamTraits<K>::Request request,
+                                           const std::string& project_id);
 };
 
 std::shared_ptr<Driver> NewDriver(DriverDeps deps = {});

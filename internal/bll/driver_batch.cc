@@ -246,7 +246,7 @@ errors::Result<nlohmann::json> Driver::batchRun(const Context& ctx, const std::s
     }
     auto instance = servingInstance(prep, project_id, table_id);
     if (!instance) return errors::Fail(instance.error());
-    return GrpcBatchRun(attempt.Wait(), *instance, table_id, ids, serial_no, encoded);
+    return GrpcBatchRun(attempt.Wait(), *instance, table_id, ids, serial_no, encoded, project_id);
   };
 
   auto result = steps();

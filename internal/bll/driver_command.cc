@@ -169,7 +169,7 @@ errors::Result<json> Driver::run(const Context& ctx, const std::string& trigger_
     trigger(prep, trigger_type, project_id, user_id, cmd.Table, cmd.TableData, json(cmd), "send");
     auto instance = servingInstance(prep, project_id, cmd.Table);
     if (!instance) return errors::Fail(instance.error());
-    return GrpcRun(attempt.Wait(), *instance, cmd.Table, cmd.TableData, serial_no, encoded);
+    return GrpcRun(attempt.Wait(), *instance, cmd.Table, cmd.TableData, serial_no, encoded, project_id);
   };
 
   auto result = steps();

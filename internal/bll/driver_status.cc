@@ -38,4 +38,39 @@ nlohmann::json Driver::DriverStatus(const std::string& project_id) {
   return out;
 }
 
+namespace {
+
+// `entries` with "replica" set on each.
+void AppendFrom(nlohmann::json& out, const nlohmann::json& entries, const std::string& replica) {
+  for (const auto& e : entries) {
+    if (!e.is_object()) continue;
+    auto entry = e;
+    entry["replica"] = replica;
+    out.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+nlohmann::json Driver::ClusterDrivers(const Context& ctx, const std::string& project_id) {
+  nlohmann::json local = FindDrivers(project_id);
+  if (!Remote) return local;
+  nlohmann::json out = nlohmann::json::array();
+  AppendFrom(out, local, Remote->Self());
+  for (const auto& r : Remote->Drivers(ctx, project_id)) AppendFrom(out, r.Drivers, r.Replica);
+  return out;
+}
+
+nlohmann::json Driver::ClusterDriverStatus(const Context& ctx, const std::string& project_id) {
+  nlohmann::json local = DriverStatus(project_id);
+  if (!Remote) return local;
+  nlohmann::json out = nlohmann::json::array();
+  AppendFrom(out, local, Remote->Self());
+  for (const auto& r : Remote->Drivers(ctx, project_id)) AppendFrom(out, r.Status, r.Replica);
+  std::stable_sort(out.begin(), out.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+    return a.value("serviceId", std::string()) < b.value("serviceId", std::string());
+  });
+  return out;
+}
+
 }  // namespace tavren::bll

@@ -80,7 +80,7 @@ errors::Result<json> Driver::writeTag(const Context& ctx, const std::string& tri
     }
     auto instance = servingInstance(ctx, project_id, doc.Table);
     if (!instance) return errors::Fail(instance.error());
-    return GrpcWriteTag(ctx, *instance, doc.Table, doc.TableData, serial_no, encoded);
+    return GrpcWriteTag(ctx, *instance, doc.Table, doc.TableData, serial_no, encoded, project_id);
   };
 
   auto result = steps();

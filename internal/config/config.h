@@ -79,15 +79,35 @@ struct ServiceConfig {
   }
 };
 
+// Several replicas acting as one service (the top-level `cluster:` section). With no Secret
+// the replica neither forwards requests to other replicas nor accepts forwarded ones.
+struct ClusterConfig {
+  // Shared by every replica; authenticates the internal calls between them. Masked when
+  // printed; may be written as ENC(<base64>) like every other text.
+  std::string Secret;
+  // "host:port" other replicas dial to reach this one's internal service (on the gRPC
+  // port). Empty: the bound gRPC address, an unspecified host ("", "0.0.0.0", "::")
+  // replaced by the address of an active non-loopback interface (see app::InterfaceAddress).
+  std::string Advertise;
+  template <class S, class V>
+  static void Fields(S& s, V& v) {
+    v("Secret", s.Secret);
+    v("Advertise", s.Advertise);
+  }
+  bool Enabled() const { return !Secret.empty(); }
+};
+
 struct ServiceSettings {
   Config App;
   OperationConfig Operation;
   ServiceConfig Service;
+  ClusterConfig Cluster;
   template <class S, class V>
   static void Fields(S& s, V& v) {
     v("App", s.App);
     v("Operation", s.Operation);
     v("Service", s.Service);
+    v("Cluster", s.Cluster);
   }
   // True exactly when App.RunMode is "debug".
   bool IsDebugMode() const { return App.RunMode == "debug"; }

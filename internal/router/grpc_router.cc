@@ -6,6 +6,7 @@ namespace tavren::router {
 
 errors::Error GrpcRouter::Register(grpc::ServerBuilder& builder) {
   builder.RegisterService(provider_.get());
+  for (const auto& service : others_) builder.RegisterService(service.get());
   return {};
 }
 

@@ -92,7 +92,8 @@ errors::Error DecodeInteger(const nlohmann::json& in, const std::string& path, l
 }
 
 bool IsSecretField(const std::string& name) {
-  return name == "Password" || name == "SigningKey" || name == "SK" || name == "PrivateKey" || name == "Token";
+  return name == "Password" || name == "SigningKey" || name == "SK" || name == "PrivateKey" || name == "Token" ||
+         name == "Secret";
 }
 
 }  // namespace tavren::config

@@ -200,7 +200,7 @@ TEST(ApiDocument, RecordsMatchTheJsonTheServiceWrites) {
       {"WriteTag", tag},
       {"BatchRunConfig", batch},
       {"ElectronicSignature", command.Signatures[0]},
-      {"Driver", entity::Driver{"d", "n"}},
+      {"Driver", entity::Driver{"d", "n", "10.0.0.7:9090"}},
       {"DriverInfo", info},
       {"DriverInstallParam", install},
       {"InstallInfo", progress},

@@ -52,7 +52,8 @@ TEST(LoaderTest, EncodedValuesAreDecodedAtEveryDepth) {
       "Redis": {"Password": "ENC(c2VjcmV0)", "Addrs": ["ENC(aG9zdC1h)", "plain"]},
       "Endpoints": [{"Host": "ENC(aG9zdC1h)", "Metadata": {"k": "ENC(c2VjcmV0)"}}],
       "LocaleDir": "ENC(cmVsZWFz!!!)"
-    }})J");
+    },
+    "cluster": {"secret": "ENC(c2VjcmV0)", "advertise": "10.0.0.7:9090"}})J");
   ServiceSettings s;
   ASSERT_FALSE(Load(dir / "config.json", s));
   EXPECT_EQ(s.App.RunMode, "release");
@@ -63,6 +64,8 @@ TEST(LoaderTest, EncodedValuesAreDecodedAtEveryDepth) {
   EXPECT_EQ(s.App.Endpoints[0].Host, "host-a");
   EXPECT_EQ(s.App.Endpoints[0].Metadata["k"], "secret");
   EXPECT_EQ(s.App.LocaleDir, "releas");  // malformed Base64: whatever part decodes
+  EXPECT_EQ(s.Cluster.Secret, "secret");
+  EXPECT_EQ(s.Cluster.Advertise, "10.0.0.7:9090");
 }
 
 TEST(LoaderTest, DirectoryOfDocumentsMergesInNameOrderAndSkipsHiddenFiles) {
@@ -176,6 +179,8 @@ TEST(PrintTest, SecretsAreMaskedAndNamesKeepTheirSpelling) {
   s.App.API.SK = "sk";
   s.App.API.AK = "ak";
   s.Operation.PrivateKey = "-----BEGIN RSA PRIVATE KEY-----";
+  s.Cluster.Secret = "replicas-secret";
+  s.Cluster.Advertise = "10.0.0.7:9090";
   std::string text = ToPrintedJSON(s);
   EXPECT_THAT(text, HasSubstr("\n \"App\": {\n  \"Version\""));  // one space per level
   EXPECT_THAT(text, HasSubstr("\"ServerName\": \"driver\""));
@@ -184,6 +189,8 @@ TEST(PrintTest, SecretsAreMaskedAndNamesKeepTheirSpelling) {
   EXPECT_EQ(text.find("\"k\""), std::string::npos);
   EXPECT_EQ(text.find("\"sk\""), std::string::npos);
   EXPECT_EQ(text.find("BEGIN"), std::string::npos);
+  EXPECT_EQ(text.find("replicas-secret"), std::string::npos);
+  EXPECT_THAT(text, HasSubstr("\"Advertise\": \"10.0.0.7:9090\""));
 }
 
 }  // namespace

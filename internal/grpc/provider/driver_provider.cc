@@ -50,6 +50,7 @@ driver::HealthCheckResponse DriverProvider::healthCheck(const Context& ctx, cons
     return out;
   }
   (*service)->RecordHeartbeat();
+  if (deps_.OnHeartbeat) deps_.OnHeartbeat();
   out.set_status(driver::HealthCheckResponse::SERVING);
   for (auto& e : deps_.DriverBll->Error->Get(service_id)) *out.add_errors() = std::move(e);
   return out;

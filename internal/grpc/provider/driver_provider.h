@@ -3,6 +3,7 @@
 // handlers run through the server's interceptor chain on the shared executor.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "apiclient/client.h"
@@ -31,6 +32,8 @@ struct DriverProviderDeps {
   std::shared_ptr<auth::Auther> Auth;
   // Where UpdateTableData goes; the call answers UNIMPLEMENTED while it is missing.
   std::shared_ptr<apiclient::Client> Platform;
+  // Called after each heartbeat of a registered process (it must not block); unset: nothing.
+  std::function<void()> OnHeartbeat;
 };
 
 namespace detail {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <string>
 
 #include "internal/grpc/metadata/metadata.h"
 #include "service/context/context.h"
@@ -15,6 +16,9 @@ namespace tavren::provider {
 struct StartSession {
   metadata::MetaData Meta;
   std::any State;  // what OnConnect keeps for the later calls (for example the instance's group)
+  // Tells this start stream apart from other connections of the same process; set by the
+  // hook that needs it in OnConnect.
+  std::string ConnectionId;
 };
 
 // Every hook runs on a task of the shared executor and may block. The defaults do nothing.

@@ -38,7 +38,8 @@ std::vector<entity::Driver> DriverService::Drivers(const std::string& project_id
   std::lock_guard lock(lock_);
   std::vector<entity::Driver> out;
   for (const auto& [id, service] : services_) {
-    if (service->Meta().ProjectId == project_id) out.push_back({service->Meta().DriverId, service->Meta().DriverName});
+    const auto& meta = service->Meta();
+    if (meta.ProjectId == project_id) out.push_back({meta.DriverId, meta.DriverName, {}});
   }
   return out;
 }
