@@ -209,8 +209,9 @@ class Driver : public std::enable_shared_from_this<Driver> {
   //
   // Reloads of one group take turns (reloadTurns): a request made while a reload of the
   // group runs waits, with any others made meanwhile, for the one reload that follows, and
-  // returns its error. The reload runs with a deadline of ReloadTimeout; the caller stops
-  // waiting when `ctx` ends (130010028).
+  // returns its error. The reload runs with a deadline of ReloadTimeout, holding the group's
+  // lock across the replicas (waiting for it is part of that time); the caller stops waiting
+  // when `ctx` ends (130010028).
   [[nodiscard]] errors::Error Reload(const Context& ctx, const std::string& origin, const std::string& project_id,
                                      const std::string& group_id);
   // One reload of the group, as Reload describes it, in the caller's turn; `tell_drivers`:

@@ -13,7 +13,7 @@
 // waiting (a request that never ends, such as Context::Background(), keeps it going). A
 // turn whose requests have all gone before it starts does not run.
 //
-// The turn's work is the one place where a lock across processes can wrap a reload.
+// The turn's work is where the lock across replicas wraps a reload (Driver::guarded).
 //
 // Thread safety: every member may be called from any thread. A turn's work must not ask for
 // a turn of its own group (it would wait for itself).

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,48 @@ TEST_F(ReplicaState, ABatchLogReadsTheSameOnEveryReplica) {
   const long long ttl = std::stoll(replicas.env.redis.Cli({"PTTL", key}));
   EXPECT_GT(ttl, 20'000) << key;
   EXPECT_LE(ttl, 30'000) << key;
+}
+
+// Redis gone under a running batch: the batch goes on at its pace (its log's writes wait for
+// nothing) and says that its outcomes did not reach Redis.
+TEST_F(ReplicaState, ABatchRunsOnWhenRedisGoesAway) {
+  const std::string project = "rep-noredis";
+  StoreInstance(project, testing::Instance("rr-2", "batch-driver", "modbus", "one", kGroup));
+  std::mutex mu;
+  std::condition_variable cv;
+  std::deque<sdk::Answer> waiting;  // run requests not answered yet
+  Connect(replicas[0], project, "rr-2", [&](const sdk::Request& r, sdk::Answer a) {
+    if (r.kind != sdk::Kind::kRun) return (void)a.Reply(nullptr);
+    std::lock_guard lock(mu);
+    waiting.push_back(std::move(a));
+    cv.notify_all();
+  });
+  auto next = [&] {
+    std::unique_lock lock(mu);
+    EXPECT_TRUE(cv.wait_for(lock, 20s, [&] { return !waiting.empty(); })) << "no request reached the driver";
+    std::optional<sdk::Answer> a;
+    if (!waiting.empty()) {
+      a = std::move(waiting.front());
+      waiting.pop_front();
+    }
+    return a;
+  };
+  ASSERT_EQ(ReloadRoute(replicas[0], project, kGroup).status, 200) << replicas[0].Log();
+  const json batch = {{"tableId", kTable},
+                      {"tableDataIds", {kR1, kR2}},
+                      {"type", "sync"},
+                      {"command", {{"name", "start"}, {"retry", 0}, {"params", json::object()}}}};
+  auto started = Call(replicas[0], project, "POST", "/driver/driver/batchRun", batch.dump());
+  ASSERT_EQ(started.status, 200) << started.body;
+
+  auto first = next();
+  ASSERT_TRUE(first);
+  replicas.env.redis.Stop();
+  first->Reply(json{{"done", 1}});
+  auto second = next();
+  ASSERT_TRUE(second) << "the batch went on to its second record\n" << replicas[0].Log();
+  second->Reply(json{{"done", 2}});
+  EXPECT_GE(replicas[0].AwaitLog("批量执行日志写入Redis错误: driver:batchRunLog:" + project), 1u);
 }
 
 // While one replica reloads a group (its push waits for the driver), another replica's

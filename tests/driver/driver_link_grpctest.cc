@@ -6,6 +6,7 @@
 #include <future>
 #include <mutex>
 #include <stdexcept>
+#include <chrono>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -480,9 +481,20 @@ TEST_F(DriverLinkTest, HealthCheckReturnsRecordedErrorsExactlyOnce) {
 // holds it, and loses its route when the process accepts one without it.
 TEST_F(DriverLinkTest, ReloadRoutesTheTablesOfAcceptedConfigurationsOnly) {
   std::atomic<bool> b_refuses{true};
-  auto accept = [](const std::atomic<bool>* refuses) {
-    return [refuses](const sdk::Request&, sdk::Answer a) {
-      if (refuses && *refuses) return (void)a.Fail(500, "refused");
+  auto route = [&](const char* table) {
+    return driver_->srvIdConfig.Load(bll::SrvIdConfig::Key("p", table)).value_or("none");
+  };
+  // b refuses only once a's push of the same reload has been taken (t2 no longer routed to
+  // a): the first failure ends the reload, and an answer that arrives after that counts as
+  // failed (docs/reload.md), which would leave a's routes as they were.
+  auto accept = [&](const std::atomic<bool>* refuses) {
+    return [&, refuses](const sdk::Request&, sdk::Answer a) {
+      if (refuses && *refuses) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (route("t2") != "none" && std::chrono::steady_clock::now() < until)
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return (void)a.Fail(500, "refused");
+      }
       a.Reply(nullptr);
     };
   };
@@ -498,9 +510,6 @@ TEST_F(DriverLinkTest, ReloadRoutesTheTablesOfAcceptedConfigurationsOnly) {
     t.ID = id;
     tables.push_back(bll::EncodeTable(t));
   }
-  auto route = [&](const char* table) {
-    return driver_->srvIdConfig.Load(bll::SrvIdConfig::Key("p", table)).value_or("none");
-  };
   const auto ctx = Context::Background();
 
   Connect({"p", "drv", "A", "a"}, accept(nullptr));
