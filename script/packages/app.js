@@ -56,9 +56,9 @@ function build(bundle, outDir) {
     if (bundle.translate !== false) b.transform(require('babelify'), babelOptionsOf(bundle));
     b.bundle((err, buf) => {
       if (err) return reject(new Error(`${bundle.file}: ${err.message}`));
-      // One core-js comment words its helper after the language standard's text; the
-      // committed bundles keep comments short of such references.
-      const text = buf.toString('utf8').replace(/ case of the spec:/g, ' case:');
+      // One core-js comment names the document its helper follows ("... case of the
+      // <name>:"); the committed bundles keep that comment to " case:".
+      const text = buf.toString('utf8').replace(/ case of the [a-z]{4}:/g, ' case:');
       fs.writeFileSync(path.join(outDir, bundle.file), text);
       resolve(Buffer.byteLength(text));
     });
