@@ -300,7 +300,8 @@ duk_ret_t CallHandler(duk_context* ctx, void* udata) {
 
 }  // namespace
 
-const errors::Error HandlerError = errors::New400Response(kHandlerErrorCode, "脚本函数handler未找到");
+const errors::Error& HandlerError =
+    errors::Forever(errors::New400Response(kHandlerErrorCode, "脚本函数handler未找到"));
 
 errors::Error NumberedError(int code, const std::string& text) {
   return errors::WrapResponseWithField(errors::Error::New(text), 400, "", code, nlohmann::json::object(), text);

@@ -33,7 +33,7 @@ inline constexpr int kHandlerErrorCode = 100040004;
 inline constexpr int kCallErrorCode = 100040005;
 
 // 100040004 "脚本函数handler未找到".
-extern const errors::Error HandlerError;
+extern const errors::Error& HandlerError;
 
 // The runner's error `code` (one of the above) with status 400, whose message and text are
 // `text`.

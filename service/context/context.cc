@@ -9,8 +9,8 @@
 
 namespace tavren {
 
-const errors::Error Canceled = errors::Error::New("context canceled");
-const errors::Error DeadlineExceeded = errors::Error::New("context deadline exceeded");
+const errors::Error& Canceled = errors::Forever(errors::Error::New("context canceled"));
+const errors::Error& DeadlineExceeded = errors::Forever(errors::Error::New("context deadline exceeded"));
 
 namespace context_detail {
 

@@ -89,8 +89,8 @@ std::pair<Context, CancelFunc> WithTimeout(const Context& parent, Context::Clock
 Context WithoutCancel(const Context& parent);
 
 // The two errors a context ends with.
-extern const errors::Error Canceled;
-extern const errors::Error DeadlineExceeded;
+extern const errors::Error& Canceled;
+extern const errors::Error& DeadlineExceeded;
 
 // Value keys used across the service.
 inline constexpr std::string_view kTraceID = "trace_id";

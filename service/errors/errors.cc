@@ -107,6 +107,8 @@ ResponseError CopyRecord(const Error& e) {
   return r ? *r : ResponseError{};
 }
 
+const Error& Forever(Error e) { return *new Error(std::move(e)); }
+
 namespace {
 Error Predefined(int status, int code, const char* message) {
   ResponseError r;
@@ -117,23 +119,23 @@ Error Predefined(int status, int code, const char* message) {
 }
 }  // namespace
 
-const Error ErrBadRequest = Predefined(400, 400, "请求发生错误");
-const Error ErrInvalidParent = Predefined(400, 400, "无效的父级节点");
-const Error ErrNotAllowDeleteWithChild = Predefined(400, 400, "含有子级，不能删除");
-const Error ErrNotAllowDelete = Predefined(400, 400, "资源不允许删除");
-const Error ErrInvalidUserName = Predefined(400, 400, "无效的用户名");
-const Error ErrInvalidPassword = Predefined(400, 400, "无效的密码");
-const Error ErrInvalidUser = Predefined(400, 400, "无效的用户");
-const Error ErrUserDisable = Predefined(400, 400, "用户被禁用，请联系管理员");
-const Error ErrNoPerm = Predefined(401, 401, "无访问权限");
-const Error ErrInvalidToken = Predefined(401, 401, "令牌失效");
-const Error ErrNotToken = Predefined(401, 401, "未找到令牌");
-const Error ErrNotFound = NewResponse(400, 100030002, nullptr, "资源不存在");
-const Error ErrMethodNotAllow = Predefined(405, 405, "方法不被允许");
-const Error ErrTooManyRequests = Predefined(429, 429, "请求过于频繁");
-const Error ErrInternalServer = Predefined(500, 500, "服务器发生错误");
-const Error ErrTokenInvalid = Predefined(401, 100010002, "无效令牌或者签名方法");
-const Error ErrRateLimit = Predefined(429, 100030004, "请求过于频繁");
-const Error ErrRouteNotFound = NewResponse(404, 100030003, nlohmann::json::object(), "未找到请求路由");
+const Error& ErrBadRequest = Forever(Predefined(400, 400, "请求发生错误"));
+const Error& ErrInvalidParent = Forever(Predefined(400, 400, "无效的父级节点"));
+const Error& ErrNotAllowDeleteWithChild = Forever(Predefined(400, 400, "含有子级，不能删除"));
+const Error& ErrNotAllowDelete = Forever(Predefined(400, 400, "资源不允许删除"));
+const Error& ErrInvalidUserName = Forever(Predefined(400, 400, "无效的用户名"));
+const Error& ErrInvalidPassword = Forever(Predefined(400, 400, "无效的密码"));
+const Error& ErrInvalidUser = Forever(Predefined(400, 400, "无效的用户"));
+const Error& ErrUserDisable = Forever(Predefined(400, 400, "用户被禁用，请联系管理员"));
+const Error& ErrNoPerm = Forever(Predefined(401, 401, "无访问权限"));
+const Error& ErrInvalidToken = Forever(Predefined(401, 401, "令牌失效"));
+const Error& ErrNotToken = Forever(Predefined(401, 401, "未找到令牌"));
+const Error& ErrNotFound = Forever(NewResponse(400, 100030002, nullptr, "资源不存在"));
+const Error& ErrMethodNotAllow = Forever(Predefined(405, 405, "方法不被允许"));
+const Error& ErrTooManyRequests = Forever(Predefined(429, 429, "请求过于频繁"));
+const Error& ErrInternalServer = Forever(Predefined(500, 500, "服务器发生错误"));
+const Error& ErrTokenInvalid = Forever(Predefined(401, 100010002, "无效令牌或者签名方法"));
+const Error& ErrRateLimit = Forever(Predefined(429, 100030004, "请求过于频繁"));
+const Error& ErrRouteNotFound = Forever(NewResponse(404, 100030003, nlohmann::json::object(), "未找到请求路由"));
 
 }  // namespace tavren::errors

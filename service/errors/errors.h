@@ -96,25 +96,31 @@ Error Wrapf(const Error& cause, int status, int code, fmt::format_string<A...> f
   return WrapResponseWithField(cause, status, "", code, nullptr, fmt::format(f, std::forward<A>(a)...));
 }
 
+// Keeps an error defined at namespace scope for the whole life of the process. Such errors are
+// copied by any thread, also by one still running while exit destroys static objects (the
+// deadline timer ending a context, a batch in the background); a destroyed one would free the
+// record under that copy. Define them as `const Error& ErrX = Forever(...);`.
+const Error& Forever(Error e);
+
 // Predefined records. Answers built from them copy the record; these are never modified.
-extern const Error ErrBadRequest;
-extern const Error ErrInvalidParent;
-extern const Error ErrNotAllowDeleteWithChild;
-extern const Error ErrNotAllowDelete;
-extern const Error ErrInvalidUserName;
-extern const Error ErrInvalidPassword;
-extern const Error ErrInvalidUser;
-extern const Error ErrUserDisable;
-extern const Error ErrNoPerm;
-extern const Error ErrInvalidToken;
-extern const Error ErrNotToken;
-extern const Error ErrNotFound;
-extern const Error ErrMethodNotAllow;
-extern const Error ErrTooManyRequests;
-extern const Error ErrInternalServer;
-extern const Error ErrTokenInvalid;      // 100010002, the token authenticator's error
-extern const Error ErrRateLimit;         // 100030004, the rate-limit middleware's error
-extern const Error ErrRouteNotFound;     // 100030003
+extern const Error& ErrBadRequest;
+extern const Error& ErrInvalidParent;
+extern const Error& ErrNotAllowDeleteWithChild;
+extern const Error& ErrNotAllowDelete;
+extern const Error& ErrInvalidUserName;
+extern const Error& ErrInvalidPassword;
+extern const Error& ErrInvalidUser;
+extern const Error& ErrUserDisable;
+extern const Error& ErrNoPerm;
+extern const Error& ErrInvalidToken;
+extern const Error& ErrNotToken;
+extern const Error& ErrNotFound;
+extern const Error& ErrMethodNotAllow;
+extern const Error& ErrTooManyRequests;
+extern const Error& ErrInternalServer;
+extern const Error& ErrTokenInvalid;      // 100010002, the token authenticator's error
+extern const Error& ErrRateLimit;         // 100030004, the rate-limit middleware's error
+extern const Error& ErrRouteNotFound;     // 100030003
 
 // A copy of the record behind `e` (which must be a ResponseError).
 ResponseError CopyRecord(const Error& e);

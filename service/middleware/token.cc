@@ -6,8 +6,8 @@ namespace tavren::middleware {
 namespace {
 
 // A token bound to one project opens that project only.
-const errors::Error kErrForeignProject =
-    errors::NewResponse(401, auth::kCodeTokenInvalid, nullptr, "请求项目id与认证中项目id不一致");
+const errors::Error& kErrForeignProject = errors::Forever(
+    errors::NewResponse(401, auth::kCodeTokenInvalid, nullptr, "请求项目id与认证中项目id不一致"));
 
 }  // namespace
 

@@ -14,8 +14,8 @@
 
 namespace tavren::redisdb::detail {
 
-const errors::Error ErrClosed = errors::Error::New("redis: client is closed");
-const errors::Error ErrPoolTimeout = errors::Error::New("redis: connection pool timeout");
+const errors::Error& ErrClosed = errors::Forever(errors::Error::New("redis: client is closed"));
+const errors::Error& ErrPoolTimeout = errors::Forever(errors::Error::New("redis: connection pool timeout"));
 
 std::string Address::Text() const {
   if (host.find(':') != std::string::npos) return fmt::format("[{}]:{}", host, port);

@@ -115,8 +115,8 @@ class Pool : public std::enable_shared_from_this<Pool> {
 };
 
 // Errors of this package that callers may test with Is().
-extern const errors::Error ErrClosed;       // "redis: client is closed"
-extern const errors::Error ErrPoolTimeout;  // "redis: connection pool timeout"
+extern const errors::Error& ErrClosed;       // "redis: client is closed"
+extern const errors::Error& ErrPoolTimeout;  // "redis: connection pool timeout"
 
 // Turns the replies of MULTI, the queued commands and EXEC (the last reply) into the
 // replies of the queued commands, or the reason the transaction was not applied.

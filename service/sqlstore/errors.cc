@@ -2,15 +2,16 @@
 
 namespace tavren::sqlstore {
 
-const errors::Error ErrDBNotExist = errors::Error::New("db not exist");
-const errors::Error ErrTableNotExist = errors::Error::New("table not exist");
-const errors::Error ErrUnknownColumn = errors::Error::New("Unknown column");
-const errors::Error ErrCachePlan = errors::Error::New("cached plan must not change result type");
-const errors::Error ErrLackColumn = errors::Error::New("does not exist");
-const errors::Error ErrDBNil = errors::Error::New("数据库为空");
-const errors::Error ErrNotArray = errors::Error::New("格式非数组");
-const errors::Error ErrElementNotMap = errors::Error::New("格式数组元素非对象");
-const errors::Error ErrOrder = errors::Error::New("排序字段值格式不正确");
+const errors::Error& ErrDBNotExist = errors::Forever(errors::Error::New("db not exist"));
+const errors::Error& ErrTableNotExist = errors::Forever(errors::Error::New("table not exist"));
+const errors::Error& ErrUnknownColumn = errors::Forever(errors::Error::New("Unknown column"));
+const errors::Error& ErrCachePlan =
+    errors::Forever(errors::Error::New("cached plan must not change result type"));
+const errors::Error& ErrLackColumn = errors::Forever(errors::Error::New("does not exist"));
+const errors::Error& ErrDBNil = errors::Forever(errors::Error::New("数据库为空"));
+const errors::Error& ErrNotArray = errors::Forever(errors::Error::New("格式非数组"));
+const errors::Error& ErrElementNotMap = errors::Forever(errors::Error::New("格式数组元素非对象"));
+const errors::Error& ErrOrder = errors::Forever(errors::Error::New("排序字段值格式不正确"));
 
 errors::Error CheckErr(const errors::Error& err, std::string_view project) {
   if (!err) return err;

@@ -37,15 +37,15 @@ namespace tavren::sqlstore {
 using DBConfig = config::DatabaseConfig;
 
 // Classification errors (compared by identity after CheckErr, never shown).
-extern const errors::Error ErrDBNotExist;     // "db not exist"
-extern const errors::Error ErrTableNotExist;  // "table not exist"
-extern const errors::Error ErrUnknownColumn;  // "Unknown column"
-extern const errors::Error ErrCachePlan;      // "cached plan must not change result type"
-extern const errors::Error ErrLackColumn;     // "does not exist"
-extern const errors::Error ErrDBNil;          // "数据库为空"
-extern const errors::Error ErrNotArray;       // "格式非数组"
-extern const errors::Error ErrElementNotMap;  // "格式数组元素非对象"
-extern const errors::Error ErrOrder;          // "排序字段值格式不正确"
+extern const errors::Error& ErrDBNotExist;     // "db not exist"
+extern const errors::Error& ErrTableNotExist;  // "table not exist"
+extern const errors::Error& ErrUnknownColumn;  // "Unknown column"
+extern const errors::Error& ErrCachePlan;      // "cached plan must not change result type"
+extern const errors::Error& ErrLackColumn;     // "does not exist"
+extern const errors::Error& ErrDBNil;          // "数据库为空"
+extern const errors::Error& ErrNotArray;       // "格式非数组"
+extern const errors::Error& ErrElementNotMap;  // "格式数组元素非对象"
+extern const errors::Error& ErrOrder;          // "排序字段值格式不正确"
 
 // Classifies a driver error by its text (see docs/sqlstore.md for the texts): one of
 // ErrDBNotExist, ErrTableNotExist, ErrUnknownColumn, ErrCachePlan, or `err` unchanged.

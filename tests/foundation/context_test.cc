@@ -12,6 +12,16 @@ namespace tavren {
 namespace {
 using namespace std::chrono_literals;
 
+// Destroyed after every other static object of the program (constructed first): when asked,
+// it holds exit's teardown open, so that the deadline timer ends a context while the
+// process's static objects are already gone.
+std::atomic<bool> hold_teardown{false};
+struct TeardownHold {
+  ~TeardownHold() {
+    if (hold_teardown) std::this_thread::sleep_for(2s);
+  }
+} teardown_hold __attribute__((init_priority(101)));
+
 TEST(ContextTest, CancelReachesChildrenNotParents) {
   auto [parent, cancel_parent] = WithCancel(Context::Background());
   auto [child, cancel_child] = WithCancel(parent);
@@ -133,6 +143,20 @@ TEST(ContextTest, ManyShortLivedChildrenOfALongLivedParent) {
   }
   cancel();
   SUCCEED();
+}
+
+// A context whose deadline passes while the process exits is ended by the timer thread after
+// static objects were destroyed: the error it records must still be there (under the
+// sanitizer build a freed one aborts the child).
+TEST(ContextDeathTest, DeadlinePassingDuringExitEndsTheContextCleanly) {
+  EXPECT_EXIT(
+      {
+        hold_teardown = true;
+        static auto* pending = new auto(WithTimeout(Context::Background(), 100ms));
+        (void)pending;
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
