@@ -33,8 +33,9 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -319,7 +320,8 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
           // The ids behind it, to see (outside mu_) whether one is still waited for.
           const std::size_t n = std::min(queue_.size() - 1, kLookBehind);
           behind_.resize(n);
-          for (std::size_t i = 0; i < n; ++i) behind_[i] = queue_[i + 1].id;
+          auto it = std::next(queue_.begin());
+          for (std::size_t i = 0; i < n; ++i, ++it) behind_[i] = it->id;
           more_unchecked = queue_.size() - 1 > kLookBehind;
         }
       }
@@ -399,7 +401,9 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
   model::TableOf<K>* table_ = nullptr;       // guarded by mu_: its table of kind K
   std::uint64_t generation_ = 0;             // guarded by mu_ until registered_, read-only after
   bool registered_ = false;                  // guarded by mu_
-  std::deque<Outgoing> queue_;               // guarded by mu_; front is being written
+  // Guarded by mu_; front is being written. A list: an idle stream's empty queue takes no
+  // memory (a deque allocates its first block up front, ~0.5 KiB per stream).
+  std::list<Outgoing> queue_;
   std::size_t queued_bytes_ = 0;             // guarded by mu_
   bool writing_ = false;    // guarded by mu_: a write or the initial metadata is outstanding
   bool closing_ = false;    // guarded by mu_: no more sends are accepted
