@@ -264,7 +264,7 @@ class ClientStream final : public grpc::ClientBidiReactor<typename Wire<K>::Out,
 
   void OnWriteDone(bool ok) override {
     const Out* next = nullptr;
-    bool writes_done = false, release = false;
+    bool more = false, writes_done = false, release = false;
     {
       std::lock_guard lock(mu_);
       queue_.pop_front();
@@ -275,13 +275,16 @@ class ClientStream final : public grpc::ClientBidiReactor<typename Wire<K>::Out,
         if (!released_) release = released_ = true;
       } else if (!queue_.empty()) {
         next = &queue_.front();
+        more = queue_.size() > 1;
       } else if (closing_) {
         writes_done = true;
       } else {
         writing_ = false;
       }
     }
-    if (next) this->StartWrite(next);
+    // With more answers queued the write is buffered: the backlog leaves in few system
+    // calls, and the last answer of the backlog (never buffered) sends them all.
+    if (next) this->StartWrite(next, more ? grpc::WriteOptions().set_buffer_hint() : grpc::WriteOptions());
     if (writes_done) this->StartWritesDone();
     if (release) this->RemoveHold();
   }

@@ -1,11 +1,13 @@
 #include "service/ids/ids.h"
 
 #include <openssl/rand.h>
+#include <pthread.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 
@@ -22,6 +24,42 @@ std::array<unsigned char, N> RandomBytes() {
   return b;
 }
 
+// Random bytes for request ids, drawn from a per-thread buffer that RAND_bytes refills in
+// bulk: one RAND_bytes call costs a lock round and a getpid system call, which per request
+// was a large share of a driver round trip. A forked child drops the buffer it inherited, so
+// parent and child never hand out the same bytes.
+std::atomic<std::uint64_t> fork_epoch{0};
+
+class BufferedRandom {
+ public:
+  template <std::size_t N>
+  std::array<unsigned char, N> Take() {
+    static_assert(N <= kSize);
+    const auto epoch = fork_epoch.load(std::memory_order_relaxed);
+    if (epoch != epoch_ || kSize - used_ < N) Refill(epoch);
+    std::array<unsigned char, N> out;
+    std::memcpy(out.data(), buf_.data() + used_, N);
+    std::memset(buf_.data() + used_, 0, N);  // handed out bytes do not stay behind
+    used_ += N;
+    return out;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 512;
+  void Refill(std::uint64_t epoch) {
+    static const bool registered = [] {
+      return pthread_atfork(nullptr, nullptr, [] { fork_epoch.fetch_add(1, std::memory_order_relaxed); }) == 0;
+    }();
+    (void)registered;
+    if (RAND_bytes(buf_.data(), static_cast<int>(kSize)) != 1) throw std::runtime_error("RAND_bytes failed");
+    used_ = 0;
+    epoch_ = epoch;
+  }
+  std::array<unsigned char, kSize> buf_{};
+  std::size_t used_ = kSize;
+  std::uint64_t epoch_ = 0;
+};
+
 std::string Hex(const unsigned char* p, std::size_t n) {
   static const char* digits = "0123456789abcdef";
   std::string s;
@@ -34,8 +72,14 @@ std::string Hex(const unsigned char* p, std::size_t n) {
 }
 
 std::string UUIDText(const std::array<unsigned char, 16>& b) {
-  std::string h = Hex(b.data(), b.size());
-  return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) + "-" + h.substr(20);
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string s(36, '-');
+  for (std::size_t i = 0, o = 0; i < b.size(); ++i) {
+    if (o == 8 || o == 13 || o == 18 || o == 23) ++o;  // the hyphens of 8-4-4-4-12
+    s[o++] = kDigits[b[i] >> 4];
+    s[o++] = kDigits[b[i] & 0xf];
+  }
+  return s;
 }
 
 }  // namespace
@@ -70,7 +114,8 @@ bool IsObjectID(const std::string& text) {
 }
 
 std::string NewUUID() {
-  auto b = RandomBytes<16>();
+  thread_local BufferedRandom random;
+  auto b = random.Take<16>();
   b[6] = (b[6] & 0x0f) | 0x40;
   b[8] = (b[8] & 0x3f) | 0x80;
   return UUIDText(b);

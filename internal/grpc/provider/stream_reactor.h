@@ -12,7 +12,8 @@
 // cannot be parsed is told apart from the driver closing its side.
 //
 // Writes: a bounded queue with one outstanding write. Send only queues; the thread that
-// finds the writer idle starts the write, and each completed write starts the next. A
+// finds the writer idle starts the write, and each completed write starts the next; a write
+// with more queued behind it is buffered so that a backlog leaves in few system calls. A
 // queued request whose sender has stopped waiting is dropped unwritten. Finish waits until
 // no write is outstanding, so no operation is ever started on a finished call. gRPC
 // operations are always started outside mu_, since their reactions may run inline.
@@ -28,16 +29,19 @@
 // registry's when the stream leaves its slot or is replaced, a sender's when it returns.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <grpcpp/grpcpp.h>
@@ -286,9 +290,15 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
 
   // Run by the writer (writing_ is set): starts the next write whose sender still waits,
   // or retires; finishes the call when the stream has ended meanwhile.
+  //
+  // A write with a waited-for request queued behind it is buffered (buffer hint): gRPC then
+  // sends a backlog in few system calls instead of one each. A buffered write is always
+  // followed by another: when every request behind it was given up meanwhile, the last one
+  // is still written (unbuffered) so that the buffered request leaves.
   void WriteNext() {
     for (;;) {
       const Outgoing* next = nullptr;
+      bool last = false, more_unchecked = false;
       model::TableOf<K>* table = nullptr;
       std::optional<grpc::Status> finish;
       {
@@ -305,13 +315,23 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
           writing_ = false;
         } else {
           next = &queue_.front();  // stays in place: only the writer pops
+          last = queue_.size() == 1;
           table = table_;
+          // The ids behind it, to see (outside mu_) whether one is still waited for.
+          const std::size_t n = std::min(queue_.size() - 1, kLookBehind);
+          behind_.resize(n);
+          auto it = std::next(queue_.begin());
+          for (std::size_t i = 0; i < n; ++i, ++it) behind_[i] = it->id;
+          more_unchecked = queue_.size() - 1 > kLookBehind;
         }
       }
       if (finish) this->Finish(*finish);
       if (!next) return;
-      if (!table || table->Pending(next->id)) {
-        this->StartWrite(&next->bytes);
+      if ((buffered_ && last) || !table || table->Pending(next->id)) {
+        bool more = more_unchecked;
+        for (std::size_t i = 0; !more && i < behind_.size(); ++i) more = !table || table->Pending(behind_[i]);
+        buffered_ = more;
+        this->StartWrite(&next->bytes, more ? grpc::WriteOptions().set_buffer_hint() : grpc::WriteOptions());
         return;
       }
       // Its sender has given up: the driver never sees it.
@@ -371,13 +391,19 @@ class StreamReactor final : public grpc::ServerBidiReactor<grpc::ByteBuffer, grp
 
   StartSession session_;  // written before registration, read-only afterwards
   grpc::ByteBuffer in_;   // used only by the read chain
+  // Used only by the writer: its latest write was buffered, and scratch for the ids behind.
+  static constexpr std::size_t kLookBehind = 8;
+  bool buffered_ = false;
+  std::vector<std::string> behind_;
 
   mutable std::mutex mu_;
   std::shared_ptr<model::Service> service_;  // guarded by mu_: the Service joined; kept after leaving
   model::TableOf<K>* table_ = nullptr;       // guarded by mu_: its table of kind K
   std::uint64_t generation_ = 0;             // guarded by mu_ until registered_, read-only after
   bool registered_ = false;                  // guarded by mu_
-  std::deque<Outgoing> queue_;               // guarded by mu_; front is being written
+  // Guarded by mu_; front is being written. A list: an idle stream's empty queue takes no
+  // memory (a deque allocates its first block up front, ~0.5 KiB per stream).
+  std::list<Outgoing> queue_;
   std::size_t queued_bytes_ = 0;             // guarded by mu_
   bool writing_ = false;    // guarded by mu_: a write or the initial metadata is outstanding
   bool closing_ = false;    // guarded by mu_: no more sends are accepted
