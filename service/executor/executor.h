@@ -43,7 +43,9 @@ class Executor {
  private:
   struct State;
   // Starts a thread with `task`; on failure logs it and hands `task` back.
-  bool Start(std::function<void()>& task);
+  static bool Start(const std::shared_ptr<State>& state, std::function<void()>& task);
+  // Starts the thread that hands long-queued tasks on, once. REQUIRES: state_->mu held.
+  bool StartMonitor();
   std::shared_ptr<State> state_;
 };
 

@@ -149,10 +149,12 @@ void Request::Next() {
   }
 }
 
-void Request::Run(const HandlersChain* chain, std::string full_path,
+const std::string Request::kNoRoute;
+
+void Request::Run(const HandlersChain* chain, const std::string* full_path,
                   std::vector<std::pair<std::string, std::string>> params, bool table_route) {
   chain_ = chain;
-  full_path_ = std::move(full_path);
+  full_path_ = full_path ? full_path : &kNoRoute;
   table_route_ = table_route;
   params_ = std::move(params);
   index_ = static_cast<std::size_t>(-1);

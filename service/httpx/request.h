@@ -78,7 +78,9 @@ class Request {
   const std::string& Path() const { return path_; }
   const std::string& Target() const { return target_; }
   // The route pattern that matched ("/driver/instance/:id"); empty for the not-found answer.
-  const std::string& FullPath() const { return full_path_; }
+  // The text lives in the route table (the router outlives its requests), so its address
+  // also identifies the route.
+  const std::string& FullPath() const { return *full_path_; }
   // True when the request matched a route of the service's route table: false for the
   // not-found answer and for the routes the host serves beside the table (Router::HandleExtra).
   bool OnTableRoute() const { return table_route_; }
@@ -152,18 +154,20 @@ class Request {
   }
   bool IsAborted() const { return index_ >= kAborted; }
 
-  // Installs the chain and runs it from the start (used by the router).
-  void Run(const HandlersChain* chain, std::string full_path,
+  // Installs the chain and runs it from the start (used by the router). `full_path` must
+  // outlive the request.
+  void Run(const HandlersChain* chain, const std::string* full_path,
            std::vector<std::pair<std::string, std::string>> params, bool table_route = false);
 
  private:
   Request() = default;
   static constexpr std::size_t kAborted = static_cast<std::size_t>(1) << 30;
+  static const std::string kNoRoute;
 
   std::string method_;
   std::string target_;
   std::string path_;
-  std::string full_path_;
+  const std::string* full_path_ = &kNoRoute;
   bool table_route_ = false;
   std::vector<std::pair<std::string, std::string>> params_;
   std::vector<std::pair<std::string, std::string>> query_;

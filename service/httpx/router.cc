@@ -228,7 +228,7 @@ void Router::Serve(Request& r) const {
   std::vector<std::pair<std::string, std::string>> params;
   const std::string& path = r.Path();
   if (const Route* route = table_->Find(r.Method(), path, params)) {
-    r.Run(&route->handlers, route->pattern, std::move(params), !route->extra);
+    r.Run(&route->handlers, &route->pattern, std::move(params), !route->extra);
     return;
   }
   if (r.Method() != "CONNECT" && path != "/") {
@@ -274,7 +274,7 @@ void Router::Serve(Request& r) const {
       return;
     }
   }
-  r.Run(&table_->not_found_chain, "", {});
+  r.Run(&table_->not_found_chain, nullptr, {});
 }
 
 }  // namespace tavren::httpx

@@ -1,7 +1,9 @@
 #include "service/middleware/metrics.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -9,13 +11,32 @@ namespace tavren::middleware {
 namespace {
 
 // Methods outside this list share one label value, so a client cannot add series.
-std::string_view MethodLabel(std::string_view method) {
-  static constexpr std::array<std::string_view, 9> kMethods{"GET",     "POST",    "PUT",   "PATCH", "DELETE",
-                                                            "OPTIONS", "HEAD",    "TRACE", "CONNECT"};
-  for (auto m : kMethods)
-    if (m == method) return m;
-  return "other";
+constexpr std::array<std::string_view, 10> kMethods{"GET",  "POST",  "PUT",     "PATCH", "DELETE",
+                                                    "OPTIONS", "HEAD", "TRACE", "CONNECT", "other"};
+
+std::uint8_t MethodIndex(std::string_view method) {
+  for (std::uint8_t i = 0; i + 1 < kMethods.size(); ++i)
+    if (kMethods[i] == method) return i;
+  return kMethods.size() - 1;
 }
+
+// The series of one route, method and status, as found in the families once. Kept per
+// thread, so that counting a request takes no lock and compares no label text: the route is
+// known by the address of its pattern in the route table, which stays put while the router
+// serves.
+struct Cached {
+  std::uint64_t owner = 0;  // the middleware instance (never reused, unlike an address)
+  const std::string* route = nullptr;
+  std::uint8_t method = 0;
+  int status = 0;
+  metrics::Counter* total = nullptr;
+  metrics::Histogram* duration = nullptr;
+};
+
+constexpr std::size_t kCacheSize = 64;  // direct-mapped; a miss only costs the family lookups
+thread_local std::array<Cached, kCacheSize> cache;
+
+std::atomic<std::uint64_t> next_owner{1};
 
 }  // namespace
 
@@ -25,16 +46,32 @@ httpx::HandlerFunc HttpMetrics(metrics::Registry& registry) {
   auto& duration = registry.HistogramFamily("http_request_duration_seconds",
                                             "Time from the start of the handler chain to the answer, by route pattern and method.",
                                             {"route", "method"});
-  return [&total, &duration](httpx::Request& r) {
+  const std::uint64_t owner = next_owner.fetch_add(1, std::memory_order_relaxed);
+  return [&total, &duration, owner](httpx::Request& r) {
     const auto start = std::chrono::steady_clock::now();
     r.Next();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    const std::string_view route = r.FullPath().empty() ? std::string_view(kUnmatchedRoute) : r.FullPath();
-    const std::string_view method = MethodLabel(r.Method());
-    char status[16];
-    const auto end = fmt::format_to_n(status, sizeof status, "{}", r.Status()).out;
-    total.With({route, method, std::string_view(status, static_cast<std::size_t>(end - status))}).Inc();
-    duration.With({route, method}).Observe(took.count());
+
+    const std::string* route = &r.FullPath();
+    const std::uint8_t method = MethodIndex(r.Method());
+    const int status = r.Status();
+    const auto slot = (reinterpret_cast<std::uintptr_t>(route) >> 4) ^ (owner * 0x9e3779b9u) ^ (method * 31u) ^
+                      static_cast<std::uintptr_t>(status) * 7u;
+    Cached& c = cache[slot % kCacheSize];
+    if (c.owner != owner || c.route != route || c.method != method || c.status != status) {
+      const std::string_view route_label = route->empty() ? std::string_view(kUnmatchedRoute) : *route;
+      char status_text[16];
+      const auto end = fmt::format_to_n(status_text, sizeof status_text, "{}", status).out;
+      c.total = &total.With({route_label, kMethods[method],
+                             std::string_view(status_text, static_cast<std::size_t>(end - status_text))});
+      c.duration = &duration.With({route_label, kMethods[method]});
+      c.owner = owner;
+      c.route = route;
+      c.method = method;
+      c.status = status;
+    }
+    c.total->Inc();
+    c.duration->Observe(took.count());
   };
 }
 

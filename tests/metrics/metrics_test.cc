@@ -1,7 +1,10 @@
 // The metrics registry and its text format, read back by the reference Prometheus parser.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "service/httpx/respond.h"
 #include "service/httpx/router.h"
@@ -129,6 +132,45 @@ TEST(HttpMetrics, CountsByRoutePatternMethodAndStatus) {
             1);
   EXPECT_EQ(SampleValue(families, "http_request_duration_seconds_count", {{"route", route}, {"method", "GET"}}), 3);
   for (const char* raw : {"65a1", "secret", "no/such", "BREW"}) EXPECT_EQ(text.find(raw), std::string::npos) << raw;
+}
+
+// Series are remembered per thread and route; routers over different registries, served in
+// turn on the same threads, and a router rebuilt where an old one was, must each count into
+// their own registry.
+TEST(HttpMetrics, RoutersOverDifferentRegistriesCountApart) {
+  struct Served {
+    Registry reg;
+    httpx::Router router;
+    explicit Served() {
+      router.Use(middleware::HttpMetrics(reg));
+      EXPECT_FALSE(router.GET("/driver/instruct/:id", [](httpx::Request& r) { r.Write(200, "text/plain", "x"); }));
+    }
+    void Serve() {
+      auto req = httpx::Request::Make("GET", "/driver/instruct/65a1", {}, {}, Context::Background());
+      ASSERT_TRUE(req);
+      router.Serve(*req);
+    }
+    std::optional<double> Count() {
+      return SampleValue(ParsePrometheusText(reg.Expose()), "http_requests_total",
+                         {{"route", "/driver/instruct/:id"}, {"method", "GET"}, {"status", "200"}});
+    }
+  };
+  auto a = std::make_unique<Served>();
+  auto b = std::make_unique<Served>();
+  for (int i = 0; i < 3; ++i) {
+    a->Serve();
+    b->Serve();
+    a->Serve();
+  }
+  std::thread([&] { b->Serve(); }).join();
+  EXPECT_EQ(a->Count(), 6);
+  EXPECT_EQ(b->Count(), 4);
+
+  a.reset();
+  auto c = std::make_unique<Served>();  // may well reuse a's memory
+  c->Serve();
+  EXPECT_EQ(c->Count(), 1);
+  EXPECT_EQ(b->Count(), 4);
 }
 
 }  // namespace
