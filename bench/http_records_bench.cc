@@ -11,7 +11,9 @@
 // The HTTP figures come from the started `driver` program loaded by wrk at 16
 // connections; the store figures from 16 threads calling FindFilter with the
 // same query option in this process, on a pool of the same size as the
-// program's. Prints requests/s and p99 of each; asserts nothing.
+// program's. Beside the store, the floor: the same statements through the database's own C
+// client (sqlite3, libpq), 16 threads of one connection each. Prints requests/s and p99 of
+// each, and the store's and the C client's time per row read; asserts nothing.
 //
 //   http_records_bench [events=1000000] [seconds=5]
 #include <fmt/format.h>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "bench/records_seed.h"
+#include "bench/sql_floor.h"
 #include "bench/wrk.h"
 #include "internal/model/entity/records.h"
 #include "service/sqlstore/projects.h"
@@ -118,6 +121,40 @@ void Print(const std::string& db, const std::string& what, const Figures& http, 
       http.rps > 0 ? store.rps / http.rps : 0.0);
 }
 
+// The statements the store runs for `option` (the count first when it asks for one).
+std::vector<sqlstore::Sql> StoreStatements(sqlstore::DBType type, const sqlstore::TableDef& def,
+                                           const std::string& option) {
+  auto q = sqlstore::ParseQueryOption(option);
+  if (!q) Fail("query option: " + q.error().Text());
+  auto plan = sqlstore::BuildSelect(type, sqlstore::QualifiedTable(type, kProject, def.name), def, *q,
+                                    /*records=*/true, timex::Now());
+  if (!plan) Fail("select: " + plan.error().Text());
+  std::vector<sqlstore::Sql> out;
+  if (q->withCount) out.push_back(plan->count);
+  out.push_back(plan->select);
+  return out;
+}
+
+Figures CClient(const std::string& db, const sqlstore::DBConfig& cfg, const sqlstore::TableDef& def,
+                const std::string& option, std::size_t rows, int seconds) {
+  const auto type = db == "sqlite3" ? sqlstore::DBType::kSQLite : sqlstore::DBType::kPostgres;
+  const auto statements = StoreStatements(type, def, option);
+  const auto floor = type == sqlstore::DBType::kSQLite
+                         ? bench::SqliteFloor(cfg, kProject, statements, rows, kConnections, seconds)
+                         : bench::PostgresFloor(cfg, statements, rows, kConnections, seconds);
+  return {floor.rps, floor.p99_ms};
+}
+
+// The store beside the C client reading the same rows: requests/s, and the time per row
+// (each thread's share of a second divided by the rows it read).
+void PrintFloor(const std::string& db, const std::string& what, const Figures& store, const Figures& c,
+                std::size_t rows) {
+  auto per_row_us = [&](const Figures& f) { return f.rps > 0 ? 1e6 / (f.rps * rows) : 0.0; };
+  std::printf("%-9s %-46s store %7.0f req/s %6.2f us/row | C client %7.0f req/s %6.2f us/row | store/C %.2fx\n",
+              db.c_str(), what.c_str(), store.rps, per_row_us(store), c.rps, per_row_us(c),
+              c.rps > 0 && store.rps > 0 ? c.rps / store.rps : 0.0);
+}
+
 void Run(const std::string& db, testing::ServiceEnvironment& env, long events, int seconds) {
   auto options = env.DriverOptions(db);
   options.database.MaxOpenConns = kConnections;
@@ -152,13 +189,25 @@ void Run(const std::string& db, testing::ServiceEnvironment& env, long events, i
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
 
-  Print(db, "instances: projection, withCount, page of 20",
-        OverHttp(driver, "/driver/driverInstance", instances, seconds),
-        DirectStore(store, entity::DriverInstance::Table(), instances, 20, seconds));
-  Print(db, "events: time range of 100", OverHttp(driver, "/driver/event", plain_events, seconds),
-        DirectStore(store, entity::DriverEvent::Table(), plain_events, kWindow, seconds));
-  Print(db, "events: time range of 100, records expanded", OverHttp(driver, "/driver/event", expanded_events, seconds),
-        DirectStore(store, entity::DriverEvent::Table(), expanded_events, kWindow, seconds));
+  struct Read {
+    std::string what, path, option;
+    const sqlstore::TableDef* def;
+    std::size_t rows;
+  };
+  const std::vector<Read> reads = {
+      {"instances: projection, withCount, page of 20", "/driver/driverInstance", instances,
+       &entity::DriverInstance::Table(), 20},
+      {"events: time range of 100", "/driver/event", plain_events, &entity::DriverEvent::Table(), kWindow},
+      {"events: time range of 100, records expanded", "/driver/event", expanded_events,
+       &entity::DriverEvent::Table(), kWindow},
+  };
+  for (const auto& read : reads) {
+    const Figures http = OverHttp(driver, read.path, read.option, seconds);
+    const Figures direct = DirectStore(store, *read.def, read.option, read.rows, seconds);
+    Print(db, read.what, http, direct);
+    PrintFloor(db, read.what, direct, CClient(db, options.database, *read.def, read.option, read.rows, seconds),
+               read.rows);
+  }
   opened->second();
 }
 

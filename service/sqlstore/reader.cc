@@ -9,9 +9,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <type_traits>
+#include <variant>
 
 #include <soci/mysql/soci-mysql.h>
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/sqlite3/soci-sqlite3.h>
 
 #include "service/timex/timex.h"
 
@@ -33,10 +38,58 @@ json NumberFromText(const std::string& text) {
   return text;
 }
 
-json RecordValue(const Column& c, const std::string& text) {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int Number(std::string_view s) {
+  int v = 0;
+  for (char c : s) v = v * 10 + (c - '0');
+  return v;
+}
+
+// A time cell already in the store's form but for its fraction ("YYYY-MM-DD HH:MM:SS",
+// `T` or a blank between, then nothing or a point and digits), written in that form with
+// six digits of fraction. Empty for anything else, which goes through the time parser.
+// Times are stored as the local wall-clock text, so no zone is consulted: what the
+// database holds is what is read.
+std::optional<std::string> StoreTimeText(std::string_view text) {
+  if (text.size() < 19) return std::nullopt;
+  static constexpr std::string_view kShape = "dddd-dd-dd?dd:dd:dd";
+  for (std::size_t i = 0; i < kShape.size(); ++i) {
+    const char want = kShape[i];
+    const char c = text[i];
+    if (want == 'd' ? !IsDigit(c) : want == '?' ? (c != ' ' && c != 'T') : c != want) return std::nullopt;
+  }
+  std::string_view fraction = text.substr(19);
+  if (!fraction.empty()) {
+    if (fraction[0] != '.' || fraction.size() < 2) return std::nullopt;
+    for (char c : fraction.substr(1)) {
+      if (!IsDigit(c)) return std::nullopt;
+    }
+    fraction.remove_prefix(1);
+  }
+  const int year = Number(text.substr(0, 4));
+  const int month = Number(text.substr(5, 2));
+  const int day = Number(text.substr(8, 2));
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap) ||
+      Number(text.substr(11, 2)) > 23 || Number(text.substr(14, 2)) > 59 || Number(text.substr(17, 2)) > 59) {
+    return std::nullopt;
+  }
+  std::string out;
+  out.reserve(26);
+  out.append(text.substr(0, 19));
+  out[10] = ' ';
+  out += '.';
+  out.append(fraction.substr(0, std::min<std::size_t>(fraction.size(), 6)));
+  out.resize(26, '0');
+  return out;
+}
+
+json RecordValue(const Column& c, std::string_view text) {
   switch (c.type) {
     case ColumnType::kBool: return text == "1" || text == "t" || text == "true" || text == "TRUE";
     case ColumnType::kTime: {
+      if (auto same = StoreTimeText(text)) return std::move(*same);
       auto t = timex::ParseLocal(text);
       return t ? json(timex::FormatLocal(*t, true)) : json(text);
     }
@@ -134,6 +187,190 @@ class SociReader : public RowReader {
   bool more_ = false;
 };
 
+// A statement of records on SQLite, stepped through the C library on the session's own
+// connection: each cell goes from SQLite's buffer straight into the record. Failures throw
+// as SOCI's SQLite backend does, with its texts.
+class SqliteReader : public RowReader {
+ public:
+  SqliteReader(soci::session& session, const Sql& sql, RowShape shape)
+      : db_(static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_), shape_(std::move(shape)) {
+    using namespace sqlite_api;
+    if (sqlite3_prepare_v2(db_, sql.text.c_str(), static_cast<int>(sql.text.size()), &st_, nullptr) != SQLITE_OK) {
+      Fail("prepare");
+    }
+    for (std::size_t i = 0; i < sql.params.size(); ++i) {
+      const std::string name = ":p" + std::to_string(i + 1);
+      const int at = sqlite3_bind_parameter_index(st_, name.c_str());
+      if (at == 0) continue;  // a value the text does not use
+      const int rc = std::visit(
+          [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::nullptr_t>) {
+              return sqlite3_bind_null(st_, at);
+            } else if constexpr (std::is_same_v<V, std::string>) {
+              return sqlite3_bind_text(st_, at, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+            } else if constexpr (std::is_same_v<V, long long>) {
+              return sqlite3_bind_int64(st_, at, v);
+            } else {
+              return sqlite3_bind_double(st_, at, v);
+            }
+          },
+          sql.params[i]);
+      if (rc != SQLITE_OK) Fail("bind");
+    }
+    for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));
+    Step("loadOne");
+  }
+  ~SqliteReader() override { sqlite_api::sqlite3_finalize(st_); }
+
+  bool Read(std::size_t n, std::vector<json>& out) override {
+    for (; more_ && n > 0; --n) {
+      out.push_back(Record());
+      Step("loadRS");
+    }
+    return more_;
+  }
+
+  void Abandon() override { more_ = false; }
+
+ private:
+  void Step(const char* what) {
+    const int rc = sqlite_api::sqlite3_step(st_);
+    if (rc == SQLITE_ROW) {
+      more_ = true;
+    } else if (rc == SQLITE_DONE) {
+      more_ = false;
+    } else {
+      Fail(what);
+    }
+  }
+
+  [[noreturn]] void Fail(const char* what) const {
+    throw soci::sqlite3_soci_error(
+        std::string("sqlite3_statement_backend::") + what + ": " + sqlite_api::sqlite3_errmsg(db_),
+        sqlite_api::sqlite3_errcode(db_));
+  }
+
+  json Record() const {
+    using namespace sqlite_api;
+    json row = json::object();
+    const int n = std::min<int>(static_cast<int>(defs_.size()), sqlite3_column_count(st_));
+    for (int i = 0; i < n; ++i) {
+      if (sqlite3_column_type(st_, i) == SQLITE_NULL) continue;
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+      const std::string_view cell(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(st_, i)));
+      row[shape_.columns[i]] = RecordValue(*defs_[i], cell);
+    }
+    return row;
+  }
+
+  sqlite_api::sqlite3* const db_;
+  const RowShape shape_;
+  sqlite_api::sqlite3_stmt* st_ = nullptr;
+  std::vector<const Column*> defs_;  // of shape_.columns, looked up once
+  bool more_ = false;
+};
+
+// `text` with each :pN outside quotes written as libpq's $N (a `::` cast is left alone).
+std::string DollarParams(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  char quote = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      out += c;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      out += c;
+    } else if (c == ':' && i + 2 < text.size() && text[i + 1] == 'p' && IsDigit(text[i + 2]) &&
+               (i == 0 || text[i - 1] != ':')) {
+      out += '$';
+      ++i;  // the `p`
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// A statement of records on PostgreSQL through libpq on the session's own connection, its
+// values as text parameters (as SOCI sends them); the result arrives whole and each cell
+// goes from libpq's buffer straight into the record. Failures throw as SOCI's PostgreSQL
+// backend does (the server's message and SQLSTATE).
+class PgResultReader : public RowReader {
+ public:
+  PgResultReader(soci::session& session, const Sql& sql, RowShape shape) : shape_(std::move(shape)) {
+    PGconn* conn = static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
+    std::vector<std::string> values(sql.params.size());
+    std::vector<const char*> pointers(sql.params.size(), nullptr);
+    for (std::size_t i = 0; i < sql.params.size(); ++i) {
+      const bool null = std::visit(
+          [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::nullptr_t>) {
+              return true;
+            } else if constexpr (std::is_same_v<V, std::string>) {
+              values[i] = v;
+            } else if constexpr (std::is_same_v<V, long long>) {
+              values[i] = std::to_string(v);
+            } else {
+              char buf[64];
+              values[i].assign(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);  // the C locale's text
+            }
+            return false;
+          },
+          sql.params[i]);
+      if (!null) pointers[i] = values[i].c_str();
+    }
+    res_ = PQexecParams(conn, DollarParams(sql.text).c_str(), static_cast<int>(pointers.size()), nullptr,
+                        pointers.data(), nullptr, nullptr, 0);
+    if (res_ == nullptr) throw soci::postgresql_soci_error(PQerrorMessage(conn), "08006");
+    const auto status = PQresultStatus(res_);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+      const char* state = PQresultErrorField(res_, PG_DIAG_SQLSTATE);
+      const std::string message = PQresultErrorMessage(res_);
+      const std::string sqlstate = state != nullptr ? state : "XX000";
+      PQclear(res_);
+      res_ = nullptr;
+      throw soci::postgresql_soci_error(message, sqlstate.c_str());
+    }
+    rows_ = PQntuples(res_);
+    for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));
+  }
+  ~PgResultReader() override {
+    if (res_ != nullptr) PQclear(res_);
+  }
+
+  bool Read(std::size_t n, std::vector<json>& out) override {
+    const int fields = std::min<int>(static_cast<int>(defs_.size()), PQnfields(res_));
+    for (; next_ < rows_ && n > 0; ++next_, --n) {
+      json row = json::object();
+      for (int i = 0; i < fields; ++i) {
+        if (PQgetisnull(res_, next_, i)) continue;
+        const std::string_view cell(PQgetvalue(res_, next_, i), static_cast<std::size_t>(PQgetlength(res_, next_, i)));
+        row[shape_.columns[i]] = RecordValue(*defs_[i], cell);
+      }
+      out.push_back(std::move(row));
+    }
+    return next_ < rows_;
+  }
+
+  void Abandon() override { next_ = rows_; }
+
+ private:
+  const RowShape shape_;
+  PGresult* res_ = nullptr;
+  int rows_ = 0;
+  int next_ = 0;
+  std::vector<const Column*> defs_;  // of shape_.columns, looked up once
+};
+
+// The reader of a statement run directly: records on SQLite and PostgreSQL go through the
+// C libraries, free documents (whose cells keep the driver's types) through SOCI.
+std::unique_ptr<RowReader> DirectReader(DBType db, soci::session& session, const Sql& sql, const RowShape& shape);
+
 // Runs a statement that returns no rows.
 void Run(soci::session& session, const Sql& sql) {
   Binder binder(sql.params);
@@ -170,8 +407,9 @@ class PgCursorReader : public RowReader {
     while (open_ && n > 0) {
       const std::size_t batch = std::min(n, kBatch);
       const std::size_t before = out.size();
-      SociReader(s_, Sql{"FETCH FORWARD " + std::to_string(batch) + " FROM tavren_rows", {}}, shape_)
-          .Read(batch, out);
+      DirectReader(DBType::kPostgres, s_, Sql{"FETCH FORWARD " + std::to_string(batch) + " FROM tavren_rows", {}},
+                   shape_)
+          ->Read(batch, out);
       const std::size_t got = out.size() - before;
       n -= got;
       if (got < batch) {
@@ -377,6 +615,12 @@ class MySqlReader : public RowReader {
   std::vector<const Column*> defs_;  // of shape_.columns, looked up once
 };
 
+std::unique_ptr<RowReader> DirectReader(DBType db, soci::session& session, const Sql& sql, const RowShape& shape) {
+  if (shape.def != nullptr && db == DBType::kSQLite) return std::make_unique<SqliteReader>(session, sql, shape);
+  if (shape.def != nullptr && db == DBType::kPostgres) return std::make_unique<PgResultReader>(session, sql, shape);
+  return std::make_unique<SociReader>(session, sql, shape);
+}
+
 }  // namespace
 
 Binder::Binder(const std::vector<Param>& params) : values_(params), inds_(params.size(), soci::i_ok) {
@@ -403,7 +647,7 @@ std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const S
                                       bool whole) {
   if (db == DBType::kMySQL) return std::make_unique<MySqlReader>(session, sql, std::move(shape));
   if (db == DBType::kPostgres && !whole) return std::make_unique<PgCursorReader>(session, sql, std::move(shape));
-  return std::make_unique<SociReader>(session, sql, std::move(shape));
+  return DirectReader(db, session, sql, shape);
 }
 
 }  // namespace tavren::sqlstore::detail

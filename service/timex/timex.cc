@@ -24,15 +24,58 @@ std::tm ToLocalTm(TimePoint t) {
   return tm;
 }
 
-// mktime normalises out-of-range fields, which is the calendar arithmetic we want. Empty
-// when the normalised time lies outside the supported years.
-std::optional<TimePoint> FromTm(std::tm tm) {
-  tm.tm_isdst = -1;
-  tm.tm_wday = -1;  // mktime sets it on success; -1 is also a valid time_t
-  const std::time_t secs = std::mktime(&tm);
-  if (tm.tm_wday < 0) return std::nullopt;
-  const long long year = tm.tm_year + 1900LL;
-  if (year < kMinYear || year > kMaxYear) return std::nullopt;
+// Days from 1970-01-01 to the first of month `m` (1-12) of year `y`, proleptic Gregorian.
+long long DaysFromCivil(long long y, unsigned m) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const auto yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+// The local zone's offset from UTC at `secs`; false when the C library cannot convert it.
+bool OffsetAt(std::time_t secs, long* offset) {
+  std::tm tm{};
+  if (localtime_r(&secs, &tm) == nullptr) return false;
+  *offset = tm.tm_gmtoff;
+  return true;
+}
+
+// The instant of broken-down local time `tm`, whose out-of-range fields carry over as
+// calendar arithmetic does. Empty when it lies outside the supported years.
+//
+// mktime would do this, but it re-reads the zone (tzset: a stat of /etc/localtime under
+// the C library's global zone lock) on every call, which serialises every thread that
+// reads times; the fields are added up here and only the zone's offset is asked for
+// (localtime_r, which keeps the loaded zone). A wall time in a gap (clocks put forward)
+// takes the offset before the change, as mktime does: 02:30 becomes 03:30.
+std::optional<TimePoint> FromTm(const std::tm& tm) {
+  long long year = tm.tm_year + 1900LL + tm.tm_mon / 12;
+  int mon = tm.tm_mon % 12;
+  if (mon < 0) {
+    mon += 12;
+    --year;
+  }
+  // Far outside the supported years whatever the other fields add (each is an int).
+  if (year < kMinYear - 1000 || year > kMaxYear + 1000) return std::nullopt;
+  const long long wall = (DaysFromCivil(year, static_cast<unsigned>(mon) + 1) + tm.tm_mday - 1LL) * 86400 +
+                         tm.tm_hour * 3600LL + tm.tm_min * 60LL + tm.tm_sec;
+  // The instant t with t + offset(t) == wall: two steps settle it, except in a gap, where
+  // the two candidates alternate and the later one is wall minus the earlier offset.
+  long off = 0;
+  if (!OffsetAt(static_cast<std::time_t>(wall), &off)) return std::nullopt;
+  const std::time_t first = static_cast<std::time_t>(wall - off);
+  if (!OffsetAt(first, &off)) return std::nullopt;
+  std::time_t secs = static_cast<std::time_t>(wall - off);
+  if (secs != first) {
+    if (!OffsetAt(secs, &off)) return std::nullopt;
+    if (static_cast<std::time_t>(wall - off) != secs) secs = std::max(secs, first);
+  }
+  std::tm local{};
+  if (localtime_r(&secs, &local) == nullptr) return std::nullopt;
+  const long long local_year = local.tm_year + 1900LL;
+  if (local_year < kMinYear || local_year > kMaxYear) return std::nullopt;
   return TimePoint(Seconds(secs));
 }
 
@@ -271,8 +314,8 @@ std::tm BeginOf(Unit u, TimePoint now) {
   return tm;
 }
 
-// Moves broken-down local time by n units (calendar arithmetic through mktime). Empty when
-// the result leaves the supported years. mktime adds its fields up linearly, so seconds,
+// Moves broken-down local time by n units (calendar arithmetic through FromTm). Empty when
+// the result leaves the supported years. FromTm adds its fields up linearly, so seconds,
 // minutes and hours are carried into days first to keep every field inside an int.
 std::optional<TimePoint> Shift(std::tm tm, Unit u, long long n) {
   // More units than the supported years hold always leave them.

@@ -111,6 +111,71 @@ TEST(TimeText, CoversTheYears0001To9999) {
   EXPECT_EQ(LocalTime(-5, 1, 1), LocalTime(1, 1, 1));
 }
 
+// Local times are built without mktime; they must land where mktime puts them, in zones
+// with daylight saving (half an hour on Lord Howe), a zone east of UTC and UTC itself.
+TEST(TimeText, BuildsLocalTimesAsMktimeDoes) {
+  struct Zone {
+    const char* tz;
+    // A wall time the clocks skip, and where mktime takes it.
+    std::tm gap;
+    const char* gap_lands;
+  };
+  auto wall = [](int y, int mo, int d, int h, int mi) {
+    std::tm tm{};
+    tm.tm_year = y - 1900, tm.tm_mon = mo - 1, tm.tm_mday = d, tm.tm_hour = h, tm.tm_min = mi;
+    return tm;
+  };
+  const std::vector<Zone> zones = {
+      {"America/New_York", wall(2024, 3, 10, 2, 30), "2024-03-10 03:30:00"},
+      {"Europe/London", wall(2024, 3, 31, 1, 15), "2024-03-31 02:15:00"},
+      {"Australia/Lord_Howe", wall(2024, 10, 6, 2, 10), "2024-10-06 02:40:00"},
+      {"Asia/Shanghai", {}, nullptr},
+      {"UTC", {}, nullptr},
+  };
+  for (const auto& zone : zones) {
+    SCOPED_TRACE(zone.tz);
+    ::setenv("TZ", zone.tz, 1);
+    ::tzset();
+    int compared = 0;
+    // Every 7 h 13 min from 1890 to 2050, which meets every kind of hour and minute.
+    for (std::time_t at = -2524521600; at < 2524608000; at += 7 * 3600 + 13 * 60) {
+      std::tm tm{};
+      localtime_r(&at, &tm);
+      // A wall time that occurs twice (clocks put back) may be either instant.
+      std::tm near{};
+      bool ambiguous = false;
+      for (std::time_t d : {-3600, -1800, 1800, 3600}) {
+        const std::time_t other = at + d;
+        localtime_r(&other, &near);
+        ambiguous = ambiguous || (near.tm_hour == tm.tm_hour && near.tm_min == tm.tm_min && near.tm_mday == tm.tm_mday);
+      }
+      if (ambiguous) continue;
+      auto built = MakeLocal(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+      ASSERT_TRUE(built);
+      ASSERT_EQ(std::chrono::duration_cast<std::chrono::seconds>(built->time_since_epoch()).count(), at)
+          << FormatLocal(*built);
+      ++compared;
+    }
+    EXPECT_GT(compared, 180000);
+    // Fields out of range carry over: month 14 of 2023, day 0, hour 25.
+    auto carried = MakeLocal(2023, 14, 0, 25, 61, 61);
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(FormatLocal(*carried), "2024-02-01 02:02:01");
+    if (zone.gap_lands != nullptr) {
+      std::tm gap = zone.gap;
+      gap.tm_isdst = -1;
+      const std::time_t by_mktime = std::mktime(&gap);
+      const std::tm& g = zone.gap;
+      auto built = MakeLocal(g.tm_year + 1900, g.tm_mon + 1, g.tm_mday, g.tm_hour, g.tm_min);
+      ASSERT_TRUE(built);
+      EXPECT_EQ(FormatLocal(*built), zone.gap_lands);
+      EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(built->time_since_epoch()).count(), by_mktime);
+    }
+  }
+  ::setenv("TZ", "Asia/Shanghai", 1);
+  ::tzset();
+}
+
 // Periods reaching the ends of the years are in ExpandAgainstNow; these leave them.
 TEST(RelativePeriods, SayWhenTheyLeaveTheYears) {
   const TimePoint now = LocalTime(2024, 5, 15, 10, 30, 15);

@@ -35,9 +35,10 @@ void PutBool(json& row, const char* key, const std::optional<bool>& v) {
 void PutTime(json& row, const char* key, const std::optional<TimePoint>& v) {
   if (v) row[key] = timex::FormatLocal(*v, true);
 }
-std::string GetText(const json& row, const char* key) {
+// Takes the text out of the row (rows are read once, into their record).
+std::string GetText(json& row, const char* key) {
   auto it = row.find(key);
-  return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+  return it != row.end() && it->is_string() ? std::move(it->get_ref<std::string&>()) : std::string();
 }
 std::optional<bool> GetBool(const json& row, const char* key) {
   auto it = row.find(key);
@@ -102,7 +103,7 @@ json DriverInstance::ToRow() const {
   return row;
 }
 
-DriverInstance DriverInstance::FromRow(const json& row) {
+DriverInstance DriverInstance::FromRow(json row) {
   DriverInstance r;
   r.ID = GetText(row, "id");
   r.Name = GetText(row, "name");
@@ -146,7 +147,7 @@ json DriverInstruct::ToRow() const {
   return row;
 }
 
-DriverInstruct DriverInstruct::FromRow(const json& row) {
+DriverInstruct DriverInstruct::FromRow(json row) {
   DriverInstruct r;
   r.ID = GetText(row, "id");
   r.User = GetText(row, "user");
@@ -182,7 +183,7 @@ json DriverInstructLog::ToRow() const {
   return row;
 }
 
-DriverInstructLog DriverInstructLog::FromRow(const json& row) {
+DriverInstructLog DriverInstructLog::FromRow(json row) {
   DriverInstructLog r;
   r.ID = GetText(row, "id");
   r.Type = GetText(row, "type");
@@ -211,7 +212,7 @@ json DriverInstructRelation::ToRow() const {
   return row;
 }
 
-DriverInstructRelation DriverInstructRelation::FromRow(const json& row) {
+DriverInstructRelation DriverInstructRelation::FromRow(json row) {
   DriverInstructRelation r;
   r.ID = GetText(row, "id");
   r.InstructID = GetText(row, "instructid");
@@ -246,7 +247,7 @@ json DriverEvent::ToRow() const {
   return row;
 }
 
-DriverEvent DriverEvent::FromRow(const json& row) {
+DriverEvent DriverEvent::FromRow(json row) {
   DriverEvent r;
   r.ID = GetText(row, "id");
   r.Event = GetText(row, "event");

@@ -27,7 +27,7 @@ template <class R>
   auto row = db.FindByID(ctx, project, R::Table(), id);
   if (!row) return errors::Fail(row.error());
   if (!row->has_value()) return std::optional<R>();
-  return std::optional<R>(R::FromRow(**row));
+  return std::optional<R>(R::FromRow(std::move(**row)));
 }
 
 // The records chosen by the query option, and the count when it asks for one.
@@ -40,7 +40,7 @@ template <class R>
   if (!found) return errors::Fail(found.error());
   std::vector<R> records;
   records.reserve(found->rows.size());
-  for (const auto& row : found->rows) records.push_back(R::FromRow(row));
+  for (auto& row : found->rows) records.push_back(R::FromRow(std::move(row)));
   return std::make_pair(std::move(records), found->count);
 }
 
@@ -55,7 +55,7 @@ class RecordPages {
     if (!rows) return errors::Fail(rows.error());
     std::vector<R> records;
     records.reserve(rows->size());
-    for (const auto& row : *rows) records.push_back(R::FromRow(row));
+    for (auto& row : *rows) records.push_back(R::FromRow(std::move(row)));
     return records;
   }
 
