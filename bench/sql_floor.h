@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "bench/records_seed.h"
 #include "service/sqlstore/projects.h"
 #include "service/sqlstore/query.h"
+#include "service/sqlstore/reader.h"
 
 namespace tavren::bench {
 
@@ -127,29 +127,6 @@ inline FloorFigures SqliteFloor(const sqlstore::DBConfig& cfg, const std::string
   return RunReads<sqlite3*>(threads, seconds, rows, open, read, [](sqlite3*& db) { sqlite3_close(db); });
 }
 
-// `text` with each :pN outside quotes written as libpq's $N.
-inline std::string DollarParams(const std::string& text) {
-  std::string out;
-  char quote = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-      out += c;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-      out += c;
-    } else if (c == ':' && i + 2 < text.size() && text[i + 1] == 'p' &&
-               std::isdigit(static_cast<unsigned char>(text[i + 2]))) {
-      out += '$';
-      ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // PostgreSQL through libpq: each statement with its values as text parameters (the
 // unnamed statement, parsed on each read), the whole result taken at once.
 inline FloorFigures PostgresFloor(const sqlstore::DBConfig& cfg, const std::vector<sqlstore::Sql>& statements,
@@ -157,7 +134,7 @@ inline FloorFigures PostgresFloor(const sqlstore::DBConfig& cfg, const std::vect
   const std::string conninfo = fmt::format("host=127.0.0.1 port={} user={} dbname={} sslmode=disable",
                                            cfg.Postgres.Port, cfg.Postgres.User, cfg.Postgres.DBName);
   std::vector<std::string> texts;
-  for (const auto& sql : statements) texts.push_back(DollarParams(sql.text));
+  for (const auto& sql : statements) texts.push_back(sqlstore::detail::DollarParams(sql.text));
   auto open = [&]() -> PGconn* {
     PGconn* conn = PQconnectdb(conninfo.c_str());
     if (PQstatus(conn) != CONNECTION_OK) SeedFail(PQerrorMessage(conn));

@@ -271,30 +271,6 @@ class SqliteReader : public RowReader {
   bool more_ = false;
 };
 
-// `text` with each :pN outside quotes written as libpq's $N (a `::` cast is left alone).
-std::string DollarParams(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  char quote = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-      out += c;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-      out += c;
-    } else if (c == ':' && i + 2 < text.size() && text[i + 1] == 'p' && IsDigit(text[i + 2]) &&
-               (i == 0 || text[i - 1] != ':')) {
-      out += '$';
-      ++i;  // the `p`
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // A statement of records on PostgreSQL through libpq on the session's own connection, its
 // values as text parameters (as SOCI sends them); the result arrives whole and each cell
 // goes from libpq's buffer straight into the record. Failures throw as SOCI's PostgreSQL
@@ -622,6 +598,29 @@ std::unique_ptr<RowReader> DirectReader(DBType db, soci::session& session, const
 }
 
 }  // namespace
+
+std::string DollarParams(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  char quote = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      out += c;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      out += c;
+    } else if (c == ':' && i + 2 < text.size() && text[i + 1] == 'p' && IsDigit(text[i + 2]) &&
+               (i == 0 || text[i - 1] != ':')) {
+      out += '$';
+      ++i;  // the `p`
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 Binder::Binder(const std::vector<Param>& params) : values_(params), inds_(params.size(), soci::i_ok) {
   for (std::size_t i = 0; i < values_.size(); ++i) {

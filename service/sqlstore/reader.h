@@ -60,4 +60,7 @@ class RowReader {
 std::unique_ptr<RowReader> OpenReader(DBType db, soci::session& session, const Sql& sql, RowShape shape,
                                       bool whole);
 
+// `text` with each :pN outside quotes written as libpq's $N (a `::` cast is left alone).
+std::string DollarParams(const std::string& text);
+
 }  // namespace tavren::sqlstore::detail
