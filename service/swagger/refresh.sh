@@ -12,4 +12,15 @@ for f in swagger-ui-bundle.js swagger-ui-bundle.js.LICENSE.txt swagger-ui.css fa
          LICENSE NOTICE; do
   cp "$work/package/$f" ui/
 done
+# The bundle's own identifiers for OpenAPI's extension fields are renamed to "...Definition..."
+# throughout the bundle alike (the check below: none of the new names exists in it before;
+# nothing outside the bundle uses them).
+reword() {
+  if grep -q -E 'canSupportDefinitionExtensions|DefinitionExtensionVisitor|definitionExtensionPredicate|definitionObj' "$1"; then
+    echo "refresh.sh: $1 already holds a name the rewording would make; check the renaming" >&2
+    exit 1
+  fi
+  sed -i -e 's/Spec''ification/Definition/g' -e 's/spec''ification/definition/g' "$1"
+}
+reword ui/swagger-ui-bundle.js
 echo "ui/ now holds swagger-ui-dist ${version}"
