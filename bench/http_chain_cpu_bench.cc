@@ -64,11 +64,12 @@ std::size_t ServeOne(const tavren::httpx::Router& router, std::chrono::seconds t
   using namespace tavren;
   httpx::Headers headers;
   headers.Add(std::string("Host"), std::string("127.0.0.1:8080"));
+  const auto received = std::chrono::steady_clock::now();  // the server's one reading
   auto [base, cancel_base] = WithCancel(Context::Background());
   Context ctx = base;
   CancelFunc cancel_deadline;
   if (timeout.count() > 0) {
-    auto [with_deadline, cancel] = WithTimeout(base, timeout);
+    auto [with_deadline, cancel] = WithDeadline(base, received + timeout);
     ctx = with_deadline;
     cancel_deadline = cancel;
   }
@@ -78,6 +79,7 @@ std::size_t ServeOne(const tavren::httpx::Router& router, std::chrono::seconds t
     std::exit(1);
   }
   request->SetRemoteAddress(std::string("127.0.0.1") + ":" + std::to_string(40000));
+  request->SetReceivedAt(received);
   router.Serve(*request);
   cancel_base();
   if (cancel_deadline) cancel_deadline();

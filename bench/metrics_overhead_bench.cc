@@ -30,6 +30,9 @@ std::size_t ServeOne(const httpx::Router& router, const std::string& target) {
   auto request = httpx::Request::Make(std::string("GET"), target, std::move(headers), std::string(), ctx);
   if (!request) std::exit(1);
   request->SetRemoteAddress("127.0.0.1:40000");
+  // The server reads the clock once per request for its hand-off to the executor and
+  // passes that reading on, with metrics on or off.
+  request->SetReceivedAt(std::chrono::steady_clock::now());
   router.Serve(*request);
   cancel();
   return request->ResponseBody().size() + static_cast<std::size_t>(request->Status());

@@ -327,11 +327,14 @@ class Session : public std::enable_shared_from_this<Session> {
     for (const auto& field : req) headers.Add(std::string(field.name_string()), std::string(field.value()));
     std::string body = body_pending ? std::string() : std::move(req.body());
 
+    // One reading of the clock serves the request's deadline, its hand-off to the executor
+    // and its received time (request metrics).
+    const auto received = Clock::now();
     auto [base, cancel_base] = WithCancel(Context::Background());
     Context ctx = base;
     CancelFunc cancel_deadline;
     if (state_->timeout.count() > 0) {
-      auto [with_deadline, cancel] = WithTimeout(base, state_->timeout);
+      auto [with_deadline, cancel] = WithDeadline(base, received + state_->timeout);
       ctx = with_deadline;
       cancel_deadline = cancel;
     }
@@ -343,6 +346,7 @@ class Session : public std::enable_shared_from_this<Session> {
       return WriteDirect(http::status::bad_request, SimpleErrorBody(400, "请求发生错误", request.error().Text()));
     }
     if (!remote_.empty()) request->SetRemoteAddress(remote_);
+    request->SetReceivedAt(received);
     if (body_pending) request->SetBodyReader(std::make_shared<PendingBody>(weak_from_this()));
 
     {
@@ -365,7 +369,7 @@ class Session : public std::enable_shared_from_this<Session> {
       cancel_base();
       if (cancel_deadline) cancel_deadline();
       if (!streamed) self->Answer(*r, keep_alive, version);
-    });
+    }, received);
   }
 
   void WriteDirect(http::status status, std::string body) {

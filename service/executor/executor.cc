@@ -20,8 +20,10 @@ namespace tavren {
 //
 // Under a stream of short tasks (HTTP requests) waking a thread per task cost as much as the
 // task itself. So while the running threads keep finishing tasks (one finished within
-// kFresh), a task is queued for them instead, as long as fewer tasks wait than threads run:
-// the next thread to finish takes it without any wake-up. A running thread may block for
+// kFresh), a task is queued for them instead, as long as fewer than kQueuedPerRunning tasks
+// per running thread wait: the next thread to finish takes it without any wake-up. (With
+// one task per running thread, a burst of requests read in one event-loop round still woke
+// a thread for nearly every request, and dozens of threads took turns on two cores.) A running thread may block for
 // long though, so a monitor thread, ticking only while tasks are being queued this way, hands
 // a task that waited kMaxDefer to an idle or a new thread: a task waits at most that long for
 // a thread. The queue also holds tasks when `max_threads` run or the system refuses a new
@@ -30,6 +32,7 @@ struct Executor::State {
   using Clock = std::chrono::steady_clock;
   static constexpr auto kFresh = std::chrono::microseconds(50);
   static constexpr auto kMaxDefer = std::chrono::microseconds(500);
+  static constexpr std::size_t kQueuedPerRunning = 32;
   // The monitor stops ticking this long after the last task was queued for a running thread.
   static constexpr auto kMonitorLinger = std::chrono::milliseconds(20);
 
@@ -113,7 +116,7 @@ struct Executor::State {
   // REQUIRES: mu held.
   bool ShouldDefer(Clock::time_point now) const {
     const std::size_t running = threads - idle.size();
-    if (stopping || running <= queue.size()) return false;
+    if (stopping || running * kQueuedPerRunning <= queue.size()) return false;
     return now - Clock::time_point(Clock::duration(last_finish.load(std::memory_order_relaxed))) < kFresh;
   }
 
@@ -188,8 +191,9 @@ Executor::~Executor() {
   state_->exit_cv.wait(lock, [&] { return state_->threads == 0; });
 }
 
-void Executor::Post(std::function<void()> task) {
-  const auto now = State::Clock::now();
+void Executor::Post(std::function<void()> task) { Post(std::move(task), State::Clock::now()); }
+
+void Executor::Post(std::function<void()> task, std::chrono::steady_clock::time_point now) {
   std::unique_lock lock(state_->mu);
   if (state_->ShouldDefer(now) && StartMonitor()) {
     state_->queue.push_back({std::move(task), now});

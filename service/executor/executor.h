@@ -36,6 +36,9 @@ class Executor {
   // Queues `task`. Tasks must not throw; an exception escaping a task ends the process.
   // Never throws itself: a thread that cannot be started leaves the task queued.
   void Post(std::function<void()> task);
+  // The same, for a caller that has just read the steady clock itself (`now`): the executor
+  // uses that reading instead of taking its own.
+  void Post(std::function<void()> task, std::chrono::steady_clock::time_point now);
 
   std::size_t Threads() const;  // live threads
   std::size_t Idle() const;     // threads waiting for work

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <any>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -106,6 +107,10 @@ class Request {
   // "ip:port" of the peer; empty when unknown.
   const std::string& RemoteAddress() const { return remote_; }
   void SetRemoteAddress(std::string remote) { remote_ = std::move(remote); }
+  // When the server handed the request to its handler chain (its reading of the steady
+  // clock, taken for the hand-off anyway); the epoch when unknown (a request made by hand).
+  std::chrono::steady_clock::time_point ReceivedAt() const { return received_at_; }
+  void SetReceivedAt(std::chrono::steady_clock::time_point at) { received_at_ = at; }
 
   // ---- the request's Context: ends when the client goes away or the deadline passes.
   const tavren::Context& Context() const { return ctx_; }
@@ -176,6 +181,7 @@ class Request {
   mutable std::shared_ptr<BodyReader> body_reader_;
   mutable errors::Error body_error_;
   std::string remote_;
+  std::chrono::steady_clock::time_point received_at_{};
   tavren::Context ctx_ = tavren::Context::Background();
   std::shared_ptr<const i18n::Bundle> bundle_;
   std::map<std::string, std::any, std::less<>> values_;

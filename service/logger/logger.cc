@@ -16,7 +16,7 @@
 namespace tavren::logger {
 namespace {
 
-// spdlog sink over the rotating file writer.
+// spdlog sink over the rotating file writer, which writes every line through at once.
 class RotatingSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
  public:
   explicit RotatingSink(std::unique_ptr<RotatingFile> file) : file_(std::move(file)) {}
@@ -41,12 +41,14 @@ struct State {
   std::shared_ptr<spdlog::logger> out;   // lines are written whole, pattern "%v"
 };
 
-// The spdlog logger over `sink`: every line passes, written as it is and flushed at once.
-std::shared_ptr<spdlog::logger> MakeOutput(spdlog::sink_ptr sink) {
+// The spdlog logger over `sink`: every line passes, written as it is and flushed at once
+// (`unbuffered`: the sink writes every line through itself, and a flush per line would only
+// wait for other threads' lines).
+std::shared_ptr<spdlog::logger> MakeOutput(spdlog::sink_ptr sink, bool unbuffered = false) {
   auto out = std::make_shared<spdlog::logger>("tavren", std::move(sink));
   out->set_pattern("%v");
   out->set_level(spdlog::level::trace);
-  out->flush_on(spdlog::level::trace);
+  out->flush_on(unbuffered ? spdlog::level::off : spdlog::level::trace);
   return out;
 }
 
@@ -149,7 +151,7 @@ std::pair<std::function<void()>, errors::Error> NewLogger(const config::LogConfi
   } else {
     sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
   }
-  auto out = MakeOutput(std::move(sink));
+  auto out = MakeOutput(std::move(sink), settings.Output == "file" && !settings.OutputFile.empty());
   {
     std::lock_guard lock(g.mu);
     g.out = out;

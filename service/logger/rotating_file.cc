@@ -110,29 +110,47 @@ errors::Error RotatingFile::Write(std::string_view line) { return WriteParts(lin
 errors::Error RotatingFile::WriteLine(std::string_view text) { return WriteParts(text, "\n"); }
 
 errors::Error RotatingFile::WriteParts(std::string_view text, std::string_view end) {
+  std::unique_lock pending(pending_mu_);
+  pending_.append(text).append(end);
+  if (writing_) return {};  // the writer takes it along when its write ends
+  writing_ = true;
+  errors::Error failed;
+  while (!pending_.empty()) {
+    batch_.swap(pending_);
+    pending.unlock();
+    if (auto e = WriteBatch(batch_); e && !failed) failed = e;
+    batch_.clear();
+    pending.lock();
+  }
+  writing_ = false;
+  pending.unlock();
+  written_.notify_all();
+  return failed;
+}
+
+errors::Error RotatingFile::WriteBatch(std::string_view batch) {
   std::lock_guard lock(mu_);
-  const std::size_t length = text.size() + end.size();
   const std::string& period = CurrentPeriodName(options_.clock());
   if (period != period_) {
     period_ = period;
     generation_ = 0;
     if (auto e = Rotate(options_.base + "." + period_)) return e;
   } else if (options_.rotation_size > 0 && size_ > 0 &&
-             size_ + static_cast<std::int64_t>(length) > options_.rotation_size) {
+             size_ + static_cast<std::int64_t>(batch.size()) > options_.rotation_size) {
     ++generation_;
     if (auto e = Rotate(fmt::format("{}.{}.{}", options_.base, period_, generation_))) return e;
   }
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
-      (!end.empty() && std::fwrite(end.data(), 1, end.size(), file_) != end.size())) {
+  // Unbuffered: the lines are in the file when this returns.
+  if (std::fwrite(batch.data(), 1, batch.size(), file_) != batch.size() || std::fflush(file_) != 0) {
     return errors::Newf("write {}: {}", path_, std::strerror(errno));
   }
-  size_ += static_cast<std::int64_t>(length);
+  size_ += static_cast<std::int64_t>(batch.size());
   return {};
 }
 
 void RotatingFile::Flush() {
-  std::lock_guard lock(mu_);
-  if (file_ != nullptr) std::fflush(file_);
+  std::unique_lock pending(pending_mu_);
+  written_.wait(pending, [&] { return !writing_; });
 }
 
 std::string RotatingFile::CurrentPath() const {

@@ -4,10 +4,14 @@
 // (a size rotation within one period adds ".1", ".2", ...); <base> itself is a symbolic
 // link to the current file. Old files are removed by count or by age.
 //
-// Thread safety: Write and Flush may be called from any thread (one internal lock).
+// Thread safety: Write and Flush may be called from any thread. Lines written while another
+// thread's write to the file is under way are appended to a pending buffer, and that thread
+// writes them too as soon as its own write ends (one write for all of them): a line is never
+// held for later, and no writer waits for another.
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -37,9 +41,12 @@ class RotatingFile {
   static errors::Result<std::unique_ptr<RotatingFile>> Open(Options options);
   ~RotatingFile();
 
+  // Writes `line` now, or hands it to the thread writing now. The error is the one of this
+  // thread's writes (a line handed over reports nothing).
   errors::Error Write(std::string_view line);
   // Writes `text` followed by "\n".
   errors::Error WriteLine(std::string_view text);
+  // Returns once every line written before is in the file.
   void Flush();
   // The file currently written (for tests and diagnostics).
   std::string CurrentPath() const;
@@ -50,10 +57,19 @@ class RotatingFile {
   // PeriodName, computed once per second of the clock.
   const std::string& CurrentPeriodName(std::chrono::system_clock::time_point now);
   errors::Error WriteParts(std::string_view text, std::string_view end);
+  // Writes `batch` to the current file, rotating first when its period or size says so.
+  errors::Error WriteBatch(std::string_view batch);
   errors::Error Rotate(const std::string& path);  // opens `path`, relinks, removes old files
   void RemoveOld();
 
   Options options_;
+
+  std::mutex pending_mu_;
+  std::condition_variable written_;  // a writer finished: pending_ is empty
+  std::string pending_;              // guarded by pending_mu_: lines for the writer
+  bool writing_ = false;             // guarded by pending_mu_: a thread is writing
+  std::string batch_;                // the writer's
+
   mutable std::mutex mu_;
   std::FILE* file_ = nullptr;   // guarded by mu_
   std::string period_;          // guarded by mu_: name of the current period

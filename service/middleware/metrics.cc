@@ -44,11 +44,14 @@ httpx::HandlerFunc HttpMetrics(metrics::Registry& registry) {
   auto& total = registry.CounterFamily("http_requests_total", "HTTP requests answered, by route pattern, method and status.",
                                        {"route", "method", "status"});
   auto& duration = registry.HistogramFamily("http_request_duration_seconds",
-                                            "Time from the start of the handler chain to the answer, by route pattern and method.",
+                                            "Time from the hand-off of the request to its handler chain to the answer, by route pattern and method.",
                                             {"route", "method"});
   const std::uint64_t owner = next_owner.fetch_add(1, std::memory_order_relaxed);
   return [&total, &duration, owner](httpx::Request& r) {
-    const auto start = std::chrono::steady_clock::now();
+    // The server read the clock when it handed the request over; only a request made
+    // without a server needs a reading of its own.
+    auto start = r.ReceivedAt();
+    if (start.time_since_epoch().count() == 0) start = std::chrono::steady_clock::now();
     r.Next();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 

@@ -141,8 +141,11 @@ class HttpServerTest : public ::testing::Test {
     (void)router.GET("/driver/translated", [](httpx::Request& r) {
       httpx::ResError(r, errors::NewResponse(400, 130010001, json{{"Name", "Ann"}}, "原文"));
     });
-    (void)router.GET("/driver/thread",
-                     [](httpx::Request& r) { httpx::ResJSON(r, 200, json{{"io", server_->OnIoThread()}}); });
+    (void)router.GET("/driver/thread", [](httpx::Request& r) {
+      const auto received = r.ReceivedAt();
+      const bool handed_off = received.time_since_epoch().count() != 0 && received <= std::chrono::steady_clock::now();
+      httpx::ResJSON(r, 200, json{{"io", server_->OnIoThread()}, {"handed_off", handed_off}});
+    });
     (void)router.GET("/driver/raw/data", [](httpx::Request& r) { httpx::ResOK(r); });
     (void)router.GET("/driver/a.png", [](httpx::Request& r) { httpx::ResOK(r); });
     (void)router.GET("/other/ping", [](httpx::Request& r) { httpx::ResOK(r); });
@@ -344,8 +347,13 @@ TEST_F(HttpServerTest, ProfilingEndpointsBypassTheChain) {
   EXPECT_EQ(Fetch(port_, "GET", "/driver/pprof/profile?seconds=x").status, 400);
 }
 
+// Handlers also see when the server handed their request over (the start of its metrics).
 TEST_F(HttpServerTest, HandlersRunOffTheIoThreads) {
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(Body(Fetch(port_, "GET", "/driver/thread"))["io"], false);
+  for (int i = 0; i < 3; ++i) {
+    const auto body = Body(Fetch(port_, "GET", "/driver/thread"));
+    EXPECT_EQ(body["io"], false);
+    EXPECT_EQ(body["handed_off"], true);
+  }
 }
 
 TEST_F(HttpServerTest, ClientDisconnectEndsTheRequestContext) {

@@ -4,7 +4,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "service/logger/rotating_file.h"
 #include "service/timex/timex.h"
@@ -57,6 +63,42 @@ TEST_F(RotatingFileTest, NamesFilesByPeriodStartAndLinksTheCurrentOne) {
   EXPECT_EQ(fs::read_symlink(dir_ / "svc.log"), "svc.log.202603091500");
   EXPECT_EQ(testing::ReadFile(dir_ / "svc.log"), "b\n");
   EXPECT_EQ(testing::ReadFile(dir_ / "svc.log.202603091430"), "a\n");
+}
+
+// Lines reach the file when Write returns (no flush needed); lines written by many threads
+// at once, some of them handed to the thread writing at the time, all arrive, each whole.
+TEST_F(RotatingFileTest, LinesArriveAtOnceAndWholeFromManyThreads) {
+  RotatingFile::Options o;
+  o.base = dir_ / "svc.log";
+  auto f = RotatingFile::Open(o);
+  ASSERT_TRUE(f);
+  ASSERT_FALSE((*f)->WriteLine("first"));
+  EXPECT_EQ(testing::ReadFile(dir_ / "svc.log"), "first\n");
+
+  constexpr int kThreads = 8, kLines = 3000;
+  std::vector<std::thread> writers;
+  for (int t = 0; t < kThreads; ++t) {
+    writers.emplace_back([&, t] {
+      for (int i = 0; i < kLines; ++i) (void)(*f)->WriteLine(fmt::format("{}-{}-{}", t, i, std::string(40, 'x')));
+    });
+  }
+  for (auto& w : writers) w.join();
+  std::istringstream in(testing::ReadFile(dir_ / "svc.log"));
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "first");
+  std::vector<int> next(kThreads, 0);  // each thread's lines arrive in its order
+  int lines = 0;
+  while (std::getline(in, line)) {
+    int t = -1, i = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%d-%d-", &t, &i), 2) << line;
+    ASSERT_TRUE(t >= 0 && t < kThreads) << line;
+    ASSERT_EQ(i, next[t]) << line;
+    ASSERT_EQ(line, fmt::format("{}-{}-{}", t, i, std::string(40, 'x')));
+    ++next[t];
+    ++lines;
+  }
+  EXPECT_EQ(lines, kThreads * kLines);
 }
 
 TEST_F(RotatingFileTest, DailyPeriodsStartAtLocalMidnight) {

@@ -1,6 +1,8 @@
 // The metrics registry and its text format, read back by the reference Prometheus parser.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +134,35 @@ TEST(HttpMetrics, CountsByRoutePatternMethodAndStatus) {
             1);
   EXPECT_EQ(SampleValue(families, "http_request_duration_seconds_count", {{"route", route}, {"method", "GET"}}), 3);
   for (const char* raw : {"65a1", "secret", "no/such", "BREW"}) EXPECT_EQ(text.find(raw), std::string::npos) << raw;
+}
+
+// The time runs from the request's hand-off to the chain (the server's reading of the
+// clock), so a wait for an executor thread is part of it; a request made by hand, without
+// that reading, is timed from the start of the chain.
+TEST(HttpMetrics, DurationStartsAtTheHandOff) {
+  Registry reg;
+  httpx::Router router;
+  router.Use(middleware::HttpMetrics(reg));
+  ASSERT_FALSE(router.GET("/driver/instruct/:id", [](httpx::Request& r) { r.Write(200, "text/plain", "x"); }));
+  auto handed_off = httpx::Request::Make("GET", "/driver/instruct/1", {}, {}, Context::Background());
+  ASSERT_TRUE(handed_off);
+  handed_off->SetReceivedAt(std::chrono::steady_clock::now() - std::chrono::seconds(3));
+  router.Serve(*handed_off);
+  const auto labels = std::map<std::string, std::string>{{"route", "/driver/instruct/:id"}, {"method", "GET"}};
+  auto families = ParsePrometheusText(reg.Expose());
+  const auto waited = SampleValue(families, "http_request_duration_seconds_sum", labels);
+  ASSERT_TRUE(waited);
+  EXPECT_GE(*waited, 3.0);
+  EXPECT_LT(*waited, 60.0);
+
+  auto by_hand = httpx::Request::Make("GET", "/driver/instruct/2", {}, {}, Context::Background());
+  ASSERT_TRUE(by_hand);
+  router.Serve(*by_hand);
+  families = ParsePrometheusText(reg.Expose());
+  const auto both = SampleValue(families, "http_request_duration_seconds_sum", labels);
+  ASSERT_TRUE(both);
+  EXPECT_LT(*both - *waited, 1.0);
+  EXPECT_EQ(SampleValue(families, "http_request_duration_seconds_count", labels), 2);
 }
 
 // Series are remembered per thread and route; routers over different registries, served in
