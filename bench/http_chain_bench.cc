@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
   fmt::print("median of {} rounds of {} s:\n", rounds, seconds);
   fmt::print("bare Beast hello:        {:>10.0f} req/s   p99 {:.2f}ms\n", bare_rps, bare_p99);
   fmt::print("chain not-found (404):   {:>10.0f} req/s   p99 {:.2f}ms\n", chain_rps, chain_p99);
-  if (chain_rps > 0) fmt::print("throughput ratio bare/chain: {:.2f}x (target <= 1.5x)\n", bare_rps / chain_rps);
-  if (bare_p99 > 0) fmt::print("p99 ratio chain/bare:        {:.2f}x (target <= 1.5x)\n", chain_p99 / bare_p99);
+  if (chain_rps > 0) fmt::print("throughput ratio bare/chain: {:.2f}x (target <= 1.2x)\n", bare_rps / chain_rps);
+  if (bare_p99 > 0) fmt::print("p99 ratio chain/bare:        {:.2f}x (target <= 1.2x)\n", chain_p99 / bare_p99);
   fmt::print("idle RSS after the HTTP server started: {:.1f} MiB (target < 40 MiB)\n", idle_kib / 1024.0);
   (*server)->Stop(std::chrono::seconds(2));
   return 0;
