@@ -7,7 +7,8 @@
 // Thread safety: Write and Flush may be called from any thread. Lines written while another
 // thread's write to the file is under way are appended to a pending buffer, and that thread
 // writes them too as soon as its own write ends (one write for all of them): a line is never
-// held for later, and no writer waits for another.
+// held for later, and no writer waits for another. A line handed over is in the file shortly
+// after Write returns, not when it returns; Flush waits for it.
 #pragma once
 
 #include <chrono>

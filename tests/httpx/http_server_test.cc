@@ -1,5 +1,6 @@
 // The HTTP server through InitHttpServer, over real loopback connections.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -91,8 +92,9 @@ class HttpServerTest : public ::testing::Test {
     log.Format = "json";
     log.Output = "file";
     log.OutputFile = log_path_;
-    auto [cleanup, err] = logger::NewLogger(log);
+    auto [flush, err] = logger::NewLogger(log);
     ASSERT_FALSE(err) << err.Text();
+    flush_log_ = flush;
 
     std::filesystem::create_directories(*dir_ / "locales");
     std::ofstream(*dir_ / "locales/en.yaml") << "100030003: route not found\n130010001: \"hello {{.Name}}\"\n";
@@ -156,6 +158,7 @@ class HttpServerTest : public ::testing::Test {
 
   static inline testing::TempDir* dir_ = nullptr;
   static inline std::string log_path_;
+  static inline std::function<void()> flush_log_;  // a line handed to another writer is in the file after it
   static inline HttpServer* server_ = nullptr;
   static inline int port_ = 0;
   static inline std::mutex stored_mu_;
@@ -220,6 +223,7 @@ TEST_F(HttpServerTest, PanicAnswers500AndLogsWithStack) {
   // The server keeps serving.
   EXPECT_EQ(Fetch(port_, "POST", "/driver/items").status, 200);
 
+  flush_log_();
   std::string log = testing::ReadFile(log_path_);
   bool found = false;
   std::istringstream lines(log);
