@@ -62,7 +62,8 @@ void CountForward(model::StreamKind kind, const std::string& replica, std::strin
 errors::Error CallError(const Context& ctx, const std::string& replica, const grpc::Status& status) {
   if (ctx.Done() || status.error_code() == grpc::StatusCode::DEADLINE_EXCEEDED)
     return errors::New400Response(130010028, "发送grpc请求响应超时");
-  auto cause = errors::Error::Wrap(bll::ErrReplicaUnreachable, fmt::format("replica {}: {}", replica, status.error_message()));
+  auto cause =
+      errors::Error::Wrap(bll::ErrReplicaUnreachable, fmt::format("replica {}: {}", replica, status.error_message()));
   return errors::Wrapf(cause, 400, 130010027, "{}", cause.Text());
 }
 

@@ -194,7 +194,8 @@ class ReplicaSet : public ::testing::Test {
     };
     auto client = std::make_unique<sdk::DriverClient>(o);
     client->Start();
-    if (!client->WaitReady(kWait)) throw std::runtime_error("process " + std::to_string(p) + " did not connect" + Logs());
+    if (!client->WaitReady(kWait))
+      throw std::runtime_error("process " + std::to_string(p) + " did not connect" + Logs());
     return client;
   }
   // A group of the test's project whose first instance is the cluster's head, the others its nodes.
