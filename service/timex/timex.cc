@@ -34,6 +34,19 @@ long long DaysFromCivil(long long y, unsigned m) {
   return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
+long long FloorDiv(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// The proleptic Gregorian year of day `days` counted from 1970-01-01.
+long long YearOfDay(long long days) {
+  days += 719468;
+  const long long era = (days >= 0 ? days : days - 146096) / 146097;
+  const auto doe = static_cast<unsigned>(days - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  return static_cast<long long>(yoe) + era * 400 + (mp >= 10 ? 1 : 0);
+}
+
 // The local zone's offset from UTC at `secs`; false when the C library cannot convert it.
 bool OffsetAt(std::time_t secs, long* offset) {
   std::tm tm{};
@@ -68,13 +81,17 @@ std::optional<TimePoint> FromTm(const std::tm& tm) {
   const std::time_t first = static_cast<std::time_t>(wall - off);
   if (!OffsetAt(first, &off)) return std::nullopt;
   std::time_t secs = static_cast<std::time_t>(wall - off);
-  if (secs != first) {
+  long long local_year = 0;
+  if (secs == first) {
+    // secs + offset(secs) == wall: its local time is the wall time itself.
+    local_year = YearOfDay(FloorDiv(wall, 86400));
+  } else {
     if (!OffsetAt(secs, &off)) return std::nullopt;
     if (static_cast<std::time_t>(wall - off) != secs) secs = std::max(secs, first);
+    std::tm local{};
+    if (localtime_r(&secs, &local) == nullptr) return std::nullopt;
+    local_year = local.tm_year + 1900LL;
   }
-  std::tm local{};
-  if (localtime_r(&secs, &local) == nullptr) return std::nullopt;
-  const long long local_year = local.tm_year + 1900LL;
   if (local_year < kMinYear || local_year > kMaxYear) return std::nullopt;
   return TimePoint(Seconds(secs));
 }
