@@ -185,7 +185,11 @@ std::string EncodeJSONText(std::string out) {
   // only, and outside strings JSON text holds none of those characters, so a plain pass is
   // exact (and a text without them is the answer as it is).
   const bool exponent = out.find("e+") != std::string::npos;
-  if (!exponent && out.find_first_of("<>&") == std::string::npos) return out;
+  // One search per character (memchr) rather than find_first_of, which tests each byte
+  // against the set in turn.
+  const bool markup = out.find('<') != std::string::npos || out.find('>') != std::string::npos ||
+                      out.find('&') != std::string::npos;
+  if (!exponent && !markup) return out;
   std::string escaped;
   escaped.reserve(out.size());
   if (exponent) {
