@@ -6,11 +6,15 @@
 //   the same three platform calls through the platform client straight to platform-sim,
 //   one bare gRPC bidi round trip (an echo server in this process),
 //   the same three SQLite inserts into a database of this process.
-// Concurrency 1 and 64; p50/p99 and the service's CPU time per command. Figures are
-// printed, not asserted.
+// Concurrency 1 and 64; p50/p99 and the service's CPU time per command, and the CPU time the
+// floor's work costs (this process's, which runs the floor's clients, echo server and
+// inserts, and the service's for the HTTP round trip): what the same work costs at the least
+// on this machine. Figures are printed, not asserted.
 //
 //   command_bench [seconds per measurement, default 5]
 #include <unistd.h>
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <sstream>
@@ -46,6 +50,14 @@ double CpuSeconds(int pid) {
   long utime = 0, stime = 0;
   fields >> utime >> stime;
   return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// User plus system CPU seconds of this process.
+double OwnCpuSeconds() {
+  rusage u{};
+  ::getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
 struct CommandOp {
@@ -126,11 +138,19 @@ int main(int argc, char** argv) {
     const double cpu_before = CpuSeconds(program.program().pid());
     auto c = Measure(threads, duration, CommandOp{&program});
     const double cpu = CpuSeconds(program.program().pid()) - cpu_before;
+    const double floor_service_before = CpuSeconds(program.program().pid());
+    const double floor_own_before = OwnCpuSeconds();
     auto f = Measure(threads, duration, FloorOp{&program, platform.get(), db->first.get(), EchoOp{echo.stub.get()}});
+    const double floor_own = OwnCpuSeconds() - floor_own_before;
+    const double floor_service = CpuSeconds(program.program().pid()) - floor_service_before;
+    const double floor_calls = static_cast<double>(std::max<std::size_t>(f.calls, 1));
     fmt::print("concurrency {:>2}: command p50 {:8.0f} us  p99 {:8.0f} us  {:7.0f}/s  service CPU {:6.0f} us/command\n",
                threads, c.p50, c.p99, c.per_second, cpu * 1e6 / static_cast<double>(std::max<std::size_t>(c.calls, 1)));
     fmt::print("concurrency {:>2}: floor   p50 {:8.0f} us  p99 {:8.0f} us  {:7.0f}/s\n", threads, f.p50, f.p99,
                f.per_second);
+    fmt::print("concurrency {:>2}: floor   CPU {:6.0f} us/op (this process {:.0f}, service {:.0f} for the HTTP trip)\n",
+               threads, (floor_own + floor_service) * 1e6 / floor_calls, floor_own * 1e6 / floor_calls,
+               floor_service * 1e6 / floor_calls);
     fmt::print("concurrency {:>2}: ratio p50 {:.2f}x  p99 {:.2f}x  (targets 1.5x, 2x)\n", threads, c.p50 / f.p50,
                c.p99 / f.p99);
   }

@@ -9,9 +9,10 @@
 //     window whose events name a record of the platform, which the list expands
 //     through the platform (platform-sim) as the service does.
 // The HTTP figures come from the started `driver` program loaded by wrk at 16
-// connections; the store figures from 16 threads calling FindFilter with the
-// same query option in this process, on a pool of the same size as the
-// program's. Beside the store, the floor: the same statements through the database's own C
+// connections; the store figures from 16 threads calling FindRows (the read
+// behind the program's record lists: each row's texts, no JSON) with the same
+// query option in this process, on a pool of the same size as the program's.
+// Beside the store, the floor: the same statements through the database's own C
 // client (sqlite3, libpq), 16 threads of one connection each. Prints requests/s and p99 of
 // each, and the store's and the C client's time per row read; asserts nothing.
 //
@@ -61,7 +62,7 @@ struct Figures {
   double p99_ms = 0;
 };
 
-// 16 threads calling FindFilter with `option` for `seconds`; each read must
+// 16 threads calling FindRows with `option` for `seconds`; each read must
 // find `rows`.
 Figures DirectStore(sqlstore::Client& store, const sqlstore::TableDef& def, const std::string& option, std::size_t rows,
                     int seconds) {
@@ -76,10 +77,10 @@ Figures DirectStore(sqlstore::Client& store, const sqlstore::TableDef& def, cons
       const auto ctx = Context::Background();
       while (!stop.load(std::memory_order_relaxed)) {
         const auto began = Clock::now();
-        auto found = store.FindFilter(ctx, kProject, def, *q);
+        auto found = store.FindRows(ctx, kProject, def, *q);
         ms[t].push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-        if (!found) Fail("FindFilter: " + found.error().Text());
-        if (found->rows.size() != rows) Fail(fmt::format("FindFilter found {} rows, not {}", found->rows.size(), rows));
+        if (!found) Fail("FindRows: " + found.error().Text());
+        if (found->rows.size() != rows) Fail(fmt::format("FindRows found {} rows, not {}", found->rows.size(), rows));
       }
     });
   }

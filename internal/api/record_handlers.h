@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "internal/model/entity/schemas.h"
 #include "internal/model/model/list_pages.h"
 #include "service/errors/errors.h"
 #include "service/httpx/request.h"
@@ -40,7 +41,10 @@ class RecordHandlers {
     auto found = service_->QueryPages(r.Context(), project, *option);
     if (!found) return httpx::ResError(r, found.error());
     r.SetHeader("Count", std::to_string(found->count));
-    if (!found->next) return httpx::ResJSON(r, 200, found->first);
+    if (!found->next) {
+      if constexpr (kWritesText) return httpx::ResJSONText(r, 200, ListText(found->first));
+      return httpx::ResJSON(r, 200, found->first);
+    }
     httpx::ResJSONPages(r, 200, Documents(std::move(found->first)),
                         [next = std::move(found->next)]() -> errors::Result<std::vector<nlohmann::json>> {
                           auto page = next();
@@ -86,6 +90,21 @@ class RecordHandlers {
   }
 
  private:
+  // Schemas with a text form of their own (entity::AppendJSON) are answered from it, without
+  // building the list's document.
+  static constexpr bool kWritesText = requires(std::string& out, const Schema& s) { entity::AppendJSON(out, s); };
+
+  // The dump of the list's document.
+  static std::string ListText(const std::vector<Schema>& list) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i > 0) out += ',';
+      entity::AppendJSON(out, list[i]);
+    }
+    out += ']';
+    return out;
+  }
+
   static std::vector<nlohmann::json> Documents(std::vector<Schema> page) {
     std::vector<nlohmann::json> out;
     out.reserve(page.size());

@@ -12,6 +12,8 @@
 
 namespace tavren::bll {
 
+const errors::Error& ErrReplicaUnreachable = errors::Forever(errors::Error::New("the replica holding the process did not answer"));
+
 namespace {
 
 using model::StreamKind;

@@ -165,6 +165,9 @@ class Driver : public std::enable_shared_from_this<Driver> {
                                                             const std::string& service_id, const std::string& request);
   [[nodiscard]] errors::Result<std::string> SchemaHere(const Context& ctx, const std::string& project_id,
                                                        const std::string& driver_id);
+  // Records `message` as a Start error for this replica's processes of `driver_id` in the
+  // project, told at their next heartbeat.
+  void TellStartErrorHere(const std::string& project_id, const std::string& driver_id, const std::string& message);
   // GrpcSchema with every failure wrapped as 130010013.
   [[nodiscard]] errors::Result<std::string> Schema(const Context& ctx, const std::string& project_id,
                                                    const std::string& driver_id);

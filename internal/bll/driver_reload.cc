@@ -134,18 +134,24 @@ errors::Error Driver::reloadGroup(const Context& ctx, bool tell_drivers, const s
   }();
 
   // A reload started by a driver's own stream tells the project's drivers of the type at
-  // their next heartbeat, since no caller hears about it. Drivers of other projects are not
-  // told: the text names this project's instances.
+  // their next heartbeat, on every replica, since no caller hears about it. Drivers of other
+  // projects are not told: the text names this project's instances.
   if (err && tell_drivers) {
-    for (const auto& [service_id, service] : Service->ServiceMap()) {
-      if (service->Meta().DriverId != driver_type || service->Meta().ProjectId != project_id) continue;
-      driver::Error e;
-      e.set_code(driver::Error::Start);
-      e.set_message(err.Text());
-      Error->Set(service_id, std::move(e));
-    }
+    TellStartErrorHere(project_id, driver_type, err.Text());
+    if (Remote) Remote->TellStartError(project_id, driver_type, err.Text());
   }
   return err;
+}
+
+void Driver::TellStartErrorHere(const std::string& project_id, const std::string& driver_id,
+                                const std::string& message) {
+  for (const auto& [service_id, service] : Service->ServiceMap()) {
+    if (service->Meta().DriverId != driver_id || service->Meta().ProjectId != project_id) continue;
+    driver::Error e;
+    e.set_code(driver::Error::Start);
+    e.set_message(message);
+    Error->Set(service_id, std::move(e));
+  }
 }
 
 errors::Result<std::vector<GroupTable>> Driver::query(const Context& ctx, const std::string& project_id,
@@ -163,25 +169,37 @@ errors::Error Driver::reload(const Context& ctx, const std::string& project_id,
   // The group's processes on every replica: this one's registry, and the ownership of the
   // project's processes other replicas hold. The assignment is made once over all of them.
   const auto local = Service->ServiceMap();
-  const auto remote = Remote ? Remote->Processes(ctx, project_id) : std::map<std::string, std::string>{};
-  std::vector<entity::DriverInstanceSchema> enabled, disabled;
-  for (const auto& i : instances) {
-    if (!local.contains(i.ID) && !remote.contains(i.ID)) continue;
-    auto& list = i.Disable ? disabled : enabled;
-    list.push_back(i);
-    list.back().Device = device;
-  }
-  if (enabled.empty() && disabled.empty()) return errors::New400Response(130010014, "查询的可用驱动实例列表都为空");
+  auto remote = Remote ? Remote->Processes(ctx, project_id) : std::map<std::string, std::string>{};
+  for (;;) {
+    std::vector<entity::DriverInstanceSchema> enabled, disabled;
+    for (const auto& i : instances) {
+      if (!local.contains(i.ID) && !remote.contains(i.ID)) continue;
+      auto& list = i.Disable ? disabled : enabled;
+      list.push_back(i);
+      list.back().Device = device;
+    }
+    if (enabled.empty() && disabled.empty()) return errors::New400Response(130010014, "查询的可用驱动实例列表都为空");
 
-  Assignment assignment;
-  const std::string& distributed = instances.front().Distributed;
-  if (distributed == "all") {
-    assignment = all(enabled, tables);
-  } else if (distributed != "customized") {
-    assignment = loadBalance(enabled, std::move(tables));
+    Assignment assignment;
+    const std::string& distributed = instances.front().Distributed;
+    if (distributed == "all") {
+      assignment = all(enabled, tables);
+    } else if (distributed != "customized") {
+      assignment = loadBalance(enabled, tables);
+    }
+    for (const auto& i : disabled) assignment.push_back(ConfigOf(i, device));
+    auto err = reloadData(ctx, project_id, std::move(assignment));
+    // A replica that died keeps its ownership keys until its lease ends; its processes are
+    // gone with it (those that live reconnect elsewhere, overwriting their keys). The group is
+    // shared out again without that replica's processes, rather than failing until then.
+    const auto* failed = err ? err.Response() : nullptr;
+    if (!failed || !err.Is(ErrReplicaUnreachable) || !failed->Data.is_object() || ctx.Done()) return err;
+    auto holder = remote.find(failed->Data.value("id", std::string()));
+    if (holder == remote.end()) return err;
+    const std::string replica = holder->second;
+    logger::WithContext(ctx).Warnf("实例组重载: 副本 {} 无响应, 不含其驱动重新分配: {}", replica, err.Text());
+    std::erase_if(remote, [&](const auto& p) { return p.second == replica; });
   }
-  for (const auto& i : disabled) assignment.push_back(ConfigOf(i, device));
-  return reloadData(ctx, project_id, std::move(assignment));
 }
 
 Assignment Driver::all(const std::vector<entity::DriverInstanceSchema>& enabled,

@@ -24,6 +24,10 @@ struct ReplicaDrivers {
   nlohmann::json Status = nlohmann::json::array();
 };
 
+// The cause under the error of a call that got no answer from the replica holding the process
+// (not reached, refused the call, failed); not a timeout, which answers 130010028.
+extern const errors::Error& ErrReplicaUnreachable;
+
 // Thread safety: every operation may run concurrently with any other; they block the
 // calling task (run them on the shared executor) and end when `ctx` ends.
 class RemoteDispatch {
@@ -49,6 +53,11 @@ class RemoteDispatch {
   // The drivers of `project` held by every other replica that owns some; a replica that
   // does not answer is left out (and logged).
   virtual std::vector<ReplicaDrivers> Drivers(const Context& ctx, const std::string& project) = 0;
+  // Records `message` as a Start error for the processes of `driver_id` in `project` that
+  // other replicas hold (told at their next heartbeat). Bounded on its own: it runs after a
+  // reload that may have used up its time. A replica that does not answer is logged.
+  virtual void TellStartError(const std::string& project, const std::string& driver_id,
+                              const std::string& message) = 0;
   // This replica's advertised address; empty when it does not take part.
   virtual std::string Self() const = 0;
 };

@@ -62,7 +62,8 @@ void CountForward(model::StreamKind kind, const std::string& replica, std::strin
 errors::Error CallError(const Context& ctx, const std::string& replica, const grpc::Status& status) {
   if (ctx.Done() || status.error_code() == grpc::StatusCode::DEADLINE_EXCEEDED)
     return errors::New400Response(130010028, "发送grpc请求响应超时");
-  auto cause = errors::Newf("replica {} did not answer: {}", replica, status.error_message());
+  auto cause =
+      errors::Error::Wrap(bll::ErrReplicaUnreachable, fmt::format("replica {}: {}", replica, status.error_message()));
   return errors::Wrapf(cause, 400, 130010027, "{}", cause.Text());
 }
 
@@ -229,6 +230,36 @@ std::vector<bll::ReplicaDrivers> RemoteReplicas::Drivers(const Context& ctx, con
     out.push_back(std::move(r));
   }
   return out;
+}
+
+void RemoteReplicas::TellStartError(const std::string& project, const std::string& driver_id,
+                                    const std::string& message) {
+  auto [ctx, cancel] = WithTimeout(Context::Background(), kListTimeout);
+  auto owners = ownership_->Owners(ctx, project);
+  if (!owners) {
+    logger::Warnf("owners of project {} not read from etcd: {}", project, owners.error().Text());
+    cancel();
+    return;
+  }
+  const std::string self = Self();
+  std::vector<std::string> replicas;
+  for (const auto& o : *owners) {
+    if (o.DriverId != driver_id || o.Replica.empty() || o.Replica == self) continue;
+    if (std::ranges::find(replicas, o.Replica) == replicas.end()) replicas.push_back(o.Replica);
+  }
+  pb::StartErrorRequest req;
+  req.set_project(project);
+  req.set_driver_id(driver_id);
+  req.set_message(message);
+  for (const auto& replica : replicas) {
+    pb::StartErrorReply reply;
+    auto status = CallReplica(ctx, secret_, "/driver.cluster.Replica/TellStartError", [&](grpc::ClientContext& cc) {
+      return StubFor(replica).TellStartError(&cc, req, &reply);
+    });
+    if (!status.ok())
+      logger::Warnf("start error of project {} not told to replica {}: {}", project, replica, status.error_message());
+  }
+  cancel();
 }
 
 }  // namespace tavren::cluster

@@ -38,6 +38,7 @@ class RemoteReplicas final : public bll::RemoteDispatch {
                                                     const std::string& driver_id) override;
   std::map<std::string, std::string> Processes(const Context& ctx, const std::string& project) override;
   std::vector<bll::ReplicaDrivers> Drivers(const Context& ctx, const std::string& project) override;
+  void TellStartError(const std::string& project, const std::string& driver_id, const std::string& message) override;
   std::string Self() const override { return ownership_->Self(); }
 
  private:

@@ -71,4 +71,14 @@ grpc::ServerUnaryReactor* ReplicaService::Drivers(grpc::CallbackServerContext* c
   });
 }
 
+grpc::ServerUnaryReactor* ReplicaService::TellStartError(grpc::CallbackServerContext* ctx,
+                                                         const pb::StartErrorRequest* request,
+                                                         pb::StartErrorReply* reply) {
+  return Serve(ctx, "/driver.cluster.Replica/TellStartError", request, reply, [this](app::UnaryCall& call) {
+    const auto* req = static_cast<const pb::StartErrorRequest*>(call.request);
+    driver_->TellStartErrorHere(req->project(), req->driver_id(), req->message());
+    return grpc::Status::OK;
+  });
+}
+
 }  // namespace tavren::cluster

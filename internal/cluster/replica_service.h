@@ -21,6 +21,7 @@ inline const std::vector<std::string> kReplicaMethods = {
     "/driver.cluster.Replica/Dispatch",
     "/driver.cluster.Replica/Schema",
     "/driver.cluster.Replica/Drivers",
+    "/driver.cluster.Replica/TellStartError",
 };
 
 class ReplicaService final : public driver::cluster::Replica::CallbackService {
@@ -35,6 +36,9 @@ class ReplicaService final : public driver::cluster::Replica::CallbackService {
                                    driver::cluster::Outcome* reply) override;
   grpc::ServerUnaryReactor* Drivers(grpc::CallbackServerContext* ctx, const driver::cluster::DriversRequest* request,
                                     driver::cluster::DriversReply* reply) override;
+  grpc::ServerUnaryReactor* TellStartError(grpc::CallbackServerContext* ctx,
+                                           const driver::cluster::StartErrorRequest* request,
+                                           driver::cluster::StartErrorReply* reply) override;
 
  private:
   // Serves `method` through the chain once the caller is authenticated.

@@ -177,13 +177,22 @@ void CopyWritingDigits(std::string_view text, std::string& out) {
 }  // namespace
 
 std::string EncodeJSON(const nlohmann::json& value) {
-  std::string out = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string escaped;
-  escaped.reserve(out.size());
+  return EncodeJSONText(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::string EncodeJSONText(std::string out) {
   // Numbers with an exponent are rare: without "e+" anywhere the text needs the markup escapes
   // only, and outside strings JSON text holds none of those characters, so a plain pass is
-  // exact.
-  if (out.find("e+") != std::string::npos) {
+  // exact (and a text without them is the answer as it is).
+  const bool exponent = out.find("e+") != std::string::npos;
+  // One search per character (memchr) rather than find_first_of, which tests each byte
+  // against the set in turn.
+  const bool markup = out.find('<') != std::string::npos || out.find('>') != std::string::npos ||
+                      out.find('&') != std::string::npos;
+  if (!exponent && !markup) return out;
+  std::string escaped;
+  escaped.reserve(out.size());
+  if (exponent) {
     CopyWritingDigits(out, escaped);
     return escaped;
   }
@@ -227,6 +236,10 @@ std::string EncodeJSON(const ErrorItem& item) {
 }
 
 void ResJSONValue(Request& r, int status, const nlohmann::json& value) { Answer(r, status, EncodeJSON(value)); }
+
+void ResJSONText(Request& r, int status, std::string dumped) {
+  Answer(r, status, EncodeJSONText(std::move(dumped)));
+}
 
 void ResJSON(Request& r, int status, const ErrorItem& item) { Answer(r, status, EncodeJSON(item)); }
 

@@ -89,6 +89,9 @@ template <class T>
 std::string EncodeJSON(const nlohmann::json& value);
 // EncodeJSON(nlohmann::json(item)), written directly.
 std::string EncodeJSON(const ErrorItem& item);
+// EncodeJSON of a document given as its dump: the text nlohmann::json's dump(-1, ' ',
+// false, error_handler_t::replace) gives for it, written without building the document.
+std::string EncodeJSONText(std::string dumped);
 
 // Writes a successful JSON answer and stops the chain. For GET requests "__project_id__"
 // becomes the project name; "u+0027" becomes "'" in every answer. The final bytes are kept
@@ -99,6 +102,8 @@ template <class T>
 void ResJSON(Request& r, int status, const T& value) {
   ResJSONValue(r, status, nlohmann::json(value));
 }
+// ResJSONValue of a document given as its dump (see EncodeJSONText).
+void ResJSONText(Request& r, int status, std::string dumped);
 // The same for an error item, written without building a document.
 void ResJSON(Request& r, int status, const ErrorItem& item);
 // {"status": "OK"} with status 200.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -39,65 +40,6 @@ json NumberFromText(const std::string& text) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int Number(std::string_view s) {
-  int v = 0;
-  for (char c : s) v = v * 10 + (c - '0');
-  return v;
-}
-
-// A time cell already in the store's form but for its fraction ("YYYY-MM-DD HH:MM:SS",
-// `T` or a blank between, then nothing or a point and digits), written in that form with
-// six digits of fraction. Empty for anything else, which goes through the time parser.
-// Times are stored as the local wall-clock text, so no zone is consulted: what the
-// database holds is what is read.
-std::optional<std::string> StoreTimeText(std::string_view text) {
-  if (text.size() < 19) return std::nullopt;
-  static constexpr std::string_view kShape = "dddd-dd-dd?dd:dd:dd";
-  for (std::size_t i = 0; i < kShape.size(); ++i) {
-    const char want = kShape[i];
-    const char c = text[i];
-    if (want == 'd' ? !IsDigit(c) : want == '?' ? (c != ' ' && c != 'T') : c != want) return std::nullopt;
-  }
-  std::string_view fraction = text.substr(19);
-  if (!fraction.empty()) {
-    if (fraction[0] != '.' || fraction.size() < 2) return std::nullopt;
-    for (char c : fraction.substr(1)) {
-      if (!IsDigit(c)) return std::nullopt;
-    }
-    fraction.remove_prefix(1);
-  }
-  const int year = Number(text.substr(0, 4));
-  const int month = Number(text.substr(5, 2));
-  const int day = Number(text.substr(8, 2));
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap) ||
-      Number(text.substr(11, 2)) > 23 || Number(text.substr(14, 2)) > 59 || Number(text.substr(17, 2)) > 59) {
-    return std::nullopt;
-  }
-  std::string out;
-  out.reserve(26);
-  out.append(text.substr(0, 19));
-  out[10] = ' ';
-  out += '.';
-  out.append(fraction.substr(0, std::min<std::size_t>(fraction.size(), 6)));
-  out.resize(26, '0');
-  return out;
-}
-
-json RecordValue(const Column& c, std::string_view text) {
-  switch (c.type) {
-    case ColumnType::kBool: return text == "1" || text == "t" || text == "true" || text == "TRUE";
-    case ColumnType::kTime: {
-      if (auto same = StoreTimeText(text)) return std::move(*same);
-      auto t = timex::ParseLocal(text);
-      return t ? json(timex::FormatLocal(*t, true)) : json(text);
-    }
-    case ColumnType::kString: break;
-  }
-  return text;
-}
-
 // A date-time cell as documents show it: the local text without a fraction.
 json DateValue(int y, int mo, int d, int h, int mi, int s) {
   return timex::FormatLocal(timex::LocalTime(y, mo, d, h, mi, s));
@@ -134,10 +76,9 @@ void MakeNumeric(json& doc, const std::vector<std::string>& numeric) {
 class SociReader : public RowReader {
  public:
   SociReader(soci::session& session, const Sql& sql, RowShape shape)
-      : shape_(std::move(shape)), binder_(sql.params), st_(session) {
+      : RowReader(std::move(shape)), binder_(sql.params), st_(session) {
     binder_.Bind(st_);
     if (shape_.def) {
-      for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));  // once, not per row
       values_.resize(shape_.columns.size());
       inds_.assign(shape_.columns.size(), soci::i_ok);
       for (std::size_t i = 0; i < values_.size(); ++i) st_.exchange(soci::into(values_[i], inds_[i]));
@@ -150,9 +91,22 @@ class SociReader : public RowReader {
     more_ = st_.execute(true);
   }
 
-  bool Read(std::size_t n, std::vector<json>& out) override {
+  bool ReadRows(std::size_t n, std::vector<Row>& out) override {
+    if (!shape_.def) return RowReader::ReadRows(n, out);
     for (; more_ && n > 0; --n) {
-      out.push_back(shape_.def ? Record() : Document());
+      out.push_back(MakeRow(values_.size(), [&](std::size_t i) -> std::optional<std::string_view> {
+        if (inds_[i] == soci::i_null) return std::nullopt;
+        return values_[i];
+      }));
+      more_ = st_.fetch();
+    }
+    return more_;
+  }
+
+  bool Read(std::size_t n, std::vector<json>& out) override {
+    if (shape_.def) return RowReader::Read(n, out);
+    for (; more_ && n > 0; --n) {
+      out.push_back(Document());
       more_ = st_.fetch();
     }
     return more_;
@@ -161,15 +115,6 @@ class SociReader : public RowReader {
   void Abandon() override { more_ = false; }
 
  private:
-  json Record() const {
-    json row = json::object();
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-      if (inds_[i] == soci::i_null) continue;
-      row[shape_.columns[i]] = RecordValue(*defs_[i], values_[i]);
-    }
-    return row;
-  }
-
   json Document() const {
     json doc = json::object();
     for (std::size_t i = 0; i < row_.size(); ++i) doc[row_.get_properties(i).get_name()] = CellToJson(row_, i);
@@ -177,8 +122,6 @@ class SociReader : public RowReader {
     return doc;
   }
 
-  const RowShape shape_;
-  std::vector<const Column*> defs_;
   Binder binder_;
   std::vector<std::string> values_;  // never resized after binding: soci keeps their addresses
   std::vector<soci::indicator> inds_;
@@ -193,7 +136,7 @@ class SociReader : public RowReader {
 class SqliteReader : public RowReader {
  public:
   SqliteReader(soci::session& session, const Sql& sql, RowShape shape)
-      : db_(static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_), shape_(std::move(shape)) {
+      : RowReader(std::move(shape)), db_(static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_) {
     using namespace sqlite_api;
     if (sqlite3_prepare_v2(db_, sql.text.c_str(), static_cast<int>(sql.text.size()), &st_, nullptr) != SQLITE_OK) {
       Fail("prepare");
@@ -218,14 +161,20 @@ class SqliteReader : public RowReader {
           sql.params[i]);
       if (rc != SQLITE_OK) Fail("bind");
     }
-    for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));
     Step("loadOne");
   }
   ~SqliteReader() override { sqlite_api::sqlite3_finalize(st_); }
 
-  bool Read(std::size_t n, std::vector<json>& out) override {
+  bool ReadRows(std::size_t n, std::vector<Row>& out) override {
+    using namespace sqlite_api;
+    const auto cells = static_cast<std::size_t>(sqlite3_column_count(st_));
     for (; more_ && n > 0; --n) {
-      out.push_back(Record());
+      out.push_back(MakeRow(cells, [&](std::size_t i) -> std::optional<std::string_view> {
+        const int at = static_cast<int>(i);
+        if (sqlite3_column_type(st_, at) == SQLITE_NULL) return std::nullopt;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, at));
+        return std::string_view(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(st_, at)));
+      }));
       Step("loadRS");
     }
     return more_;
@@ -251,23 +200,8 @@ class SqliteReader : public RowReader {
         sqlite_api::sqlite3_errcode(db_));
   }
 
-  json Record() const {
-    using namespace sqlite_api;
-    json row = json::object();
-    const int n = std::min<int>(static_cast<int>(defs_.size()), sqlite3_column_count(st_));
-    for (int i = 0; i < n; ++i) {
-      if (sqlite3_column_type(st_, i) == SQLITE_NULL) continue;
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
-      const std::string_view cell(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(st_, i)));
-      row[shape_.columns[i]] = RecordValue(*defs_[i], cell);
-    }
-    return row;
-  }
-
   sqlite_api::sqlite3* const db_;
-  const RowShape shape_;
   sqlite_api::sqlite3_stmt* st_ = nullptr;
-  std::vector<const Column*> defs_;  // of shape_.columns, looked up once
   bool more_ = false;
 };
 
@@ -277,7 +211,7 @@ class SqliteReader : public RowReader {
 // backend does (the server's message and SQLSTATE).
 class PgResultReader : public RowReader {
  public:
-  PgResultReader(soci::session& session, const Sql& sql, RowShape shape) : shape_(std::move(shape)) {
+  PgResultReader(soci::session& session, const Sql& sql, RowShape shape) : RowReader(std::move(shape)) {
     PGconn* conn = static_cast<soci::postgresql_session_backend*>(session.get_backend())->conn_;
     std::vector<std::string> values(sql.params.size());
     std::vector<const char*> pointers(sql.params.size(), nullptr);
@@ -313,22 +247,19 @@ class PgResultReader : public RowReader {
       throw soci::postgresql_soci_error(message, sqlstate.c_str());
     }
     rows_ = PQntuples(res_);
-    for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));
   }
   ~PgResultReader() override {
     if (res_ != nullptr) PQclear(res_);
   }
 
-  bool Read(std::size_t n, std::vector<json>& out) override {
-    const int fields = std::min<int>(static_cast<int>(defs_.size()), PQnfields(res_));
+  bool ReadRows(std::size_t n, std::vector<Row>& out) override {
+    const auto fields = static_cast<std::size_t>(PQnfields(res_));
     for (; next_ < rows_ && n > 0; ++next_, --n) {
-      json row = json::object();
-      for (int i = 0; i < fields; ++i) {
-        if (PQgetisnull(res_, next_, i)) continue;
-        const std::string_view cell(PQgetvalue(res_, next_, i), static_cast<std::size_t>(PQgetlength(res_, next_, i)));
-        row[shape_.columns[i]] = RecordValue(*defs_[i], cell);
-      }
-      out.push_back(std::move(row));
+      out.push_back(MakeRow(fields, [&](std::size_t i) -> std::optional<std::string_view> {
+        const int at = static_cast<int>(i);
+        if (PQgetisnull(res_, next_, at)) return std::nullopt;
+        return std::string_view(PQgetvalue(res_, next_, at), static_cast<std::size_t>(PQgetlength(res_, next_, at)));
+      }));
     }
     return next_ < rows_;
   }
@@ -336,11 +267,9 @@ class PgResultReader : public RowReader {
   void Abandon() override { next_ = rows_; }
 
  private:
-  const RowShape shape_;
   PGresult* res_ = nullptr;
   int rows_ = 0;
   int next_ = 0;
-  std::vector<const Column*> defs_;  // of shape_.columns, looked up once
 };
 
 // The reader of a statement run directly: records on SQLite and PostgreSQL go through the
@@ -366,7 +295,7 @@ class PgCursorReader : public RowReader {
  public:
   static constexpr std::size_t kBatch = 500;
 
-  PgCursorReader(soci::session& session, const Sql& sql, RowShape shape) : s_(session), shape_(std::move(shape)) {
+  PgCursorReader(soci::session& session, const Sql& sql, RowShape shape) : RowReader(std::move(shape)), s_(session) {
     s_ << "BEGIN";
     open_ = true;
     try {
@@ -379,22 +308,8 @@ class PgCursorReader : public RowReader {
   }
   ~PgCursorReader() override { Rollback(); }
 
-  bool Read(std::size_t n, std::vector<json>& out) override {
-    while (open_ && n > 0) {
-      const std::size_t batch = std::min(n, kBatch);
-      const std::size_t before = out.size();
-      DirectReader(DBType::kPostgres, s_, Sql{"FETCH FORWARD " + std::to_string(batch) + " FROM tavren_rows", {}},
-                   shape_)
-          ->Read(batch, out);
-      const std::size_t got = out.size() - before;
-      n -= got;
-      if (got < batch) {
-        s_ << "COMMIT";
-        open_ = false;
-      }
-    }
-    return open_;
-  }
+  bool ReadRows(std::size_t n, std::vector<Row>& out) override { return ReadSome(n, out); }
+  bool Read(std::size_t n, std::vector<json>& out) override { return ReadSome(n, out); }
 
   void Abandon() override {}  // the transaction ends with the reader
 
@@ -409,8 +324,30 @@ class PgCursorReader : public RowReader {
     }
   }
 
+  template <class T>
+  bool ReadSome(std::size_t n, std::vector<T>& out) {
+    while (open_ && n > 0) {
+      const std::size_t batch = std::min(n, kBatch);
+      const std::size_t before = out.size();
+      auto reader =
+          DirectReader(DBType::kPostgres, s_, Sql{"FETCH FORWARD " + std::to_string(batch) + " FROM tavren_rows", {}},
+                       shape_);
+      if constexpr (std::is_same_v<T, Row>) {
+        reader->ReadRows(batch, out);
+      } else {
+        reader->Read(batch, out);
+      }
+      const std::size_t got = out.size() - before;
+      n -= got;
+      if (got < batch) {
+        s_ << "COMMIT";
+        open_ = false;
+      }
+    }
+    return open_;
+  }
+
   soci::session& s_;
-  const RowShape shape_;
   bool open_ = false;  // the transaction, and with it the cursor
 };
 
@@ -420,7 +357,7 @@ class PgCursorReader : public RowReader {
 class MySqlReader : public RowReader {
  public:
   MySqlReader(soci::session& session, const Sql& sql, RowShape shape)
-      : conn_(static_cast<soci::mysql_session_backend*>(session.get_backend())->conn_), shape_(std::move(shape)) {
+      : RowReader(std::move(shape)), conn_(static_cast<soci::mysql_session_backend*>(session.get_backend())->conn_) {
     const std::string text = Inline(sql);
     if (mysql_real_query(conn_, text.data(), text.size()) != 0) Fail();
     res_ = mysql_use_result(conn_);
@@ -431,28 +368,24 @@ class MySqlReader : public RowReader {
     const unsigned n = mysql_num_fields(res_);
     const MYSQL_FIELD* fields = mysql_fetch_fields(res_);
     for (unsigned i = 0; i < n; ++i) fields_.push_back(fields[i]);
-    if (shape_.def) {
-      for (const auto& name : shape_.columns) defs_.push_back(shape_.def->Find(name));
-    }
   }
   ~MySqlReader() override {
     if (res_ != nullptr) mysql_free_result(res_);
   }
 
+  bool ReadRows(std::size_t n, std::vector<Row>& out) override {
+    if (!shape_.def) return RowReader::ReadRows(n, out);
+    return ReadSome(n, [&](MYSQL_ROW row, const unsigned long* lengths) {
+      out.push_back(MakeRow(fields_.size(), [&](std::size_t i) -> std::optional<std::string_view> {
+        if (row[i] == nullptr) return std::nullopt;
+        return std::string_view(row[i], lengths[i]);
+      }));
+    });
+  }
+
   bool Read(std::size_t n, std::vector<json>& out) override {
-    for (; res_ != nullptr && n > 0; --n) {
-      MYSQL_ROW row = mysql_fetch_row(res_);
-      if (row == nullptr) {
-        const bool failed = mysql_errno(conn_) != 0;
-        mysql_free_result(res_);
-        res_ = nullptr;
-        if (failed) Fail();
-        break;
-      }
-      const unsigned long* lengths = mysql_fetch_lengths(res_);
-      out.push_back(shape_.def ? Record(row, lengths) : Document(row, lengths));
-    }
-    return res_ != nullptr;
+    if (shape_.def) return RowReader::Read(n, out);
+    return ReadSome(n, [&](MYSQL_ROW row, const unsigned long* lengths) { out.push_back(Document(row, lengths)); });
   }
 
   // Freeing an unbuffered result reads the rows left; with the connection shut first
@@ -531,13 +464,21 @@ class MySqlReader : public RowReader {
         p);
   }
 
-  json Record(MYSQL_ROW row, const unsigned long* lengths) const {
-    json out = json::object();
-    for (std::size_t i = 0; i < defs_.size() && i < fields_.size(); ++i) {
-      if (row[i] == nullptr) continue;
-      out[shape_.columns[i]] = RecordValue(*defs_[i], std::string(row[i], lengths[i]));
+  // Up to `n` further rows, each given to `take(row, lengths)`.
+  template <class Take>
+  bool ReadSome(std::size_t n, Take&& take) {
+    for (; res_ != nullptr && n > 0; --n) {
+      MYSQL_ROW row = mysql_fetch_row(res_);
+      if (row == nullptr) {
+        const bool failed = mysql_errno(conn_) != 0;
+        mysql_free_result(res_);
+        res_ = nullptr;
+        if (failed) Fail();
+        break;
+      }
+      take(row, mysql_fetch_lengths(res_));
     }
-    return out;
+    return res_ != nullptr;
   }
 
   // The types as SOCI's MySQL backend reports them for a row.
@@ -585,10 +526,8 @@ class MySqlReader : public RowReader {
   }
 
   MYSQL* const conn_;
-  const RowShape shape_;
   MYSQL_RES* res_ = nullptr;
   std::vector<MYSQL_FIELD> fields_;
-  std::vector<const Column*> defs_;  // of shape_.columns, looked up once
 };
 
 std::unique_ptr<RowReader> DirectReader(DBType db, soci::session& session, const Sql& sql, const RowShape& shape) {
@@ -598,6 +537,27 @@ std::unique_ptr<RowReader> DirectReader(DBType db, soci::session& session, const
 }
 
 }  // namespace
+
+RowReader::RowReader(RowShape shape) : shape_(std::move(shape)) {
+  if (shape_.def == nullptr) return;
+  positions_.reserve(shape_.columns.size());
+  for (const auto& name : shape_.columns) {
+    const Column* c = shape_.def->Find(name);
+    positions_.push_back(c != nullptr ? static_cast<std::size_t>(c - shape_.def->columns.data()) : kNoColumn);
+  }
+}
+
+bool RowReader::ReadRows(std::size_t, std::vector<Row>&) {
+  throw std::logic_error("a statement of documents is not read as records' rows");
+}
+
+bool RowReader::Read(std::size_t n, std::vector<json>& out) {
+  std::vector<Row> rows;
+  const bool more = ReadRows(n, rows);
+  out.reserve(out.size() + rows.size());
+  for (auto& row : rows) out.push_back(RowToJson(*shape_.def, std::move(row)));
+  return more;
+}
 
 std::string DollarParams(const std::string& text) {
   std::string out;

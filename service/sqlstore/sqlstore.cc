@@ -134,24 +134,36 @@ bool Execute(soci::statement& st, const std::string& text) {
   return st.execute(true);
 }
 
+// Appends up to `n` rows of `reader` to `out`, records' rows or JSON; false once none are
+// left.
+bool ReadInto(detail::RowReader& reader, std::size_t n, std::vector<json>& out) { return reader.Read(n, out); }
+bool ReadInto(detail::RowReader& reader, std::size_t n, std::vector<Row>& out) { return reader.ReadRows(n, out); }
+
 // Rows already read, given a page at a time; none for a list without rows (no table yet,
 // or only counted).
-class HeldRows : public RowCursor {
+template <class T>
+class HeldRows : public PageCursor<T> {
  public:
   HeldRows() = default;
-  explicit HeldRows(std::vector<json> rows) : rows_(std::move(rows)) {}
+  explicit HeldRows(std::vector<T> rows) : rows_(std::move(rows)) {}
   bool Empty() const { return pos_ == rows_.size(); }
-  errors::Result<std::vector<json>> Next(std::size_t n) override {
+  errors::Result<std::vector<T>> Next(std::size_t n) override {
+    if (pos_ == 0 && n >= rows_.size()) {  // the whole list at once: handed over, not copied
+      std::vector<T> out = std::move(rows_);
+      *this = HeldRows();
+      return out;
+    }
     const auto from = rows_.begin() + static_cast<std::ptrdiff_t>(pos_);
     const std::size_t take = std::min(n, rows_.size() - pos_);
-    std::vector<json> out(std::make_move_iterator(from), std::make_move_iterator(from + static_cast<std::ptrdiff_t>(take)));
+    std::vector<T> out(std::make_move_iterator(from),
+                       std::make_move_iterator(from + static_cast<std::ptrdiff_t>(take)));
     pos_ += take;
     if (Empty()) *this = HeldRows();  // frees them
     return out;
   }
 
  private:
-  std::vector<json> rows_;
+  std::vector<T> rows_;
   std::size_t pos_ = 0;
 };
 
@@ -159,7 +171,8 @@ class HeldRows : public RowCursor {
 // the cursor must be granted to keep its connection (Store::KeepForCursor), or it reads
 // the rest at once and gives the connection back; either way, between two pages it holds
 // a connection only with that grant.
-class Cursor : public RowCursor {
+template <class T>
+class Cursor : public PageCursor<T> {
  public:
   Cursor(std::shared_ptr<Store> store, Context ctx, std::string text, std::unique_ptr<Lease> lease,
          std::unique_ptr<detail::RowReader> reader)
@@ -167,13 +180,13 @@ class Cursor : public RowCursor {
         reader_(std::move(reader)) {}
   ~Cursor() override { Finish(/*complete=*/false); }
 
-  errors::Result<std::vector<json>> Next(std::size_t n) override;
+  errors::Result<std::vector<T>> Next(std::size_t n) override;
 
  private:
   // Gives the connection back: kept as it is after the last row, closed when rows are
   // left unread (its statement is still under way) or reading them failed.
   void Finish(bool complete);
-  errors::Error Read(std::size_t n, std::vector<json>& out);
+  errors::Error Read(std::size_t n, std::vector<T>& out);
 
   const std::shared_ptr<Store> store_;
   const Context ctx_;
@@ -181,7 +194,7 @@ class Cursor : public RowCursor {
   std::unique_ptr<Lease> lease_;
   std::unique_ptr<detail::RowReader> reader_;
   bool kept_ = false;  // granted to keep the connection past the first page
-  HeldRows rest_;      // rows read at once when the connection could not be kept
+  HeldRows<T> rest_;   // rows read at once when the connection could not be kept
 };
 
 class Store : public Client, public std::enable_shared_from_this<Store> {
@@ -489,13 +502,14 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
   }
 
   // Every row of `sql`, read at once (lists of bounded size: a page, one record).
-  errors::Result<std::vector<json>> ReadAll(const Context& ctx, std::string_view project, const Sql& sql,
-                                            detail::RowShape shape) {
+  template <class T = json>
+  errors::Result<std::vector<T>> ReadAll(const Context& ctx, std::string_view project, const Sql& sql,
+                                         detail::RowShape shape) {
     auto opened = Open(ctx, project, sql, std::move(shape), /*whole=*/true);
     if (!opened) return errors::Fail(opened.error());
-    std::vector<json> rows;
+    std::vector<T> rows;
     try {
-      opened->reader->Read(std::numeric_limits<std::size_t>::max(), rows);
+      ReadInto(*opened->reader, std::numeric_limits<std::size_t>::max(), rows);
     } catch (const std::exception& e) {
       auto err = DriverError(e);
       LogFailure(ctx, sql, err);
@@ -822,26 +836,46 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
 
   errors::Result<FindResult> FindFilter(const Context& ctx, std::string_view project, const TableDef& def,
                                         const QueryOption& q, bool records) override {
+    return Find<json>(ctx, project, def, q, records);
+  }
+  errors::Result<Found<Row>> FindRows(const Context& ctx, std::string_view project, const TableDef& def,
+                                      const QueryOption& q) override {
+    return Find<Row>(ctx, project, def, q, /*records=*/true);
+  }
+
+  errors::Result<FindCursor> FindPages(const Context& ctx, std::string_view project, const TableDef& def,
+                                       const QueryOption& q, bool records) override {
+    return FindPaged<json>(ctx, project, def, q, records);
+  }
+  errors::Result<FoundPages<Row>> FindRowPages(const Context& ctx, std::string_view project, const TableDef& def,
+                                               const QueryOption& q) override {
+    return FindPaged<Row>(ctx, project, def, q, /*records=*/true);
+  }
+
+  template <class T>
+  errors::Result<Found<T>> Find(const Context& ctx, std::string_view project, const TableDef& def,
+                                const QueryOption& q, bool records) {
     if (auto e = CheckProject(project)) return errors::Fail(e);
     auto plan = BuildSelect(db_, Table(project, def), def, q, records, clock_());
     if (!plan) return errors::Fail(plan.error());
-    return WithRepair<FindResult>(ctx, Op::kFind, project, def, {}, [&]() -> errors::Result<FindResult> {
-      FindResult out;
+    return WithRepair<Found<T>>(ctx, Op::kFind, project, def, {}, [&]() -> errors::Result<Found<T>> {
+      Found<T> out;
       if (q.withoutBody || q.withCount) {
         auto n = QueryCount(ctx, project, plan->count);
         if (!n) return errors::Fail(n.error());
         out.count = *n;
         if (q.withoutBody) return out;
       }
-      auto rows = ReadAll(ctx, project, plan->select, Shape(*plan, def));
+      auto rows = ReadAll<T>(ctx, project, plan->select, Shape(*plan, def));
       if (!rows) return errors::Fail(rows.error());
       out.rows = std::move(*rows);
       return out;
     });
   }
 
-  errors::Result<FindCursor> FindPages(const Context& ctx, std::string_view project, const TableDef& def,
-                                       const QueryOption& q, bool records) override {
+  template <class T>
+  errors::Result<FoundPages<T>> FindPaged(const Context& ctx, std::string_view project, const TableDef& def,
+                                          const QueryOption& q, bool records) {
     if (auto e = CheckProject(project)) return errors::Fail(e);
     const auto now = clock_();
     auto plan = BuildSelect(db_, Table(project, def), def, q, records, now);
@@ -857,30 +891,30 @@ class Store : public Client, public std::enable_shared_from_this<Store> {
       if (!probed) return errors::Fail(probed.error());
       probe = std::move(*probed);
     }
-    return WithRepair<FindCursor>(ctx, Op::kFind, project, def, FindCursor{std::make_unique<HeldRows>(), 0},
-                                  [&]() -> errors::Result<FindCursor> {
-                                    FindCursor out{std::make_unique<HeldRows>(), 0};
-                                    if (q.withoutBody || q.withCount) {
-                                      auto n = QueryCount(ctx, project, plan->count);
-                                      if (!n) return errors::Fail(n.error());
-                                      out.count = *n;
-                                      if (q.withoutBody) return out;
-                                    }
-                                    if (probe) {
-                                      auto rows = ReadAll(ctx, project, probe->select, Shape(*probe, def));
-                                      if (!rows) return errors::Fail(rows.error());
-                                      if (static_cast<std::int64_t>(rows->size()) <= kWholeRows) {
-                                        out.rows = std::make_unique<HeldRows>(std::move(*rows));
-                                        return out;
-                                      }
-                                    }
-                                    auto opened = Open(ctx, project, plan->select, Shape(*plan, def), Bounded(q));
-                                    if (!opened) return errors::Fail(opened.error());
-                                    out.rows = std::make_unique<Cursor>(shared_from_this(), ctx, plan->select.text,
-                                                                        std::move(opened->lease),
-                                                                        std::move(opened->reader));
-                                    return out;
-                                  });
+    return WithRepair<FoundPages<T>>(
+        ctx, Op::kFind, project, def, FoundPages<T>{std::make_unique<HeldRows<T>>(), 0},
+        [&]() -> errors::Result<FoundPages<T>> {
+          FoundPages<T> out{std::make_unique<HeldRows<T>>(), 0};
+          if (q.withoutBody || q.withCount) {
+            auto n = QueryCount(ctx, project, plan->count);
+            if (!n) return errors::Fail(n.error());
+            out.count = *n;
+            if (q.withoutBody) return out;
+          }
+          if (probe) {
+            auto rows = ReadAll<T>(ctx, project, probe->select, Shape(*probe, def));
+            if (!rows) return errors::Fail(rows.error());
+            if (static_cast<std::int64_t>(rows->size()) <= kWholeRows) {
+              out.rows = std::make_unique<HeldRows<T>>(std::move(*rows));
+              return out;
+            }
+          }
+          auto opened = Open(ctx, project, plan->select, Shape(*plan, def), Bounded(q));
+          if (!opened) return errors::Fail(opened.error());
+          out.rows = std::make_unique<Cursor<T>>(shared_from_this(), ctx, plan->select.text, std::move(opened->lease),
+                                                 std::move(opened->reader));
+          return out;
+        });
   }
 
   errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project, const TableDef& def,
@@ -982,9 +1016,10 @@ Lease::Lease(Store* store, std::size_t pos) : store_(store), pos_(pos) { store_-
 Lease::~Lease() { store_->GiveBack(pos_); }
 PooledSession& Lease::state() { return store_->At(pos_); }
 
-errors::Result<std::vector<json>> Cursor::Next(std::size_t n) {
+template <class T>
+errors::Result<std::vector<T>> Cursor<T>::Next(std::size_t n) {
   if (!rest_.Empty()) return rest_.Next(n);
-  std::vector<json> out;
+  std::vector<T> out;
   if (!reader_) return out;
   if (ctx_.Done()) {
     Finish(false);
@@ -996,17 +1031,18 @@ errors::Result<std::vector<json>> Cursor::Next(std::size_t n) {
   if (reader_ && !kept_) {
     kept_ = store_->KeepForCursor();
     if (!kept_) {
-      std::vector<json> rest;
+      std::vector<T> rest;
       if (auto e = Read(std::numeric_limits<std::size_t>::max(), rest)) return errors::Fail(e);
-      rest_ = HeldRows(std::move(rest));
+      rest_ = HeldRows<T>(std::move(rest));
     }
   }
   return out;
 }
 
-errors::Error Cursor::Read(std::size_t n, std::vector<json>& out) {
+template <class T>
+errors::Error Cursor<T>::Read(std::size_t n, std::vector<T>& out) {
   try {
-    if (!reader_->Read(n, out)) Finish(true);
+    if (!ReadInto(*reader_, n, out)) Finish(true);
     return {};
   } catch (const std::exception& e) {
     auto err = DriverError(e);
@@ -1017,7 +1053,8 @@ errors::Error Cursor::Read(std::size_t n, std::vector<json>& out) {
   }
 }
 
-void Cursor::Finish(bool complete) {
+template <class T>
+void Cursor<T>::Finish(bool complete) {
   if (!reader_) return;
   if (!complete) reader_->Abandon();
   reader_.reset();
@@ -1027,7 +1064,43 @@ void Cursor::Finish(bool complete) {
   kept_ = false;
 }
 
+// Records' rows of a cursor of their JSON form.
+class RowsOfJson : public PageCursor<Row> {
+ public:
+  RowsOfJson(std::unique_ptr<RowCursor> docs, const TableDef& def) : docs_(std::move(docs)), def_(def) {}
+  errors::Result<std::vector<Row>> Next(std::size_t n) override {
+    auto docs = docs_->Next(n);
+    if (!docs) return errors::Fail(docs.error());
+    std::vector<Row> rows;
+    rows.reserve(docs->size());
+    for (const auto& doc : *docs) rows.push_back(RowFromJson(def_, doc));
+    return rows;
+  }
+
+ private:
+  std::unique_ptr<RowCursor> docs_;
+  const TableDef& def_;
+};
+
 }  // namespace
+
+errors::Result<Found<Row>> Client::FindRows(const Context& ctx, std::string_view project, const TableDef& def,
+                                            const QueryOption& q) {
+  auto found = FindFilter(ctx, project, def, q, /*records=*/true);
+  if (!found) return errors::Fail(found.error());
+  Found<Row> out;
+  out.count = found->count;
+  out.rows.reserve(found->rows.size());
+  for (const auto& doc : found->rows) out.rows.push_back(RowFromJson(def, doc));
+  return out;
+}
+
+errors::Result<FoundPages<Row>> Client::FindRowPages(const Context& ctx, std::string_view project,
+                                                     const TableDef& def, const QueryOption& q) {
+  auto found = FindPages(ctx, project, def, q, /*records=*/true);
+  if (!found) return errors::Fail(found.error());
+  return FoundPages<Row>{std::make_unique<RowsOfJson>(std::move(found->rows), def), found->count};
+}
 
 errors::Result<std::pair<std::shared_ptr<Client>, std::function<void()>>> NewDB(
     const DBConfig& cfg, timex::Clock clock, std::chrono::milliseconds acquire_timeout) {

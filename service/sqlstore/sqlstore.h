@@ -29,6 +29,7 @@
 #include "service/context/context.h"
 #include "service/errors/errors.h"
 #include "service/sqlstore/query.h"
+#include "service/sqlstore/row.h"
 #include "service/sqlstore/table.h"
 #include "service/timex/timex.h"
 
@@ -51,29 +52,37 @@ extern const errors::Error& ErrOrder;          // "排序字段值格式不正�
 // ErrDBNotExist, ErrTableNotExist, ErrUnknownColumn, ErrCachePlan, or `err` unchanged.
 errors::Error CheckErr(const errors::Error& err, std::string_view project);
 
-// A list query's answer.
-struct FindResult {
-  std::vector<nlohmann::json> rows;  // records (by the TableDef) or free-form documents
-  std::int64_t count = 0;            // filled when counting was asked for
+// A list query's answer: `T` is nlohmann::json (records by the TableDef, or free-form
+// documents) or Row (records' rows of texts).
+template <class T>
+struct Found {
+  std::vector<T> rows;
+  std::int64_t count = 0;  // filled when counting was asked for
 };
+using FindResult = Found<nlohmann::json>;
 
 // The rows of a list, read from the database a page at a time: memory follows the page,
 // not the list. A cursor holds a pooled connection until its last row has been read or it
 // is destroyed (a cursor left before its end closes its connection, which the pool opens
 // afresh). Read it from one task at a time.
-class RowCursor {
+template <class T>
+class PageCursor {
  public:
-  virtual ~RowCursor() = default;
+  virtual ~PageCursor() = default;
   // Up to `n` further rows: fewer only when the list ends (an empty page when it has
   // ended). A failure ends the cursor.
-  [[nodiscard]] virtual errors::Result<std::vector<nlohmann::json>> Next(std::size_t n) = 0;
+  [[nodiscard]] virtual errors::Result<std::vector<T>> Next(std::size_t n) = 0;
 };
+using RowCursor = PageCursor<nlohmann::json>;
+using RecordRowCursor = PageCursor<Row>;
 
 // A list query whose rows are read page by page.
-struct FindCursor {
-  std::unique_ptr<RowCursor> rows;  // never null
-  std::int64_t count = 0;           // filled when counting was asked for
+template <class T>
+struct FoundPages {
+  std::unique_ptr<PageCursor<T>> rows;  // never null
+  std::int64_t count = 0;               // filled when counting was asked for
 };
+using FindCursor = FoundPages<nlohmann::json>;
 
 class Client {
  public:
@@ -102,6 +111,13 @@ class Client {
   [[nodiscard]] virtual errors::Result<FindCursor> FindPages(const Context& ctx, std::string_view project,
                                                              const TableDef& def, const QueryOption& q,
                                                              bool records = true) = 0;
+  // FindFilter and FindPages of records, each row as its texts (Row) rather than its JSON
+  // form: what lists of records read. The defaults convert the JSON form (RowFromJson);
+  // the databases' store reads the texts straight into the rows.
+  [[nodiscard]] virtual errors::Result<Found<Row>> FindRows(const Context& ctx, std::string_view project,
+                                                            const TableDef& def, const QueryOption& q);
+  [[nodiscard]] virtual errors::Result<FoundPages<Row>> FindRowPages(const Context& ctx, std::string_view project,
+                                                                     const TableDef& def, const QueryOption& q);
   // The number of rows matching the option's filter; with groupBy/groupFields, the number
   // of rows a listing of the option gives (one per group).
   [[nodiscard]] virtual errors::Result<std::int64_t> Count(const Context& ctx, std::string_view project,

@@ -34,6 +34,19 @@ long long DaysFromCivil(long long y, unsigned m) {
   return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
+long long FloorDiv(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// The proleptic Gregorian year of day `days` counted from 1970-01-01.
+long long YearOfDay(long long days) {
+  days += 719468;
+  const long long era = (days >= 0 ? days : days - 146096) / 146097;
+  const auto doe = static_cast<unsigned>(days - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  return static_cast<long long>(yoe) + era * 400 + (mp >= 10 ? 1 : 0);
+}
+
 // The local zone's offset from UTC at `secs`; false when the C library cannot convert it.
 bool OffsetAt(std::time_t secs, long* offset) {
   std::tm tm{};
@@ -68,23 +81,49 @@ std::optional<TimePoint> FromTm(const std::tm& tm) {
   const std::time_t first = static_cast<std::time_t>(wall - off);
   if (!OffsetAt(first, &off)) return std::nullopt;
   std::time_t secs = static_cast<std::time_t>(wall - off);
-  if (secs != first) {
+  long long local_year = 0;
+  if (secs == first) {
+    // secs + offset(secs) == wall: its local time is the wall time itself.
+    local_year = YearOfDay(FloorDiv(wall, 86400));
+  } else {
     if (!OffsetAt(secs, &off)) return std::nullopt;
     if (static_cast<std::time_t>(wall - off) != secs) secs = std::max(secs, first);
+    std::tm local{};
+    if (localtime_r(&secs, &local) == nullptr) return std::nullopt;
+    local_year = local.tm_year + 1900LL;
   }
-  std::tm local{};
-  if (localtime_r(&secs, &local) == nullptr) return std::nullopt;
-  const long long local_year = local.tm_year + 1900LL;
   if (local_year < kMinYear || local_year > kMaxYear) return std::nullopt;
   return TimePoint(Seconds(secs));
 }
 
 TimePoint CutToSecond(TimePoint t) { return std::chrono::floor<Seconds>(t); }
 
-// "YYYY-MM-DD<sep>HH:MM:SS" with a four-digit year (strftime's %Y does not pad).
+// Writes 0-99 as two digits at `at`.
+void TwoDigits(char* at, long v) {
+  at[0] = static_cast<char>('0' + v / 10);
+  at[1] = static_cast<char>('0' + v % 10);
+}
+
+// "YYYY-MM-DD<sep>HH:MM:SS" with a four-digit year (strftime's %Y does not pad). Written
+// digit by digit: every listed time goes through here.
 std::string DateTime(const std::tm& tm, char sep) {
-  return fmt::format("{:04}-{:02}-{:02}{}{:02}:{:02}:{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, sep,
-                     tm.tm_hour, tm.tm_min, tm.tm_sec);
+  const int year = tm.tm_year + 1900;
+  if (year < 0 || year > 9999) {
+    return fmt::format("{:04}-{:02}-{:02}{}{:02}:{:02}:{:02}", year, tm.tm_mon + 1, tm.tm_mday, sep, tm.tm_hour,
+                       tm.tm_min, tm.tm_sec);
+  }
+  std::string out(19, '-');
+  TwoDigits(&out[0], year / 100);
+  TwoDigits(&out[2], year % 100);
+  TwoDigits(&out[5], tm.tm_mon + 1);
+  TwoDigits(&out[8], tm.tm_mday);
+  out[10] = sep;
+  TwoDigits(&out[11], tm.tm_hour);
+  out[13] = ':';
+  TwoDigits(&out[14], tm.tm_min);
+  out[16] = ':';
+  TwoDigits(&out[17], tm.tm_sec);
+  return out;
 }
 
 bool Digits(std::string_view s) {
@@ -226,9 +265,12 @@ std::string FormatRFC3339(TimePoint t) {
   std::string out = DateTime(tm, 'T');
   long off = tm.tm_gmtoff;
   if (off == 0) return out + "Z";
-  char sign = off < 0 ? '-' : '+';
+  const char sign = off < 0 ? '-' : '+';
   off = off < 0 ? -off : off;
-  return out + fmt::format("{}{:02}:{:02}", sign, off / 3600, (off % 3600) / 60);
+  char zone[6] = {sign, '0', '0', ':', '0', '0'};
+  TwoDigits(zone + 1, off / 3600);  // offsets are under a day
+  TwoDigits(zone + 4, (off % 3600) / 60);
+  return out.append(zone, sizeof zone);
 }
 
 std::string FormatRFC3339Nano(NanoTimePoint t) {
@@ -244,7 +286,10 @@ std::string FormatRFC3339Nano(NanoTimePoint t) {
 std::string FormatLocal(TimePoint t, bool micros) {
   std::string out = DateTime(ToLocalTm(t), ' ');
   if (!micros) return out;
-  return fmt::format("{}.{:06}", out, (t - CutToSecond(t)).count());
+  long us = static_cast<long>((t - CutToSecond(t)).count());
+  char fraction[7] = {'.'};
+  for (int i = 6; i >= 1; --i, us /= 10) fraction[i] = static_cast<char>('0' + us % 10);
+  return out.append(fraction, sizeof fraction);
 }
 
 std::string FormatLocalSeconds(std::int64_t seconds) {

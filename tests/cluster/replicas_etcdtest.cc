@@ -167,6 +167,48 @@ class ReplicaSet : public ::testing::Test {
     return out;
   }
 
+  // Driver processes the test connects itself (type "modbus"): process p answers every
+  // request {"process": p}, or refuses its configuration when `refuse_start`; the group
+  // records the configurations pushed to each.
+  struct GroupPushes {
+    std::mutex mu;
+    std::condition_variable pushed;
+    std::map<std::size_t, json> last_config;  // by process
+    std::map<std::size_t, std::size_t> count;
+  };
+  std::unique_ptr<sdk::DriverClient> ConnectProcess(GroupPushes& group, std::size_t p, const std::string& id,
+                                                    std::size_t replica, bool refuse_start = false) {
+    sdk::Options o;
+    o.target = Address(replica);
+    o.identity = {project_, "modbus", "cluster-driver-" + std::to_string(p), id};
+    o.heartbeat_interval = 0ms;
+    o.handler = [&group, p, refuse_start](const sdk::Request& r, sdk::Answer a) {
+      if (r.kind == sdk::Kind::kStart) {
+        std::lock_guard lock(group.mu);
+        group.last_config[p] = json::parse(r.payload);
+        ++group.count[p];
+        group.pushed.notify_all();
+        if (refuse_start) return (void)a.Fail(500, "boom from process " + std::to_string(p));
+      }
+      a.Reply({{"process", p}});
+    };
+    auto client = std::make_unique<sdk::DriverClient>(o);
+    client->Start();
+    if (!client->WaitReady(kWait))
+      throw std::runtime_error("process " + std::to_string(p) + " did not connect" + Logs());
+    return client;
+  }
+  // A group of the test's project whose first instance is the cluster's head, the others its nodes.
+  void SaveGroup(const std::string& group, const std::vector<std::string>& ids) {
+    testing::OpenedStore store(set_.options().database);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      auto saved = entity::SaveRecord(*store, Context::Background(), project_,
+                                      testing::Instance(ids[i], i == 0 ? "cluster" : "node " + std::to_string(i),
+                                                        "modbus", i == 0 ? "cluster" : "node", group));
+      ASSERT_TRUE(saved) << saved.error().Text();
+    }
+  }
+
   // The cluster secret makes them forward to each other.
   testing::Replicas set_{testing::Replicas::Options{
       .count = 3, .database = "postgres", .extra_app = {}, .extra_settings = {{"cluster", {{"secret", "replicas-secret"}}}}}};
@@ -440,53 +482,27 @@ TEST_F(ReplicaSet, CommandsTagWritesAndBatchesAreForwardedAndRecordedOnce) {
 // pushed to either.
 TEST_F(ReplicaSet, AClusterGroupAcrossReplicasHasOneRoutingMap) {
   const std::vector<std::string> ids = {"6500000000000000000c0ec1", "6500000000000000000c0ec2"};
-  {
-    testing::OpenedStore store(set_.options().database);
-    ASSERT_TRUE(entity::SaveRecord(*store, Context::Background(), project_,
-                                   testing::Instance(ids[0], "cluster", "modbus", "cluster", kPumpGroup)));
-    ASSERT_TRUE(entity::SaveRecord(*store, Context::Background(), project_,
-                                   testing::Instance(ids[1], "node", "modbus", "node", kPumpGroup)));
-  }
-  std::mutex mu;
-  std::condition_variable pushed;
-  std::map<std::size_t, json> last_config;  // by process
-  std::map<std::size_t, std::size_t> pushes;
+  SaveGroup(kPumpGroup, ids);
+  GroupPushes group;
   std::vector<std::unique_ptr<sdk::DriverClient>> processes;
-  for (std::size_t p = 0; p < ids.size(); ++p) {
-    sdk::Options o;
-    o.target = Address(p);
-    o.identity = {project_, "modbus", "cluster-driver-" + std::to_string(p), ids[p]};
-    o.heartbeat_interval = 0ms;
-    o.handler = [&, p](const sdk::Request& r, sdk::Answer a) {
-      if (r.kind == sdk::Kind::kStart) {
-        std::lock_guard lock(mu);
-        last_config[p] = json::parse(r.payload);
-        ++pushes[p];
-        pushed.notify_all();
-      }
-      a.Reply({{"process", p}});
-    };
-    processes.push_back(std::make_unique<sdk::DriverClient>(o));
-    processes.back()->Start();
-    ASSERT_TRUE(processes.back()->WaitReady(kWait)) << Logs();
-  }
+  for (std::size_t p = 0; p < ids.size(); ++p) processes.push_back(ConnectProcess(group, p, ids[p], p));
   std::size_t before = 0;
   {
     // The reload of process 1's connection, on replica 1, pushes to process 0 on replica 0 too.
-    std::unique_lock lock(mu);
-    ASSERT_TRUE(pushed.wait_for(lock, kWait, [&] { return pushes[0] >= 2 && pushes[1] >= 1; }))
+    std::unique_lock lock(group.mu);
+    ASSERT_TRUE(group.pushed.wait_for(lock, kWait, [&] { return group.count[0] >= 2 && group.count[1] >= 1; }))
         << "replica 1's reload did not push to process 0" << Logs();
-    before = pushes[1];
+    before = group.count[1];
   }
   auto reload = Request(0, "POST", std::string("/driver/driver/") + kPumpGroup + "/change/config");
   ASSERT_EQ(reload.status, 200) << reload.body << Logs();
 
   std::set<std::size_t> serving;
   {
-    std::lock_guard lock(mu);
-    EXPECT_GT(pushes[1], before) << "replica 0's reload reached the process on replica 1";
+    std::lock_guard lock(group.mu);
+    EXPECT_GT(group.count[1], before) << "replica 0's reload reached the process on replica 1";
     for (std::size_t p = 0; p < ids.size(); ++p) {
-      for (const auto& table : last_config[p]["tables"]) {
+      for (const auto& table : group.last_config[p]["tables"]) {
         EXPECT_EQ(table["id"], kPumpTable);
         serving.insert(p);
       }
@@ -503,6 +519,78 @@ TEST_F(ReplicaSet, AClusterGroupAcrossReplicasHasOneRoutingMap) {
     auto ran = Request(r, "POST", "/driver/driver/command", command.dump());
     ASSERT_EQ(ran.status, 200) << ran.body << Logs();
     EXPECT_EQ(json::parse(ran.body)["process"], routed);
+  }
+}
+
+// A reload started by a driver's connection fails when another process of the group, on
+// another replica, refuses its configuration: the processes of the driver type on every
+// replica hear the failure at their next heartbeat, not only those of the replica that ran it.
+TEST_F(ReplicaSet, AFailedDriverStartedReloadIsToldToTheDriversOfEveryReplica) {
+  const std::vector<std::string> ids = {"6500000000000000000c0ed1", "6500000000000000000c0ed2"};
+  const std::string group_id = "6500000000000000000c0ad1";
+  SaveGroup(group_id, ids);
+  GroupPushes group;
+  auto head = ConnectProcess(group, 0, ids[0], 0);
+  {
+    std::unique_lock lock(group.mu);
+    ASSERT_TRUE(group.pushed.wait_for(lock, kWait, [&] { return group.count[0] >= 1; })) << Logs();
+  }
+  auto refuser = ConnectProcess(group, 1, ids[1], 1, /*refuse_start=*/true);
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  std::vector<driver::Error> told;
+  while (told.empty() && std::chrono::steady_clock::now() < deadline) {
+    auto health = head->HealthCheck();
+    ASSERT_TRUE(health) << health.error().Text();
+    told.assign(health->errors().begin(), health->errors().end());
+    if (told.empty()) std::this_thread::sleep_for(100ms);  // heartbeats are the only way to hear
+  }
+  ASSERT_FALSE(told.empty()) << "the process on replica 0 heard nothing" << Logs();
+  EXPECT_EQ(told[0].code(), driver::Error::Start);
+  EXPECT_THAT(told[0].message(), ::testing::HasSubstr("boom from process 1"));
+  auto own = refuser->HealthCheck();
+  ASSERT_TRUE(own) << own.error().Text();
+  ASSERT_GT(own->errors_size(), 0) << "the refusing process on replica 1";
+  EXPECT_EQ(own->errors(0).code(), driver::Error::Start);
+}
+
+// A replica dies (SIGKILL) with a process of a cluster group, which does not come back; its
+// ownership keys stay in etcd until its lease ends. A reload of the group meanwhile shares
+// the table out among the processes that answer instead of failing on the dead replica, and
+// commands reach the process that got it through every replica left.
+TEST_F(ReplicaSet, AReloadLeavesOutTheProcessesOfADeadReplica) {
+  const std::vector<std::string> ids = {"6500000000000000000c0ee1", "6500000000000000000c0ee2"};
+  SaveGroup(kPumpGroup, ids);
+  GroupPushes group;
+  auto head = ConnectProcess(group, 0, ids[0], 0);
+  auto lost = ConnectProcess(group, 1, ids[1], 2);
+  {
+    // Replica 2's reload of process 1's connection has pushed to both.
+    std::unique_lock lock(group.mu);
+    ASSERT_TRUE(group.pushed.wait_for(lock, kWait, [&] { return group.count[0] >= 2 && group.count[1] >= 1; }))
+        << Logs();
+  }
+  // Reloads take turns: once one asked of replica 2 answers, it holds no reload lock, which
+  // would keep the group's reloads waiting until its lease ends.
+  auto settled = Request(2, "POST", std::string("/driver/driver/") + kPumpGroup + "/change/config");
+  ASSERT_EQ(settled.status, 200) << settled.body << Logs();
+  set_.Kill(2);
+  lost.reset();
+  std::string owner;
+  ASSERT_EQ(set_.env.etcd.Ctl({"get", "--print-value-only", "/driver/owner/" + project_ + "/" + ids[1]}, &owner), 0);
+  ASSERT_FALSE(owner.empty()) << "the dead replica's key has already ended";
+  auto reload = Request(0, "POST", std::string("/driver/driver/") + kPumpGroup + "/change/config");
+  ASSERT_EQ(reload.status, 200) << reload.body << Logs();
+  {
+    std::lock_guard lock(group.mu);
+    ASSERT_EQ(group.last_config[0]["tables"].size(), 1u) << group.last_config[0].dump();
+    EXPECT_EQ(group.last_config[0]["tables"][0]["id"], kPumpTable);
+  }
+  const json command = {{"table", kPumpTable}, {"tableData", kPump1}, {"name", "start"}, {"params", json::object()}};
+  for (std::size_t r = 0; r < 2; ++r) {
+    SCOPED_TRACE(fmt::format("through replica {}", r));
+    auto ran = Request(r, "POST", "/driver/driver/command", command.dump());
+    ASSERT_EQ(ran.status, 200) << ran.body << Logs();
+    EXPECT_EQ(json::parse(ran.body)["process"], 0);
   }
 }
 

@@ -40,6 +40,18 @@ class RecordTables : public ::testing::TestWithParam<std::string> {
     ASSERT_TRUE(row) << row.error().Text();
     ASSERT_TRUE(row->has_value());
     EXPECT_EQ(R::FromRow(**row).ToRow(), record.ToRow());
+    // Lists read records from the store's rows of texts, at once and page by page.
+    const auto q = json{{"filter", {{"id", record.ID}}}}.get<sqlstore::QueryOption>();
+    auto listed = FindRecords<R>(*store_, ctx_, project, q);
+    ASSERT_TRUE(listed) << listed.error().Text();
+    ASSERT_EQ(listed->first.size(), 1u);
+    EXPECT_EQ(listed->first[0].ToRow(), record.ToRow());
+    auto pages = FindRecordPages<R>(*store_, ctx_, project, q);
+    ASSERT_TRUE(pages) << pages.error().Text();
+    auto page = pages->first.Next(10);
+    ASSERT_TRUE(page) << page.error().Text();
+    ASSERT_EQ(page->size(), 1u);
+    EXPECT_EQ((*page)[0].ToRow(), record.ToRow());
   }
 
   testing::TempDir dir_;

@@ -264,3 +264,64 @@ TEST(Documents, KeysAndOmissions) {
 
 }  // namespace
 }  // namespace tavren::entity
+
+namespace tavren::entity {
+namespace {
+
+// The text form of instances and events is their document's dump, byte for byte: keys in
+// order, empty and absent fields left out, strings escaped (quotes, controls, markup,
+// non-ASCII, invalid UTF-8), nested documents and numbers as the document writes them.
+TEST(SchemaText, IsTheDumpOfTheDocument) {
+  auto dump = [](const auto& schema) {
+    return json(schema).dump(-1, ' ', false, json::error_handler_t::replace);
+  };
+  auto text = [](const auto& schema) {
+    std::string out;
+    AppendJSON(out, schema);
+    return out;
+  };
+  const std::string awkward = "q\"b\\s/\x01\x1f\t\n<a>&b 温度 \xff\xfe end";
+
+  DriverInstanceSchema bare;
+  DriverInstanceSchema full;
+  full.ID = "i1";
+  full.Name = awkward;
+  full.GroupId = "g1";
+  full.DriverType = "modbus";
+  full.RunMode = "one";
+  full.State = "running";
+  full.User = {{"id", "u1"}, {"name", awkward}};
+  full.Disable = true;
+  full.IsDriverTemplate = true;
+  full.Device = {{"ip", "10.0.0.1"}, {"port", 502}, {"scale", 1e20}, {"ratio", 0.1}, {"list", {1, "two", nullptr}}};
+  full.Template = json::object();
+  full.CreateTime = "2024-03-05T08:09:10+08:00";
+  full.Url = "http://host/a?b=1&c=<2>";
+  full.AutoReload = DriverInstanceAutoReload{true, "0 */5 * * * *", "restart"};
+  full.Distributed = "all";
+  DriverInstanceSchema half = full;
+  half.Disable = false;
+  half.User = nullptr;
+  half.AutoReload.reset();
+  half.Name.clear();
+  for (const auto* s : {&bare, &full, &half}) {
+    EXPECT_EQ(text(*s), dump(*s));
+  }
+
+  DriverEventSchema event;
+  EXPECT_EQ(text(event), dump(event));
+  event.ID = "e1";
+  event.Event = awkward;
+  event.Table = {{"id", "t1"}};
+  event.TableData = {{"id", "r1"}, {"name", awkward}, {"温度", 21.5}};
+  event.Time = "2024-03-05T08:09:10+08:00";
+  for (const json& data : {json(1.5), json(-3), json(1e21), json(true), json(awkward), json::array({1, 2}),
+                           json{{"k", "v"}}, json(18446744073709551615ull)}) {
+    SCOPED_TRACE(data.dump(-1, ' ', false, json::error_handler_t::replace));
+    event.Data = data;
+    EXPECT_EQ(text(event), dump(event));
+  }
+}
+
+}  // namespace
+}  // namespace tavren::entity

@@ -69,6 +69,13 @@ const std::vector<json> kRows = {
     {{"id", "r6"}, {"name", "omega"}, {"time", Local(2023, 12, 31, 23, 59, 59)}},
 };
 
+// The JSON form of records' rows.
+std::vector<json> JsonOf(std::vector<Row> rows) {
+  std::vector<json> docs;
+  for (auto& row : rows) docs.push_back(RowToJson(ItemTable(), std::move(row)));
+  return docs;
+}
+
 class StoreTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -278,6 +285,17 @@ TEST_P(StoreTest, CursorsReadPageByPage) {
     auto found = store_->FindPages(ctx_, project_, def_, q);
     ASSERT_TRUE(found) << found.error().Text();
     EXPECT_EQ(read_all(*found->rows, {}, 300), whole->rows);
+    // Records' rows come in the same pages, each the texts of its JSON form.
+    auto row_pages = store_->FindRowPages(ctx_, project_, def_, q);
+    ASSERT_TRUE(row_pages) << row_pages.error().Text();
+    std::vector<Row> rows_read;
+    for (;;) {
+      auto page = row_pages->rows->Next(300);
+      ASSERT_TRUE(page) << page.error().Text();
+      rows_read.insert(rows_read.end(), std::make_move_iterator(page->begin()), std::make_move_iterator(page->end()));
+      if (page->size() < 300) break;
+    }
+    EXPECT_EQ(JsonOf(std::move(rows_read)), whole->rows);
   }
 
   const QueryOption q = json{{"sort", {{"time", 1}}}, {"withCount", true}}.get<QueryOption>();
@@ -469,6 +487,45 @@ TEST_P(StoreTest, RowsAndProjection) {
   ASSERT_FALSE(none);
   EXPECT_TRUE(none.error().Is(Canceled)) << none.error().Text();
   cancel_bounded();
+}
+
+// Records' rows (FindRows, what record lists read) hold, cell by cell, the texts behind
+// the rows FindFilter gives as JSON: NULL and unselected columns absent, booleans and
+// times read back as the values written.
+TEST_P(StoreTest, RecordRowsHoldTheTextsOfTheJsonRows) {
+  Fill();
+  const std::vector<json> options = {
+      {{"sort", {{"time", -1}}}},
+      {{"project", {{"name", 1}, {"disable", 1}, {"time", 1}}}, {"sort", {{"name", 1}}}},
+      {{"project", {{"device", 0}}}, {"filter", {{"runMode", "node"}}}},
+      {{"sort", {{"time", 1}}}, {"skip", 1}, {"limit", 3}, {"withCount", true}},
+      {{"filter", {{"runMode", "node"}}}, {"withoutBody", true}},
+  };
+  for (const auto& option : options) {
+    SCOPED_TRACE(option.dump());
+    const QueryOption q = option.get<QueryOption>();
+    auto docs = store_->FindFilter(ctx_, project_, def_, q);
+    ASSERT_TRUE(docs) << docs.error().Text();
+    auto rows = store_->FindRows(ctx_, project_, def_, q);
+    ASSERT_TRUE(rows) << rows.error().Text();
+    EXPECT_EQ(rows->count, docs->count);
+    EXPECT_EQ(JsonOf(std::move(rows->rows)), docs->rows);
+  }
+
+  // Row r2 of the fixture, cell by cell (columns: id, name, runMode, disable, device, time).
+  auto rows = store_->FindRows(ctx_, project_, def_, json{{"filter", {{"id", {"r2", "r6"}}}}, {"sort", {{"id", 1}}}}
+                                                         .get<QueryOption>());
+  ASSERT_TRUE(rows) << rows.error().Text();
+  ASSERT_EQ(rows->rows.size(), 2u);
+  const Row& r2 = rows->rows[0];
+  EXPECT_EQ(r2.Text(0), "r2");
+  EXPECT_EQ(r2.Text(4), R"({"ip":"10.0.0.2","port":503})");
+  EXPECT_EQ(RowBool(r2, 3), true);
+  EXPECT_EQ(RowTime(r2, 5), timex::LocalTime(2024, 5, 14, 23, 0));
+  const Row& r6 = rows->rows[1];  // saved without runMode, disable and device
+  for (std::size_t absent : {2, 3, 4}) EXPECT_FALSE(r6.Has(absent)) << absent;
+  EXPECT_EQ(RowBool(r6, 3), std::nullopt);
+  EXPECT_EQ(RowTime(r6, 5), timex::LocalTime(2023, 12, 31, 23, 59, 59));
 }
 
 TEST_P(StoreTest, Grouping) {

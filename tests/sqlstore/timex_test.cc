@@ -63,6 +63,15 @@ TEST(TimeText, WritesRfc3339InTheLocalZone) {
   ::setenv("TZ", "UTC", 1);
   ::tzset();
   EXPECT_EQ(FormatRFC3339(TimePoint{}), "1970-01-01T00:00:00Z");
+  // Offsets west of UTC and of half an hour.
+  const TimePoint instant = TimePoint{} + std::chrono::seconds(1709626150) + std::chrono::microseconds(7);
+  ::setenv("TZ", "America/St_Johns", 1);
+  ::tzset();
+  EXPECT_EQ(FormatRFC3339(instant), "2024-03-05T04:39:10-03:30");
+  EXPECT_EQ(FormatLocal(instant, true), "2024-03-05 04:39:10.000007");
+  ::setenv("TZ", "Asia/Kolkata", 1);
+  ::tzset();
+  EXPECT_EQ(FormatRFC3339(instant), "2024-03-05T13:39:10+05:30");
   ::setenv("TZ", "Asia/Shanghai", 1);
   ::tzset();
 }

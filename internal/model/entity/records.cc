@@ -35,16 +35,9 @@ void PutBool(json& row, const char* key, const std::optional<bool>& v) {
 void PutTime(json& row, const char* key, const std::optional<TimePoint>& v) {
   if (v) row[key] = timex::FormatLocal(*v, true);
 }
-// Takes the text out of the row (rows are read once, into their record).
-std::string GetText(json& row, const char* key) {
-  auto it = row.find(key);
-  return it != row.end() && it->is_string() ? std::move(it->get_ref<std::string&>()) : std::string();
-}
-std::optional<bool> GetBool(const json& row, const char* key) {
-  auto it = row.find(key);
-  if (it == row.end() || !it->is_boolean()) return std::nullopt;
-  return it->get<bool>();
-}
+// The positions of a record's columns in its table definition, by name, looked up once.
+using Positions = std::vector<std::size_t>;
+
 std::optional<TimePoint> GetTime(const json& row, const char* key) {
   auto it = row.find(key);
   if (it == row.end() || !it->is_string()) return std::nullopt;
@@ -103,23 +96,28 @@ json DriverInstance::ToRow() const {
   return row;
 }
 
-DriverInstance DriverInstance::FromRow(json row) {
+DriverInstance DriverInstance::FromRow(sqlstore::Row row) {
+  static const Positions c = sqlstore::ColumnPositions(
+      Table(), {"id", "name", "groupId", "driverType", "IsDriverTemplate", "runMode", "userId", "disable", "device",
+                "template", "distributed", "autoReload", "createTime"});
   DriverInstance r;
-  r.ID = GetText(row, "id");
-  r.Name = GetText(row, "name");
-  r.GroupId = GetText(row, "groupId");
-  r.DriverType = GetText(row, "driverType");
-  r.IsDriverTemplate = GetBool(row, "IsDriverTemplate");
-  r.RunMode = GetText(row, "runMode");
-  r.UserId = GetText(row, "userId");
-  r.Disable = GetBool(row, "disable");
-  r.Device = GetText(row, "device");
-  r.Template = GetText(row, "template");
-  r.Distributed = GetText(row, "distributed");
-  r.AutoReload = GetText(row, "autoReload");
-  r.CreateTime = GetTime(row, "createTime");
+  r.ID = row.Take(c[0]);
+  r.Name = row.Take(c[1]);
+  r.GroupId = row.Take(c[2]);
+  r.DriverType = row.Take(c[3]);
+  r.IsDriverTemplate = sqlstore::RowBool(row, c[4]);
+  r.RunMode = row.Take(c[5]);
+  r.UserId = row.Take(c[6]);
+  r.Disable = sqlstore::RowBool(row, c[7]);
+  r.Device = row.Take(c[8]);
+  r.Template = row.Take(c[9]);
+  r.Distributed = row.Take(c[10]);
+  r.AutoReload = row.Take(c[11]);
+  r.CreateTime = sqlstore::RowTime(row, c[12]);
   return r;
 }
+
+DriverInstance DriverInstance::FromRow(const json& row) { return FromRow(sqlstore::RowFromJson(Table(), row)); }
 
 const TableDef& DriverInstruct::Table() {
   static const TableDef def{TableName(),
@@ -147,17 +145,21 @@ json DriverInstruct::ToRow() const {
   return row;
 }
 
-DriverInstruct DriverInstruct::FromRow(json row) {
+DriverInstruct DriverInstruct::FromRow(sqlstore::Row row) {
+  static const Positions c = sqlstore::ColumnPositions(
+      Table(), {"id", "user", "table", "tableData", "command", "tag", "time"});
   DriverInstruct r;
-  r.ID = GetText(row, "id");
-  r.User = GetText(row, "user");
-  r.Table_ = GetText(row, "table");
-  r.TableData = GetText(row, "tableData");
-  r.Command = GetText(row, "command");
-  r.Tag = GetText(row, "tag");
-  r.Time = GetTime(row, "time");
+  r.ID = row.Take(c[0]);
+  r.User = row.Take(c[1]);
+  r.Table_ = row.Take(c[2]);
+  r.TableData = row.Take(c[3]);
+  r.Command = row.Take(c[4]);
+  r.Tag = row.Take(c[5]);
+  r.Time = sqlstore::RowTime(row, c[6]);
   return r;
 }
+
+DriverInstruct DriverInstruct::FromRow(const json& row) { return FromRow(sqlstore::RowFromJson(Table(), row)); }
 
 const TableDef& DriverInstructLog::Table() {
   static const TableDef def{TableName(),
@@ -183,16 +185,19 @@ json DriverInstructLog::ToRow() const {
   return row;
 }
 
-DriverInstructLog DriverInstructLog::FromRow(json row) {
+DriverInstructLog DriverInstructLog::FromRow(sqlstore::Row row) {
+  static const Positions c = sqlstore::ColumnPositions(Table(), {"id", "type", "serialNo", "status", "desc", "time"});
   DriverInstructLog r;
-  r.ID = GetText(row, "id");
-  r.Type = GetText(row, "type");
-  r.SerialNo = GetText(row, "serialNo");
-  r.Status = GetText(row, "status");
-  r.Desc = GetText(row, "desc");
-  r.Time = GetTime(row, "time");
+  r.ID = row.Take(c[0]);
+  r.Type = row.Take(c[1]);
+  r.SerialNo = row.Take(c[2]);
+  r.Status = row.Take(c[3]);
+  r.Desc = row.Take(c[4]);
+  r.Time = sqlstore::RowTime(row, c[5]);
   return r;
 }
+
+DriverInstructLog DriverInstructLog::FromRow(const json& row) { return FromRow(sqlstore::RowFromJson(Table(), row)); }
 
 const TableDef& DriverInstructRelation::Table() {
   static const TableDef def{TableName(),
@@ -212,12 +217,17 @@ json DriverInstructRelation::ToRow() const {
   return row;
 }
 
-DriverInstructRelation DriverInstructRelation::FromRow(json row) {
+DriverInstructRelation DriverInstructRelation::FromRow(sqlstore::Row row) {
+  static const Positions c = sqlstore::ColumnPositions(Table(), {"id", "instructid", "serialNo"});
   DriverInstructRelation r;
-  r.ID = GetText(row, "id");
-  r.InstructID = GetText(row, "instructid");
-  r.SerialNo = GetText(row, "serialNo");
+  r.ID = row.Take(c[0]);
+  r.InstructID = row.Take(c[1]);
+  r.SerialNo = row.Take(c[2]);
   return r;
+}
+
+DriverInstructRelation DriverInstructRelation::FromRow(const json& row) {
+  return FromRow(sqlstore::RowFromJson(Table(), row));
 }
 
 const TableDef& DriverEvent::Table() {
@@ -247,17 +257,21 @@ json DriverEvent::ToRow() const {
   return row;
 }
 
-DriverEvent DriverEvent::FromRow(json row) {
+DriverEvent DriverEvent::FromRow(sqlstore::Row row) {
+  static const Positions c = sqlstore::ColumnPositions(
+      Table(), {"id", "event", "table", "tableData", "data", "dataType", "time"});
   DriverEvent r;
-  r.ID = GetText(row, "id");
-  r.Event = GetText(row, "event");
-  r.Table_ = GetText(row, "table");
-  r.TableData = GetText(row, "tableData");
-  r.Data = GetText(row, "data");
-  r.DataType = GetText(row, "dataType");
-  r.Time = GetTime(row, "time");
+  r.ID = row.Take(c[0]);
+  r.Event = row.Take(c[1]);
+  r.Table_ = row.Take(c[2]);
+  r.TableData = row.Take(c[3]);
+  r.Data = row.Take(c[4]);
+  r.DataType = row.Take(c[5]);
+  r.Time = sqlstore::RowTime(row, c[6]);
   return r;
 }
+
+DriverEvent DriverEvent::FromRow(const json& row) { return FromRow(sqlstore::RowFromJson(Table(), row)); }
 
 void to_json(json& j, const DriverInstance& r) { j = WithRfc3339(r.ToRow(), DriverInstance::Table()); }
 void to_json(json& j, const DriverInstruct& r) { j = WithRfc3339(r.ToRow(), DriverInstruct::Table()); }

@@ -3,8 +3,8 @@
 // Each record is flat: nested structures are JSON text, times are time points. Each has
 // one table definition (`Table()`: columns, SQL types by kind, indexes, comments) that the
 // store uses both to create the table and to read and write rows, and `ToRow`/`FromRow`
-// to exchange rows with the store (FromRow takes its row's texts rather than copying
-// them). A row holds a key only for a set field: a non-empty text, an engaged optional.
+// to exchange rows with the store (FromRow takes the texts of the store's row, sqlstore::Row,
+// rather than copying them; it also reads the row's JSON form). A row holds a key only for a set field: a non-empty text, an engaged optional.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/sqlstore/row.h"
 #include "service/sqlstore/table.h"
 #include "service/timex/timex.h"
 
@@ -38,7 +39,8 @@ struct DriverInstance {
   static const char* TableName() { return "driver_instance"; }
   static const sqlstore::TableDef& Table();
   nlohmann::json ToRow() const;
-  static DriverInstance FromRow(nlohmann::json row);
+  static DriverInstance FromRow(sqlstore::Row row);
+  static DriverInstance FromRow(const nlohmann::json& row);
 };
 
 // An instruction sent to a driver: a command or a tag write.
@@ -54,7 +56,8 @@ struct DriverInstruct {
   static const char* TableName() { return "driver_instruct"; }
   static const sqlstore::TableDef& Table();
   nlohmann::json ToRow() const;
-  static DriverInstruct FromRow(nlohmann::json row);
+  static DriverInstruct FromRow(sqlstore::Row row);
+  static DriverInstruct FromRow(const nlohmann::json& row);
 };
 
 // One progress entry of an instruction, keyed by its serial number.
@@ -69,7 +72,8 @@ struct DriverInstructLog {
   static const char* TableName() { return "driver_instruct_log"; }
   static const sqlstore::TableDef& Table();
   nlohmann::json ToRow() const;
-  static DriverInstructLog FromRow(nlohmann::json row);
+  static DriverInstructLog FromRow(sqlstore::Row row);
+  static DriverInstructLog FromRow(const nlohmann::json& row);
 };
 
 // Relates an instruction to a serial number.
@@ -81,7 +85,8 @@ struct DriverInstructRelation {
   static const char* TableName() { return "driver_instruct_relations"; }
   static const sqlstore::TableDef& Table();
   nlohmann::json ToRow() const;
-  static DriverInstructRelation FromRow(nlohmann::json row);
+  static DriverInstructRelation FromRow(sqlstore::Row row);
+  static DriverInstructRelation FromRow(const nlohmann::json& row);
 };
 
 // An event reported by a driver.
@@ -97,7 +102,8 @@ struct DriverEvent {
   static const char* TableName() { return "driver_event"; }
   static const sqlstore::TableDef& Table();
   nlohmann::json ToRow() const;
-  static DriverEvent FromRow(nlohmann::json row);
+  static DriverEvent FromRow(sqlstore::Row row);
+  static DriverEvent FromRow(const nlohmann::json& row);
 };
 
 // The type tags of stored event data.

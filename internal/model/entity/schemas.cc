@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
+
+#include "service/logger/json_text.h"
 
 namespace tavren::entity {
 
@@ -62,6 +65,43 @@ void PutText(json& j, const char* key, const std::string& v) {
 void PutAny(json& j, const char* key, const json& v) {
   if (!v.is_null()) j[key] = v;
 }
+
+// An object's members written as text, in the order they are given: the caller gives
+// them in the byte order of their keys, which is the document form's (std::map) order.
+class ObjectText {
+ public:
+  explicit ObjectText(std::string& out) : out_(out) { out_ += '{'; }
+  void End() { out_ += '}'; }
+  // PutText's member.
+  void Text(std::string_view key, const std::string& v) {
+    if (v.empty()) return;
+    Key(key);
+    logger::AppendJSONString(out_, v);
+  }
+  // PutAny's member.
+  void Any(std::string_view key, const json& v) {
+    if (v.is_null()) return;
+    Key(key);
+    out_ += v.dump(-1, ' ', false, json::error_handler_t::replace);
+  }
+  void True(std::string_view key, bool v) {
+    if (!v) return;
+    Key(key);
+    out_ += "true";
+  }
+
+ private:
+  void Key(std::string_view key) {  // keys are plain ASCII names
+    if (any_) out_ += ',';
+    any_ = true;
+    out_ += '"';
+    out_ += key;
+    out_ += "\":";
+  }
+
+  std::string& out_;
+  bool any_ = false;
+};
 
 // The `id` of a reference object when it is a text.
 std::optional<std::string> IdOf(const json& ref) {
@@ -144,6 +184,26 @@ void to_json(json& j, const DriverInstanceSchema& v) {
   PutText(j, "url", v.Url);
   if (v.AutoReload) j["autoReload"] = *v.AutoReload;
   PutText(j, "distributed", v.Distributed);
+}
+
+void AppendJSON(std::string& out, const DriverInstanceSchema& v) {
+  ObjectText o(out);
+  if (v.AutoReload) o.Any("autoReload", json(*v.AutoReload));
+  o.Text("createTime", v.CreateTime);
+  o.Any("device", v.Device);
+  o.True("disable", v.Disable);
+  o.Text("distributed", v.Distributed);
+  o.Text("driverType", v.DriverType);
+  o.Text("groupId", v.GroupId);
+  o.Text("id", v.ID);
+  o.True("isDriverTemplate", v.IsDriverTemplate);
+  o.Text("name", v.Name);
+  o.Text("runMode", v.RunMode);
+  o.Text("state", v.State);
+  o.Any("template", v.Template);
+  o.Text("url", v.Url);
+  o.Any("user", v.User);
+  o.End();
 }
 
 void from_json(const json& j, DriverInstanceSchema& v) {
@@ -374,6 +434,17 @@ void to_json(json& j, const DriverEventSchema& v) {
   PutAny(j, "tableData", v.TableData);
   PutAny(j, "data", v.Data);
   PutText(j, "time", v.Time);
+}
+
+void AppendJSON(std::string& out, const DriverEventSchema& v) {
+  ObjectText o(out);
+  o.Any("data", v.Data);
+  o.Text("event", v.Event);
+  o.Text("id", v.ID);
+  o.Any("table", v.Table);
+  o.Any("tableData", v.TableData);
+  o.Text("time", v.Time);
+  o.End();
 }
 
 void from_json(const json& j, DriverEventSchema& v) {

@@ -89,6 +89,12 @@ struct DriverEventSchema {
   [[nodiscard]] errors::Result<DriverEventSchema*> FromEntity(const DriverEvent* r);
 };
 
+// The JSON text of a schema: byte for byte nlohmann::json's dump(-1, ' ', false,
+// error_handler_t::replace) of its document form (to_json), written without building the
+// document. Lists of instances and events are answered from it.
+void AppendJSON(std::string& out, const DriverInstanceSchema& v);
+void AppendJSON(std::string& out, const DriverEventSchema& v);
+
 void to_json(json& j, const DriverInstanceSchema& v);
 void from_json(const json& j, DriverInstanceSchema& v);
 void to_json(json& j, const DriverInstructLogSchema& v);

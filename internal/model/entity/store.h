@@ -36,7 +36,7 @@ template <class R>
                                                                                  const Context& ctx,
                                                                                  std::string_view project,
                                                                                  const sqlstore::QueryOption& q) {
-  auto found = db.FindFilter(ctx, project, R::Table(), q, /*records=*/true);
+  auto found = db.FindRows(ctx, project, R::Table(), q);
   if (!found) return errors::Fail(found.error());
   std::vector<R> records;
   records.reserve(found->rows.size());
@@ -44,11 +44,11 @@ template <class R>
   return std::make_pair(std::move(records), found->count);
 }
 
-// The records of a list, read from the store a page at a time (sqlstore::RowCursor).
+// The records of a list, read from the store a page at a time (sqlstore::RecordRowCursor).
 template <class R>
 class RecordPages {
  public:
-  explicit RecordPages(std::unique_ptr<sqlstore::RowCursor> rows) : rows_(std::move(rows)) {}
+  explicit RecordPages(std::unique_ptr<sqlstore::RecordRowCursor> rows) : rows_(std::move(rows)) {}
   // Up to `n` further records: fewer only at the end of the list.
   [[nodiscard]] errors::Result<std::vector<R>> Next(std::size_t n) {
     auto rows = rows_->Next(n);
@@ -60,7 +60,7 @@ class RecordPages {
   }
 
  private:
-  std::unique_ptr<sqlstore::RowCursor> rows_;
+  std::unique_ptr<sqlstore::RecordRowCursor> rows_;
 };
 
 // FindRecords read page by page: the records' pages and the count when the option asks
@@ -70,7 +70,7 @@ template <class R>
                                                                                      const Context& ctx,
                                                                                      std::string_view project,
                                                                                      const sqlstore::QueryOption& q) {
-  auto found = db.FindPages(ctx, project, R::Table(), q, /*records=*/true);
+  auto found = db.FindRowPages(ctx, project, R::Table(), q);
   if (!found) return errors::Fail(found.error());
   return std::make_pair(RecordPages<R>(std::move(found->rows)), found->count);
 }
