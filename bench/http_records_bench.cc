@@ -23,7 +23,6 @@
 #include <soci/sqlite3/soci-sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,10 +56,7 @@ using bench::SeedTime;
 
 [[noreturn]] void Fail(const std::string& what) { SeedFail(what); }
 
-struct Figures {
-  double rps = 0;
-  double p99_ms = 0;
-};
+using Figures = bench::FloorFigures;
 
 // 16 threads calling FindRows with `option` for `seconds`; each read must
 // find `rows`.
@@ -68,30 +64,14 @@ Figures DirectStore(sqlstore::Client& store, const sqlstore::TableDef& def, cons
                     int seconds) {
   auto q = sqlstore::ParseQueryOption(option);
   if (!q) Fail("query option: " + q.error().Text());
-  std::atomic<bool> stop{false};
-  std::vector<std::vector<double>> ms(kConnections);
-  std::vector<std::thread> threads;
-  const auto start = Clock::now();
-  for (int t = 0; t < kConnections; ++t) {
-    threads.emplace_back([&, t] {
-      const auto ctx = Context::Background();
-      while (!stop.load(std::memory_order_relaxed)) {
-        const auto began = Clock::now();
-        auto found = store.FindRows(ctx, kProject, def, *q);
-        ms[t].push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+  return bench::RunReads<int>(
+      kConnections, seconds, rows, [] { return 0; },
+      [&](int&) -> std::size_t {
+        auto found = store.FindRows(Context::Background(), kProject, def, *q);
         if (!found) Fail("FindRows: " + found.error().Text());
-        if (found->rows.size() != rows) Fail(fmt::format("FindRows found {} rows, not {}", found->rows.size(), rows));
-      }
-    });
-  }
-  std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  stop = true;
-  for (auto& th : threads) th.join();
-  const double secs = std::chrono::duration<double>(Clock::now() - start).count();
-  std::vector<double> all;
-  for (const auto& v : ms) all.insert(all.end(), v.begin(), v.end());
-  std::sort(all.begin(), all.end());
-  return {all.size() / secs, all.empty() ? 0 : all[all.size() * 99 / 100]};
+        return found->rows.size();
+      },
+      [](int&) {});
 }
 
 // A project token of kProject for the started program.

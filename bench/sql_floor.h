@@ -31,7 +31,8 @@ struct FloorFigures {
 };
 
 // `threads` threads, each with the connection `open()` gives, running `read(connection)` (which
-// returns the rows it read) for `seconds`; every read must find `rows` rows.
+// returns the rows it read) for `seconds`; every read must find `rows` rows. Used for the C
+// clients' floor and for the store itself.
 template <class Conn>
 FloorFigures RunReads(int threads, int seconds, std::size_t rows, const std::function<Conn()>& open,
                       const std::function<std::size_t(Conn&)>& read, const std::function<void(Conn&)>& close) {
@@ -47,7 +48,7 @@ FloorFigures RunReads(int threads, int seconds, std::size_t rows, const std::fun
         const auto began = Clock::now();
         const std::size_t got = read(conn);
         ms[t].push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
-        if (got != rows) SeedFail(fmt::format("the C client read {} rows, not {}", got, rows));
+        if (got != rows) SeedFail(fmt::format("a read found {} rows, not {}", got, rows));
       }
       close(conn);
     });
